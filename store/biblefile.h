@@ -1,0 +1,38 @@
+#pragma once
+
+// The Bible data files <prefix><group>.bdf beside the executable: naming, decoding, lines,
+// and the split of one verse line.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Group 1..7 of a book index 0..65.
+int BookGroupOf(int book);
+// ExeDir() + prefix + group digit + ".bdf".
+QString BibleFilePath(const QString& prefix, int group);
+// "성경파일(" + path + ")이 없습니다."
+QString MissingBibleFileMessage(const QString& path);
+
+// Decodes a whole file: UTF-8, UTF-16LE or UTF-16BE by byte-order mark, otherwise CP949.
+// Invalid bytes become U+FFFD; the byte-order mark is not part of the text.
+QString DecodeText(const QByteArray& bytes);
+// Lines end at CR LF, lone CR or lone LF; a break after the last line adds no empty line.
+QStringList SplitTextLines(const QString& text);
+// Replaces lines with the lines of the file; false when the file cannot be opened or read.
+bool LoadBibleFile(const QString& path, QStringList& lines);
+
+// The fields of one verse line "01창 1:1 태초에 …".
+struct TVerseLine {
+    int book = 0;
+    QString abbreviation;
+    int chapter = 0;
+    int verse = 0;
+    QString text;
+};
+
+// Book number of a line: its first two characters, spaces removed. Throws ConvertError.
+int LineBookNumber(const QString& line);
+// False for a line without ":" (then chapter and verse are 0 and nothing else is set).
+// Throws ConvertError when the book, chapter or verse is not a decimal number.
+bool SplitVerseLine(const QString& line, TVerseLine& verse);
