@@ -1,0 +1,46 @@
+#include "app/widgets/messagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+MessageHook& MessageHookSlot()
+{
+    static MessageHook hook;
+    return hook;
+}
+
+MessageHook& ErrorBoxHookSlot()
+{
+    static MessageHook hook;
+    return hook;
+}
+
+void ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace
+
+void ShowMessage(const QString& text)
+{
+    if (MessageHookSlot())
+        return MessageHookSlot()(text);
+    ShowBox(QMessageBox::Information, u"확인"_s, text);
+}
+
+void ShowErrorBox(const QString& text)
+{
+    if (ErrorBoxHookSlot())
+        return ErrorBoxHookSlot()(text);
+    ShowBox(QMessageBox::Critical, u"사로벨"_s, text);
+}
+
+void SetMessageHook(MessageHook hook) { MessageHookSlot() = std::move(hook); }
+
+void SetErrorBoxHook(MessageHook hook) { ErrorBoxHookSlot() = std::move(hook); }
