@@ -1,0 +1,54 @@
+#pragma once
+
+// The controls of the word-search mode: its panel and the tool panel of output switches
+// that the word search shares with the lookup. Only the widgets are built here; the window
+// binds their events.
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTextEdit;
+class QToolButton;
+class QWidget;
+
+struct TWordSControls {
+    QWidget* pnlWordS = nullptr;     // the mode panel; hidden until the mode is entered
+    QWidget* pnlFindWord = nullptr;  // the strip of controls at its top
+    QLabel* Label2 = nullptr;
+    QLineEdit* edWordSWord1 = nullptr;
+    QLineEdit* edWordSWord2 = nullptr;
+    QLineEdit* edWordSWord3 = nullptr;
+    QToolButton* btnOkWordS = nullptr;
+    QComboBox* FindKindCombo = nullptr;
+    QToolButton* btnAllScope = nullptr;
+    QToolButton* btnOTScope = nullptr;
+    QToolButton* btnNTScope = nullptr;
+    QComboBox* cbScope1 = nullptr;  // items filled at the first entry
+    QLabel* Label1 = nullptr;
+    QComboBox* cbScope2 = nullptr;
+    QComboBox* cbWordSFName = nullptr;  // empty: the window lists the installed fonts
+    QComboBox* cbWordSFSize = nullptr;
+    QLineEdit* edWordSIndent = nullptr;
+    QToolButton* btnWordSFColor = nullptr;
+    QToolButton* btnWordSBColor = nullptr;
+    QTextEdit* WordSRE1 = nullptr;  // rich text
+    QPlainTextEdit* Memo1 = nullptr;  // hidden, no word wrap: the staging memo
+    QPlainTextEdit* Memo2 = nullptr;  // hidden, word wrap
+};
+
+struct TToolWordSControls {
+    QWidget* pnlTBWordS = nullptr;  // hidden; each mode switch places and shows it
+    QCheckBox* cbWordSVName = nullptr;
+    QCheckBox* cbWordSEmptyLine = nullptr;
+    QCheckBox* cbWordSAfterDel = nullptr;
+    QCheckBox* cbWordToHan = nullptr;  // caption and hint are rebuilt from the HWP version
+    QCheckBox* cbWordToMSWord = nullptr;
+};
+
+// Creates pnlWordS as a child of parent, hidden, with all its controls.
+TWordSControls BuildWordSPanel(QWidget* parent);
+
+// Creates pnlTBWordS on the main tool bar at (488, 3), hidden.
+TToolWordSControls BuildTBWordS(QWidget* toolbar);
