@@ -12,6 +12,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr char16_t Replacement = u'\uFFFD';
+constexpr int MaxVerseTextLength = 900;
+// The space after a verse number must come within this many characters of the ":".
+constexpr int VerseNumberWindow = 30;
+// First book index of each group 1..7.
+constexpr int GroupFirstBooks[] = {0, 4, 10, 17, 23, 39, 43};
 
 // Unpaired surrogates are invalid UTF-16 just like a stray byte is invalid UTF-8.
 void ReplaceUnpairedSurrogates(QString& text)
@@ -44,7 +49,56 @@ QString DecodeUtf16(QByteArrayView bytes, bool bigEndian)
     return text;
 }
 
+// Characters first..last (1-based, inclusive) of a line; empty when last < first.
+QString Positions(const QString& line, qsizetype first, qsizetype last)
+{
+    return last < first ? QString() : line.mid(first - 1, last - first + 1);
+}
+
+int NumberWithoutSpaces(QString text)
+{
+    return StrToInt(text.remove(u' '));
+}
+
+// Control characters count as spaces here, so a stray tab never reaches the output.
+QString TrimSpaces(QStringView text)
+{
+    const auto isSpace = [](QChar c) { return c.unicode() <= u' '; };
+    while (!text.isEmpty() && isSpace(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isSpace(text.back()))
+        text.chop(1);
+    return text.toString();
+}
+
+// At most 900 characters, without leaving half of a surrogate pair at the cut.
+QString VerseText(const QString& line, qsizetype start)
+{
+    QStringView text = QStringView(line).mid(start - 1, MaxVerseTextLength);
+    if (text.size() == MaxVerseTextLength && text.back().isHighSurrogate())
+        text.chop(1);
+    return TrimSpaces(text);
+}
+
 } // namespace
+
+int BookGroupOf(int book)
+{
+    int group = 1;
+    while (group < int(std::size(GroupFirstBooks)) && book >= GroupFirstBooks[group])
+        ++group;
+    return group;
+}
+
+QString BibleFilePath(const QString& prefix, int group)
+{
+    return ExeDir() + prefix + QString::number(group) + u".bdf"_s;
+}
+
+QString MissingBibleFileMessage(const QString& path)
+{
+    return u"성경파일("_s + path + u")이 없습니다."_s;
+}
 
 QString DecodeText(const QByteArray& bytes)
 {
@@ -89,5 +143,44 @@ bool LoadBibleFile(const QString& path, QStringList& lines)
     if (file.error() != QFileDevice::NoError)
         return false;
     lines = SplitTextLines(DecodeText(bytes));
+    return true;
+}
+
+int LineBookNumber(const QString& line)
+{
+    return NumberWithoutSpaces(line.left(2));
+}
+
+qsizetype FirstLineOfBook(const QStringList& lines, int bookNumber)
+{
+    qsizetype index = 0;
+    while (index < lines.size() && LineBookNumber(lines[index]) < bookNumber)
+        ++index;
+    return index;
+}
+
+QString VerseLineBody(const QString& line)
+{
+    return line.mid(2, MaxVerseTextLength);
+}
+
+bool SplitVerseLine(const QString& line, TVerseLine& verse)
+{
+    TVerseLine split;
+    split.book = LineBookNumber(line);
+    // 1-based positions as in the line layout; 0 when the character is missing.
+    const qsizetype space = line.indexOf(u' ') + 1;
+    const qsizetype colon = line.indexOf(u':') + 1;
+    if (colon == 0) {
+        verse.chapter = 0;
+        verse.verse = 0;
+        return false;
+    }
+    const qsizetype verseEnd = line.mid(colon, VerseNumberWindow).indexOf(u' ') + 1;
+    split.abbreviation = Positions(line, 3, space - 1);
+    split.chapter = NumberWithoutSpaces(Positions(line, space + 1, colon - 1));
+    split.verse = NumberWithoutSpaces(Positions(line, colon + 1, colon + verseEnd - 1));
+    split.text = VerseText(line, colon + verseEnd + 1);
+    verse = std::move(split);
     return true;
 }

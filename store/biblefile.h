@@ -33,6 +33,11 @@ struct TVerseLine {
 
 // Book number of a line: its first two characters, spaces removed. Throws ConvertError.
 int LineBookNumber(const QString& line);
+// Index of the first line whose book number (1..66) is not smaller than bookNumber, or
+// lines.size() when there is none. Throws ConvertError at a line without a book number.
+qsizetype FirstLineOfBook(const QStringList& lines, int bookNumber);
+// What the word search searches and the lookup hands to its output: positions 3 to 902.
+QString VerseLineBody(const QString& line);
 // False for a line without ":" (then chapter and verse are 0 and nothing else is set).
 // Throws ConvertError when the book, chapter or verse is not a decimal number.
 bool SplitVerseLine(const QString& line, TVerseLine& verse);
