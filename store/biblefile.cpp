@@ -9,7 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 constexpr char16_t Replacement = u'\uFFFD';
 constexpr int MaxVerseTextLength = 900;

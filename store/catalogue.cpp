@@ -6,16 +6,18 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 struct TBookRow {
     const char16_t* abbreviation;
     const char16_t* fullName;
     const char16_t* pickerCaption;
-    std::array<short, MaxChapters> verses;  // 0 past the last chapter
+    std::array<short, MaxChapters> verses; // 0 past the last chapter
 };
 
 // Canonical order, book index 0..65.
+// clang-format off
 constexpr TBookRow Books[BookCount] = {
     {u"창", u"창세기", u"창", {31, 25, 24, 26, 32, 22, 24, 22, 29, 32, 32, 20, 18, 24, 21, 16, 27, 33, 38, 18, 34, 24, 20, 67, 34, 35, 46, 22, 35, 43, 55, 32, 20, 31, 29, 43, 36, 30, 23, 23, 57, 38, 34, 34, 28, 34, 31, 22, 33, 26}},
     {u"출", u"출애굽기", u"출", {22, 25, 22, 31, 23, 30, 25, 32, 35, 29, 10, 51, 22, 31, 27, 36, 16, 27, 25, 26, 36, 31, 33, 18, 40, 37, 21, 43, 46, 38, 18, 35, 23, 35, 35, 38, 29, 31, 43, 38}},
@@ -84,6 +86,7 @@ constexpr TBookRow Books[BookCount] = {
     {u"유", u"유다서", u"유", {25}},
     {u"계", u"요한계시록", u"계", {20, 29, 22, 11, 14, 17, 17, 13, 21, 11, 19, 17, 18, 20, 8, 21, 18, 24, 21, 15, 27, 21}},
 };
+// clang-format on
 
 constexpr int CountChapters(const TBookRow& book)
 {
@@ -119,12 +122,12 @@ QStringList BuildBookLabels(const char16_t* TBookRow::*name)
 const QStringList& VersionKeysInSaveOrder()
 {
     static const QStringList keys = {
-        u"바른성경"_s, u"바른국한문"_s, u"개역한글판"_s, u"개역국한문"_s, u"개역개정판"_s,
-        u"개정국한문"_s, u"새번역성경"_s, u"우리말성경"_s, u"가톨릭성경"_s, u"쉬운성경"_s,
-        u"공동번역"_s, u"한글킹제임스"_s, u"킹제임스흠정역"_s, u"현대인의성경"_s, u"현대어성경"_s,
-        u"영문HCSB"_s, u"영문ISV"_s, u"영문ESV"_s, u"영문NLT"_s, u"영문NIV"_s,
-        u"영문TNIV"_s, u"영문NRSV"_s, u"영문NKJV"_s, u"영문KJV"_s, u"영문NASB"_s,
-        u"영문MSG"_s, u"영문GNT"_s,
+        u"바른성경"_s,   u"바른국한문"_s,   u"개역한글판"_s,     u"개역국한문"_s,   u"개역개정판"_s,
+        u"개정국한문"_s, u"새번역성경"_s,   u"우리말성경"_s,     u"가톨릭성경"_s,   u"쉬운성경"_s,
+        u"공동번역"_s,   u"한글킹제임스"_s, u"킹제임스흠정역"_s, u"현대인의성경"_s, u"현대어성경"_s,
+        u"영문HCSB"_s,   u"영문ISV"_s,      u"영문ESV"_s,        u"영문NLT"_s,      u"영문NIV"_s,
+        u"영문TNIV"_s,   u"영문NRSV"_s,     u"영문NKJV"_s,       u"영문KJV"_s,      u"영문NASB"_s,
+        u"영문MSG"_s,    u"영문GNT"_s,
     };
     return keys;
 }
@@ -132,8 +135,9 @@ const QStringList& VersionKeysInSaveOrder()
 int SlotOfSettingsKey(const QString& key)
 {
     const auto& table = VersionTable();
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [&key](const TVersionInfo& version) { return version.settingsKey == key; });
+    const auto found =
+        std::find_if(table.begin(), table.end(),
+                     [&key](const TVersionInfo& version) { return version.settingsKey == key; });
     Q_ASSERT(found != table.end());
     return int(found - table.begin());
 }
@@ -194,6 +198,7 @@ int BookVerseCounts(int book, int chapter)
 const std::array<TVersionInfo, VersionCount>& VersionTable()
 {
     // checkbox, caption, hint, settings key, prefix, label, view name
+    // clang-format off
     static const std::array<TVersionInfo, VersionCount> table = {{
         {u"cbNKRV"_s, u"개정(&Q)"_s, u"개역개정판"_s, u"개역개정판"_s, u"kornkrv"_s, u"개정"_s, u"개역개정판"_s},
         {u"cbNKRVCh"_s, u"改訂(&Z)"_s, u"개역개정 國漢文"_s, u"개정국한문"_s, u"kchNKRV"_s, u"改訂"_s, u"개역개정_國漢文"_s},
@@ -223,6 +228,7 @@ const std::array<TVersionInfo, VersionCount>& VersionTable()
         {u"cbGNT"_s, u"&GNT"_s, u"Good News Translation"_s, u"영문GNT"_s, u"engGNT"_s, u"GNT"_s, u"영문GNT"_s},
         {u"cbMSG"_s, u"MSG"_s, u"Message Bible [Eugene H. Peterson]"_s, u"영문MSG"_s, u"engMSG"_s, u"MSG"_s, u"영문MSG"_s},
     }};
+    // clang-format on
     return table;
 }
 
@@ -248,7 +254,8 @@ void BuildCheckedVersions(const TVersionChecks& checks, TCheckedVersions& versio
     }
 }
 
-void SaveVersionChecks(TSettingsFile& settings, const QString& section, const TVersionChecks& checks)
+void SaveVersionChecks(TSettingsFile& settings, const QString& section,
+                       const TVersionChecks& checks)
 {
     for (const QString& key : VersionKeysInSaveOrder())
         settings.WriteBool(section, key, checks[SlotOfSettingsKey(key)]);
@@ -258,7 +265,8 @@ TVersionChecks LoadVersionChecks(const TSettingsFile& settings, const QString& s
 {
     TVersionChecks checks{};
     for (int slot = 0; slot < VersionCount; ++slot)
-        checks[slot] = settings.ReadBool(section, VersionTable()[slot].settingsKey, CheckedByDefault(slot));
+        checks[slot] =
+            settings.ReadBool(section, VersionTable()[slot].settingsKey, CheckedByDefault(slot));
     return checks;
 }
 

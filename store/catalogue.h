@@ -10,11 +10,11 @@
 
 class TSettingsFile;
 
-constexpr int BookCount = 66;     // book index 0..65, 0 = 창세기
+constexpr int BookCount = 66; // book index 0..65, 0 = 창세기
 constexpr int OldTestamentBooks = 39;
 constexpr int MaxChapters = 150;
-constexpr int VersionCount = 27;  // version slot 0..26
-constexpr int KoreanVersions = 15;  // slots 0..14 Korean, 15..26 English
+constexpr int VersionCount = 27;   // version slot 0..26
+constexpr int KoreanVersions = 15; // slots 0..14 Korean, 15..26 English
 
 // "01 창" … "66 계"; the abbreviation alone is the label from its fourth character on.
 const QStringList& BookShortLabels();
@@ -32,13 +32,13 @@ int BookChapterCounts(int book);
 int BookVerseCounts(int book, int chapter);
 
 struct TVersionInfo {
-    QString checkBox;     // "cbNKRV"
-    QString caption;      // "개정(&Q)"
-    QString hint;         // "개역개정판"
-    QString settingsKey;  // "개역개정판"
-    QString prefix;       // "kornkrv"; the letter case is part of the file names
-    QString label;        // "개정"
-    QString viewName;     // "개역개정판"
+    QString checkBox;    // "cbNKRV"
+    QString caption;     // "개정(&Q)"
+    QString hint;        // "개역개정판"
+    QString settingsKey; // "개역개정판"
+    QString prefix;      // "kornkrv"; the letter case is part of the file names
+    QString label;       // "개정"
+    QString viewName;    // "개역개정판"
 };
 
 const std::array<TVersionInfo, VersionCount>& VersionTable();
@@ -48,17 +48,19 @@ const QStringList& VersionLabels();
 // The check state of each translation's box, by slot.
 using TVersionChecks = std::array<bool, VersionCount>;
 
-// What the word search and the lookup walk: the prefix of every checked slot, "False" for the others.
+// What the word search and the lookup walk: the prefix of every checked slot, "False" for the
+// others.
 inline const QString NotCheckedPrefix = QStringLiteral("False");
 struct TCheckedVersions {
     std::array<QString, VersionCount> FVersionPrefix;
-    std::array<QString, VersionCount> FVersionLabel;  // stale for unchecked slots
+    std::array<QString, VersionCount> FVersionLabel; // stale for unchecked slots
     bool IsChecked(int slot) const { return FVersionPrefix[slot] != NotCheckedPrefix; }
 };
 
 void BuildCheckedVersions(const TVersionChecks& checks, TCheckedVersions& versions);
 // Writes the 27 states in the order a new section gets them.
-void SaveVersionChecks(TSettingsFile& settings, const QString& section, const TVersionChecks& checks);
+void SaveVersionChecks(TSettingsFile& settings, const QString& section,
+                       const TVersionChecks& checks);
 // Absent keys: only "바른성경" and "바른국한문" (slots 4 and 5) are checked.
 TVersionChecks LoadVersionChecks(const TSettingsFile& settings, const QString& section);
 

@@ -5,7 +5,8 @@
 #include <array>
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr char16_t Replacement = u'\uFFFD';
 constexpr int FirstLeadByte = 0x81;
@@ -52,7 +53,8 @@ void FillPairs(TCp949Table& table)
         for (int trail = FirstTrailByte; trail <= LastTrailByte; ++trail) {
             const qsizetype end = decoded.indexOf(u'\n', start);
             Q_ASSERT(end >= 0);
-            table.pair[lead << 8 | trail] = SingleCharacterOrZero(QStringView(decoded).sliced(start, end - start));
+            table.pair[lead << 8 | trail] =
+                SingleCharacterOrZero(QStringView(decoded).sliced(start, end - start));
             start = end + 1;
         }
     }
