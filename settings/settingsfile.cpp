@@ -1,0 +1,301 @@
+#include "settings/settingsfile.h"
+
+#include "app/errors.h"
+#include "store/biblefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The old program read through a 2,048-character buffer, terminator included.
+constexpr qsizetype MaxStringLength = 2047;
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// Only blanks and tabs: an ideographic space at the start of a Korean value is part of it.
+QStringView TrimBlanks(QStringView text)
+{
+    while (!text.isEmpty() && IsBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && IsBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+char16_t FoldAscii(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+bool SameName(QStringView a, QStringView b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](QChar x, QChar y) { return FoldAscii(x.unicode()) == FoldAscii(y.unicode()); });
+}
+
+std::optional<QStringView> SectionNameOf(QStringView line)
+{
+    line = TrimBlanks(line);
+    if (!line.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype close = line.indexOf(u']');
+    if (close < 0)
+        return std::nullopt;
+    return TrimBlanks(line.sliced(1, close - 1));
+}
+
+struct TEntry {
+    QStringView key;
+    QStringView storedValue;
+};
+
+std::optional<TEntry> EntryOf(QStringView line)
+{
+    line = TrimBlanks(line);
+    const qsizetype equals = line.indexOf(u'=');
+    if (line.startsWith(u';') || equals <= 0)
+        return std::nullopt;
+    return TEntry{TrimBlanks(line.first(equals)), TrimBlanks(line.sliced(equals + 1))};
+}
+
+bool IsQuoted(QStringView value)
+{
+    return value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
+        && value.back() == value.front();
+}
+
+// Reading drops the blanks around a value and one pair of quotes around it, as the profile
+// functions do; a value that would lose either is written inside quotes so that it reads back
+// unchanged. A line break would end the entry and start a stray line, so it becomes a blank.
+QString StoredValueOf(const QString& value)
+{
+    QString stored = value;
+    stored.replace(u'\r', u' ').replace(u'\n', u' ');
+    const bool needsQuotes = !stored.isEmpty()
+        && (IsBlank(stored.front()) || IsBlank(stored.back()) || IsQuoted(stored));
+    return needsQuotes ? u'"' + stored + u'"' : stored;
+}
+
+QString ValueOf(QStringView storedValue)
+{
+    if (IsQuoted(storedValue))
+        storedValue = storedValue.sliced(1, storedValue.size() - 2);
+    return storedValue.toString();
+}
+
+// Index of the section's header line, or -1.
+qsizetype FindSection(const QStringList& lines, QStringView section)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto name = SectionNameOf(lines[i]);
+        if (name && SameName(*name, section))
+            return i;
+    }
+    return -1;
+}
+
+// One past the section's last line: the next header or the end of the file.
+qsizetype SectionEnd(const QStringList& lines, qsizetype header)
+{
+    qsizetype i = header + 1;
+    while (i < lines.size() && !SectionNameOf(lines[i]))
+        ++i;
+    return i;
+}
+
+// Index of the key's line inside the section starting at header, or -1; the first one wins.
+qsizetype FindKey(const QStringList& lines, qsizetype header, QStringView key)
+{
+    const qsizetype end = SectionEnd(lines, header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const auto entry = EntryOf(lines[i]);
+        if (entry && SameName(entry->key, key))
+            return i;
+    }
+    return -1;
+}
+
+// Blank lines that close a section stay between it and the next header.
+qsizetype AfterLastEntry(const QStringList& lines, qsizetype header)
+{
+    qsizetype end = SectionEnd(lines, header);
+    while (end > header + 1 && TrimBlanks(lines[end - 1]).isEmpty())
+        --end;
+    return end;
+}
+
+std::optional<QByteArray> ReadFileBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+QStringList ReadLines(const QString& fileName)
+{
+    const auto bytes = ReadFileBytes(fileName);
+    return bytes ? SplitTextLines(DecodeText(*bytes)) : QStringList();
+}
+
+std::optional<QString> ReadValue(const QString& fileName, const QString& section, const QString& key)
+{
+    const QStringList lines = ReadLines(fileName);
+    const qsizetype header = FindSection(lines, section);
+    const qsizetype line = header < 0 ? -1 : FindKey(lines, header, key);
+    if (line < 0)
+        return std::nullopt;
+    return ValueOf(EntryOf(lines[line])->storedValue);
+}
+
+bool IsHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+std::optional<int> ParseInteger(QStringView text)
+{
+    bool ok = false;
+    if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) {
+        const QStringView digits = text.sliced(2);
+        if (!std::all_of(digits.begin(), digits.end(), IsHexDigit))
+            return std::nullopt;
+        // Colours are 32-bit values: 0xFF00000F is the negative system colour it always was.
+        const uint value = digits.toUInt(&ok, 16);
+        return ok ? std::optional<int>(int(value)) : std::nullopt;
+    }
+    const int value = text.toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString CannotWriteMessage(const QString& fileName)
+{
+    return u"설정 파일(%1)에 쓸 수 없습니다."_s.arg(QFileInfo(fileName).absoluteFilePath());
+}
+
+// Without the old contents a rewrite would drop every other setting, so an existing file that
+// cannot be read is not written over.
+QStringList LinesForRewrite(const QString& fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return {};
+    const auto bytes = ReadFileBytes(fileName);
+    if (!bytes)
+        throw FileWriteError(CannotWriteMessage(fileName));
+    return SplitTextLines(DecodeText(*bytes));
+}
+
+// False when the key already held the value, so the file need not be written again.
+bool SetEntry(QStringList& lines, const QString& section, const QString& key, const QString& value)
+{
+    const QString stored = StoredValueOf(value);
+    const qsizetype header = FindSection(lines, section);
+    if (header < 0) {
+        lines << u'[' + section + u']' << key + u'=' + stored;
+        return true;
+    }
+    const qsizetype line = FindKey(lines, header, key);
+    if (line < 0) {
+        lines.insert(AfterLastEntry(lines, header), key + u'=' + stored);
+        return true;
+    }
+    const TEntry entry = *EntryOf(lines[line]);
+    if (ValueOf(entry.storedValue) == value)
+        return false;
+    lines[line] = entry.key.toString() + u'=' + stored;
+    return true;
+}
+
+// Older installations read the file as CP949 only, so it stays CP949 whenever every character
+// survives the round trip; anything else would be lost there and goes to UTF-8 with a mark.
+QByteArray EncodeSettingsText(const QString& text)
+{
+    QStringEncoder cp949("windows-949");
+    const QByteArray bytes = cp949.encode(text);
+    if (!cp949.hasError() && DecodeText(bytes) == text)
+        return bytes;
+    return "\xEF\xBB\xBF" + text.toUtf8();
+}
+
+bool WriteAndSync(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
+}
+
+bool RenameOver(const QString& from, const QString& to)
+{
+    if (QFileInfo::exists(to))
+        QFile::setPermissions(from, QFile::permissions(to));
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// The new contents go to a file beside the old one, reach the disk, and then take its place in
+// one rename: a crash or a full disk leaves either the old file or the new one, never a part.
+void ReplaceFile(const QString& fileName, const QByteArray& bytes)
+{
+    const QString temporary = fileName + u".tmp"_s;
+    if (WriteAndSync(temporary, bytes) && RenameOver(temporary, fileName))
+        return;
+    if (QFileInfo(temporary).isFile())
+        QFile::remove(temporary);
+    throw FileWriteError(CannotWriteMessage(fileName));
+}
+
+} // namespace
+
+TSettingsFile::TSettingsFile(QString fileName) : FFileName(std::move(fileName))
+{
+}
+
+QString TSettingsFile::ReadString(const QString& section, const QString& key, const QString& def) const
+{
+    const auto value = ReadValue(FFileName, section, key);
+    return value ? value->left(MaxStringLength) : def;
+}
+
+int TSettingsFile::ReadInteger(const QString& section, const QString& key, int def) const
+{
+    const auto value = ReadValue(FFileName, section, key);
+    const auto number = value ? ParseInteger(*value) : std::nullopt;
+    return number.value_or(def);
+}
+
+bool TSettingsFile::ReadBool(const QString& section, const QString& key, bool def) const
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TSettingsFile::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    QStringList lines = LinesForRewrite(FFileName);
+    if (!SetEntry(lines, section, key, value))
+        return;
+    ReplaceFile(FFileName, EncodeSettingsText(lines.join(u"\r\n"_s) + u"\r\n"_s));
+}
+
+void TSettingsFile::WriteInteger(const QString& section, const QString& key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void TSettingsFile::WriteBool(const QString& section, const QString& key, bool value)
+{
+    WriteString(section, key, value ? u"1"_s : u"0"_s);
+}
