@@ -14,8 +14,8 @@ class QToolButton;
 class QWidget;
 
 struct TClaSControls {
-    QWidget* pnlClaS = nullptr;   // the mode panel; hidden until the mode is entered
-    QWidget* pnClause = nullptr;  // the strip of controls at its top
+    QWidget* pnlClaS = nullptr;  // the mode panel; hidden until the mode is entered
+    QWidget* pnClause = nullptr; // the strip of controls at its top
     QLabel* Label4 = nullptr;
     QToolButton* btnBookPrior = nullptr;
     QToolButton* btnChapPrior = nullptr;
@@ -28,17 +28,17 @@ struct TClaSControls {
     QToolButton* btnToLeft = nullptr;
     QToolButton* btnToRight = nullptr;
     QToolButton* btnHistory = nullptr;
-    QComboBox* cbBible = nullptr;  // the three lists are filled by the mode
+    QComboBox* cbBible = nullptr; // the three lists are filled by the mode
     QComboBox* cbChapter = nullptr;
     QComboBox* cbClause = nullptr;
-    QComboBox* cbClaSFName = nullptr;  // empty: the window lists the installed fonts
+    QComboBox* cbClaSFName = nullptr; // empty: the window lists the installed fonts
     QComboBox* cbClaSFSize = nullptr;
     QLineEdit* edClaSIndent = nullptr;
     QToolButton* btnClaSFColor = nullptr;
     QToolButton* btnClaSBColor = nullptr;
     QToolButton* SpeedButton14 = nullptr;
-    QTextEdit* ClaSRE1 = nullptr;  // plain text; paragraph indent through QTextBlockFormat
-    QListWidget* LB = nullptr;     // the lookup history, floating over the panel, hidden
+    QTextEdit* ClaSRE1 = nullptr; // plain text; paragraph indent through QTextBlockFormat
+    QListWidget* LB = nullptr;    // the lookup history, floating over the panel, hidden
 };
 
 // Creates pnlClaS as a child of parent, hidden, with all its controls.

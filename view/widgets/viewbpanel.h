@@ -23,9 +23,9 @@ class QWidget;
 constexpr int ViewPaneCount = 8;
 
 struct TViewBControls {
-    QWidget* pnlViewB = nullptr;      // the mode panel; hidden until the view is entered
-    QWidget* pnlViewBTool = nullptr;  // the view's own tool bar at the top of pnlViewB
-    QComboBox* ViewEKKind = nullptr;  // the 27 view names in slot order
+    QWidget* pnlViewB = nullptr;     // the mode panel; hidden until the view is entered
+    QWidget* pnlViewBTool = nullptr; // the view's own tool bar at the top of pnlViewB
+    QComboBox* ViewEKKind = nullptr; // the 27 view names in slot order
     QToolButton* btnPreBook = nullptr;
     QToolButton* btnPreChapter = nullptr;
     QPushButton* btnBook = nullptr;
@@ -37,12 +37,12 @@ struct TViewBControls {
     QToolButton* btnHLeft = nullptr;
     QToolButton* btnHRight = nullptr;
     QToolButton* btnViewBHistory = nullptr;
-    QComboBox* cbViewBFName = nullptr;  // empty: the window lists the installed fonts
+    QComboBox* cbViewBFName = nullptr; // empty: the window lists the installed fonts
     QComboBox* cbViewBFSize = nullptr;
     QLineEdit* edViewBIndent = nullptr;
     QToolButton* btnFColor = nullptr;
     QToolButton* btnBColor = nullptr;
-    QWidget* bkPan = nullptr;  // holds the panes; the view's layout code places them
+    QWidget* bkPan = nullptr; // holds the panes; the view's layout code places them
     // Read-only plain-text panes; only RE1 is shown at first.
     QTextEdit* RE1 = nullptr;
     QTextEdit* RE2 = nullptr;
@@ -52,7 +52,7 @@ struct TViewBControls {
     QTextEdit* RE6 = nullptr;
     QTextEdit* RE7 = nullptr;
     QTextEdit* RE8 = nullptr;
-    QListWidget* LB2 = nullptr;  // the view history, floating over the panel, hidden
+    QListWidget* LB2 = nullptr; // the view history, floating over the panel, hidden
 
     std::array<QTextEdit*, ViewPaneCount> Panes() const
     {
@@ -61,20 +61,20 @@ struct TViewBControls {
 };
 
 struct TToolViewBControls {
-    QWidget* pnlTBViewB = nullptr;  // hidden; the view's mode switch places and shows it
+    QWidget* pnlTBViewB = nullptr; // hidden; the view's mode switch places and shows it
     // The two radio buttons are auto-exclusive: to leave both unchecked, switch that off first.
-    QRadioButton* cbViewBAll = nullptr;  // checked
+    QRadioButton* cbViewBAll = nullptr; // checked
     QRadioButton* cbViewBJangJeol = nullptr;
     QCheckBox* cbViewBVName = nullptr;
     QCheckBox* cbViewBEmptyLine = nullptr;
-    QCheckBox* cbConnect = nullptr;  // green text, checked
+    QCheckBox* cbConnect = nullptr; // green text, checked
     QComboBox* cbWinShape = nullptr;
     QComboBox* cbWinNum = nullptr;
 };
 
 struct TViewPickers {
-    QFrame* pnlBook = nullptr;     // Buttn1..Buttn66, hidden
-    QFrame* pnlChapter = nullptr;  // Button1..Button150, hidden, full height (fifteen rows)
+    QFrame* pnlBook = nullptr;    // Buttn1..Buttn66, hidden
+    QFrame* pnlChapter = nullptr; // Button1..Button150, hidden, full height (fifteen rows)
     std::array<QPushButton*, BookCount> BookButtons{};
     std::array<QPushButton*, MaxChapters> ChapterButtons{};
 };

@@ -14,8 +14,8 @@ class QToolButton;
 class QWidget;
 
 struct TWordSControls {
-    QWidget* pnlWordS = nullptr;     // the mode panel; hidden until the mode is entered
-    QWidget* pnlFindWord = nullptr;  // the strip of controls at its top
+    QWidget* pnlWordS = nullptr;    // the mode panel; hidden until the mode is entered
+    QWidget* pnlFindWord = nullptr; // the strip of controls at its top
     QLabel* Label2 = nullptr;
     QLineEdit* edWordSWord1 = nullptr;
     QLineEdit* edWordSWord2 = nullptr;
@@ -25,25 +25,25 @@ struct TWordSControls {
     QToolButton* btnAllScope = nullptr;
     QToolButton* btnOTScope = nullptr;
     QToolButton* btnNTScope = nullptr;
-    QComboBox* cbScope1 = nullptr;  // items filled at the first entry
+    QComboBox* cbScope1 = nullptr; // items filled at the first entry
     QLabel* Label1 = nullptr;
     QComboBox* cbScope2 = nullptr;
-    QComboBox* cbWordSFName = nullptr;  // empty: the window lists the installed fonts
+    QComboBox* cbWordSFName = nullptr; // empty: the window lists the installed fonts
     QComboBox* cbWordSFSize = nullptr;
     QLineEdit* edWordSIndent = nullptr;
     QToolButton* btnWordSFColor = nullptr;
     QToolButton* btnWordSBColor = nullptr;
-    QTextEdit* WordSRE1 = nullptr;  // rich text
-    QPlainTextEdit* Memo1 = nullptr;  // hidden, no word wrap: the staging memo
-    QPlainTextEdit* Memo2 = nullptr;  // hidden, word wrap
+    QTextEdit* WordSRE1 = nullptr;   // rich text
+    QPlainTextEdit* Memo1 = nullptr; // hidden, no word wrap: the staging memo
+    QPlainTextEdit* Memo2 = nullptr; // hidden, word wrap
 };
 
 struct TToolWordSControls {
-    QWidget* pnlTBWordS = nullptr;  // hidden; each mode switch places and shows it
+    QWidget* pnlTBWordS = nullptr; // hidden; each mode switch places and shows it
     QCheckBox* cbWordSVName = nullptr;
     QCheckBox* cbWordSEmptyLine = nullptr;
     QCheckBox* cbWordSAfterDel = nullptr;
-    QCheckBox* cbWordToHan = nullptr;  // caption and hint are rebuilt from the HWP version
+    QCheckBox* cbWordToHan = nullptr; // caption and hint are rebuilt from the HWP version
     QCheckBox* cbWordToMSWord = nullptr;
 };
 

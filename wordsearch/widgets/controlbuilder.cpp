@@ -1,0 +1,149 @@
+#include "wordsearch/widgets/controlbuilder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr int HistoryListWidth = 100;
+constexpr int HistoryListMinHeight = 34;
+constexpr int SmallestFontSize = 8;
+constexpr int LargestFontSize = 50;
+
+// Every row of a history list is drawn at the same height, whatever its font.
+class TFixedRowDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), HistoryItemHeight};
+    }
+};
+
+template <typename T> T* MakeNamed(QWidget* parent, const QString& name, const QString& hint = {})
+{
+    auto* control = new T(parent);
+    control->setObjectName(name);
+    control->setToolTip(hint);
+    return control;
+}
+
+} // namespace
+
+QWidget* MakePanel(QWidget* parent, const QString& name)
+{
+    return MakeNamed<QWidget>(parent, name);
+}
+
+QHBoxLayout* MakeStripLayout(QWidget* strip)
+{
+    auto* layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(4, 3, 4, 3);
+    layout->setSpacing(3);
+    return layout;
+}
+
+void AddToStrip(QHBoxLayout* strip, std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* control : controls)
+        strip->addWidget(control);
+}
+
+void StackStripAbove(QWidget* panel, QWidget* strip, QWidget* filling)
+{
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(strip);
+    column->addWidget(filling, 1);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy)
+{
+    auto* label = MakeNamed<QLabel>(parent, name);
+    label->setText(caption);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QString& hint, int width)
+{
+    auto* edit = MakeNamed<QLineEdit>(parent, name, hint);
+    edit->setFixedWidth(width);
+    return edit;
+}
+
+QToolButton* MakeGlyphButton(QWidget* parent, const QString& name, QStyle::StandardPixmap glyph,
+                             const QString& hint)
+{
+    auto* button = MakeNamed<QToolButton>(parent, name, hint);
+    button->setIcon(QApplication::style()->standardIcon(glyph));
+    button->setAutoRaise(true);
+    return button;
+}
+
+QToolButton* MakeFlatButton(QWidget* parent, const QString& name, const QString& caption,
+                            const QString& hint)
+{
+    auto* button = MakeCaptioned<QToolButton>(parent, name, caption, hint);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QComboBox* MakeComboBox(QWidget* parent, const QString& name, const QString& hint, TComboKind kind,
+                        int rowsDropped, int width)
+{
+    auto* combo = MakeNamed<QComboBox>(parent, name, hint);
+    combo->setEditable(kind == TComboKind::Editable);
+    if (combo->isEditable())
+        combo->setInsertPolicy(QComboBox::NoInsert); // a typed text is not an item
+    combo->setMaxVisibleItems(rowsDropped);
+    combo->setFixedWidth(width);
+    return combo;
+}
+
+void FillFontSizes(QComboBox* combo)
+{
+    for (int size = SmallestFontSize; size <= LargestFontSize; ++size)
+        combo->addItem(QString::number(size));
+    combo->setCurrentIndex(combo->findText(u"11"_s));
+}
+
+QTextEdit* MakeResultPane(QWidget* parent, const QString& name, bool richText)
+{
+    auto* pane = MakeNamed<QTextEdit>(parent, name);
+    pane->setAcceptRichText(richText);
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return pane;
+}
+
+QPlainTextEdit* MakeHiddenMemo(QWidget* parent, const QString& name, bool wordWrap)
+{
+    auto* memo = MakeNamed<QPlainTextEdit>(parent, name);
+    memo->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    memo->hide();
+    return memo;
+}
+
+QListWidget* MakeHistoryList(QWidget* parent, const QString& name, QPoint pos)
+{
+    auto* list = MakeNamed<QListWidget>(parent, name);
+    list->setItemDelegate(new TFixedRowDelegate(list));
+    list->setUniformItemSizes(true);
+    list->setGeometry(pos.x(), pos.y(), HistoryListWidth, HistoryListMinHeight);
+    list->hide();
+    return list;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+// Small builders shared by the three mode panels: every control gets its object name
+// (the window and the tests find it by that name) and its hint.
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QStyle>
+
+#include <initializer_list>
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QTextEdit;
+class QToolButton;
+class QWidget;
+
+// The same pictures for the same commands in every mode.
+constexpr QStyle::StandardPixmap RunGlyph = QStyle::SP_DialogApplyButton;
+constexpr QStyle::StandardPixmap BookPriorGlyph = QStyle::SP_MediaSkipBackward;
+constexpr QStyle::StandardPixmap ChapterPriorGlyph = QStyle::SP_MediaSeekBackward;
+constexpr QStyle::StandardPixmap VersePriorGlyph = QStyle::SP_ArrowLeft;
+constexpr QStyle::StandardPixmap VerseNextGlyph = QStyle::SP_ArrowRight;
+constexpr QStyle::StandardPixmap ChapterNextGlyph = QStyle::SP_MediaSeekForward;
+constexpr QStyle::StandardPixmap BookNextGlyph = QStyle::SP_MediaSkipForward;
+constexpr QStyle::StandardPixmap HistoryBackGlyph = QStyle::SP_ArrowBack;
+constexpr QStyle::StandardPixmap HistoryForwardGlyph = QStyle::SP_ArrowForward;
+constexpr QStyle::StandardPixmap HistoryListGlyph = QStyle::SP_FileDialogDetailedView;
+
+// Sizes every mode uses for the same kind of control.
+constexpr int FontListWidth = 150;
+constexpr int FontSizeWidth = 48;
+constexpr int FontRowsDropped = 20;
+constexpr int IndentEditWidth = 36;
+// Where the mode's own tool panel sits on the main tool bar.
+constexpr QPoint ModeToolPanelPlace(488, 3);
+
+// Row height of the two history lists.
+constexpr int HistoryItemHeight = 14;
+
+// A plain container for a group of controls.
+QWidget* MakePanel(QWidget* parent, const QString& name);
+// A strip of controls side by side, for the top of a mode panel or a tool panel.
+QHBoxLayout* MakeStripLayout(QWidget* strip);
+void AddToStrip(QHBoxLayout* strip, std::initializer_list<QWidget*> controls);
+// The mode panel's strip of controls at its top, and below it the part that fills the rest.
+void StackStripAbove(QWidget* panel, QWidget* strip, QWidget* filling);
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption,
+                  QWidget* buddy = nullptr);
+QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QString& hint, int width);
+// Any control with a caption: check box, radio button, push button.
+template <typename T>
+T* MakeCaptioned(QWidget* parent, const QString& name, const QString& caption, const QString& hint)
+{
+    auto* control = new T(parent);
+    control->setObjectName(name);
+    control->setText(caption);
+    control->setToolTip(hint);
+    return control;
+}
+// A picture button drawn with a standard icon of the style.
+QToolButton* MakeGlyphButton(QWidget* parent, const QString& name, QStyle::StandardPixmap glyph,
+                             const QString& hint);
+// A flat button with a short caption.
+QToolButton* MakeFlatButton(QWidget* parent, const QString& name, const QString& caption,
+                            const QString& hint);
+
+enum class TComboKind { FixedList, Editable };
+QComboBox* MakeComboBox(QWidget* parent, const QString& name, const QString& hint, TComboKind kind,
+                        int rowsDropped, int width);
+// Font sizes "8" to "50", shown with the text "11".
+void FillFontSizes(QComboBox* combo);
+
+// A result pane with a vertical scroll bar; plain text when richText is false.
+QTextEdit* MakeResultPane(QWidget* parent, const QString& name, bool richText);
+QPlainTextEdit* MakeHiddenMemo(QWidget* parent, const QString& name, bool wordWrap);
+// A history list floating over its panel at pos, 100 pixels wide, hidden until asked for.
+QListWidget* MakeHistoryList(QWidget* parent, const QString& name, QPoint pos);

@@ -1,0 +1,117 @@
+#include "wordsearch/widgets/wordspanel.h"
+
+#include "wordsearch/widgets/controlbuilder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr int WordEditWidth = 110;
+constexpr int RangeBoxWidth = 80;
+constexpr int RangeRowsDropped = 20;
+
+void AddWordBoxes(TWordSControls& c, QHBoxLayout* strip)
+{
+    QWidget* p = c.pnlFindWord;
+    c.edWordSWord1 = MakeEdit(p, u"edWordSWord1"_s, u"찾을 낱말1 입력 (Alt+D)"_s, WordEditWidth);
+    c.Label2 = MakeLabel(p, u"Label2"_s, u"낱말 :"_s, c.edWordSWord1);
+    c.edWordSWord2 = MakeEdit(p, u"edWordSWord2"_s, u"찾을 낱말2"_s, WordEditWidth);
+    c.edWordSWord3 = MakeEdit(p, u"edWordSWord3"_s, u"찾을 낱말3"_s, WordEditWidth);
+    c.btnOkWordS = MakeGlyphButton(p, u"btnOkWordS"_s, RunGlyph, u"찾기 실행 (Ctrl+Enter)"_s);
+    c.FindKindCombo =
+        MakeComboBox(p, u"FindKindCombo"_s, u"검색방법"_s, TComboKind::Editable, 2, 60);
+    c.FindKindCombo->addItems({u"AND"_s, u"OR"_s});
+    c.FindKindCombo->setCurrentIndex(0);
+    AddToStrip(strip, {c.Label2, c.edWordSWord1, c.edWordSWord2, c.edWordSWord3, c.btnOkWordS,
+                       c.FindKindCombo});
+}
+
+void AddRangeControls(TWordSControls& c, QHBoxLayout* strip)
+{
+    QWidget* p = c.pnlFindWord;
+    c.btnAllScope = MakeFlatButton(p, u"btnAllScope"_s, u"&A"_s, u"찾을 범위: 성경 전체"_s);
+    c.btnOTScope = MakeFlatButton(p, u"btnOTScope"_s, u"&O"_s, u"찾을 범위: 구약만"_s);
+    c.btnNTScope = MakeFlatButton(p, u"btnNTScope"_s, u"&N"_s, u"찾을 범위: 신약만"_s);
+    c.cbScope1 = MakeComboBox(p, u"cbScope1"_s, u"[범위] ∼부터"_s, TComboKind::Editable,
+                              RangeRowsDropped, RangeBoxWidth);
+    c.Label1 = MakeLabel(p, u"Label1"_s, u"-"_s);
+    c.cbScope2 = MakeComboBox(p, u"cbScope2"_s, u"[범위] ∼까지"_s, TComboKind::Editable,
+                              RangeRowsDropped, RangeBoxWidth);
+    strip->addSpacing(8);
+    AddToStrip(strip,
+               {c.btnAllScope, c.btnOTScope, c.btnNTScope, c.cbScope1, c.Label1, c.cbScope2});
+}
+
+void AddAppearanceControls(TWordSControls& c, QHBoxLayout* strip)
+{
+    QWidget* p = c.pnlFindWord;
+    c.cbWordSFName = MakeComboBox(p, u"cbWordSFName"_s, u"글꼴 이름"_s, TComboKind::FixedList,
+                                  FontRowsDropped, FontListWidth);
+    c.cbWordSFSize = MakeComboBox(p, u"cbWordSFSize"_s, u"글꼴 크기"_s, TComboKind::Editable,
+                                  FontRowsDropped, FontSizeWidth);
+    FillFontSizes(c.cbWordSFSize);
+    c.edWordSIndent = MakeEdit(p, u"edWordSIndent"_s, u"들여쓰기"_s, IndentEditWidth);
+    c.btnWordSFColor = MakeFlatButton(p, u"btnWordSFColor"_s, u"◈"_s, u"글자색 설정"_s);
+    c.btnWordSBColor = MakeFlatButton(p, u"btnWordSBColor"_s, u"◆"_s, u"배경색 설정"_s);
+    strip->addSpacing(8);
+    AddToStrip(strip, {c.cbWordSFName, c.cbWordSFSize, c.edWordSIndent, c.btnWordSFColor,
+                       c.btnWordSBColor});
+    strip->addStretch();
+}
+
+} // namespace
+
+TWordSControls BuildWordSPanel(QWidget* parent)
+{
+    TWordSControls c;
+    c.pnlWordS = MakePanel(parent, u"pnlWordS"_s);
+    c.pnlFindWord = MakePanel(c.pnlWordS, u"pnlFindWord"_s);
+    QHBoxLayout* strip = MakeStripLayout(c.pnlFindWord);
+    AddWordBoxes(c, strip);
+    AddRangeControls(c, strip);
+    AddAppearanceControls(c, strip);
+
+    c.WordSRE1 = MakeResultPane(c.pnlWordS, u"WordSRE1"_s, true);
+    c.Memo1 = MakeHiddenMemo(c.pnlWordS, u"Memo1"_s, false);
+    c.Memo2 = MakeHiddenMemo(c.pnlWordS, u"Memo2"_s, true);
+
+    StackStripAbove(c.pnlWordS, c.pnlFindWord, c.WordSRE1);
+    c.pnlWordS->hide();
+    return c;
+}
+
+TToolWordSControls BuildTBWordS(QWidget* toolbar)
+{
+    TToolWordSControls c;
+    c.pnlTBWordS = MakePanel(toolbar, u"pnlTBWordS"_s);
+    QWidget* p = c.pnlTBWordS;
+    c.cbWordSVName =
+        MakeCaptioned<QCheckBox>(p, u"cbWordSVName"_s, u"판(&0)"_s, u"장절 뒤에 번역판명 포함"_s);
+    c.cbWordSEmptyLine =
+        MakeCaptioned<QCheckBox>(p, u"cbWordSEmptyLine"_s, u"줄(&1)"_s, u"절 사이에 빈줄 추가함"_s);
+    c.cbWordSAfterDel =
+        MakeCaptioned<QCheckBox>(p, u"cbWordSAfterDel"_s, u"지움(&2)"_s, u"출력창을 지우고 찾음"_s);
+    c.cbWordToHan = MakeCaptioned<QCheckBox>(p, u"cbWordToHan"_s, u"한글 2010으로(&W)"_s,
+                                             u"한글 2010으로 직접 보냄"_s);
+    c.cbWordToMSWord =
+        MakeCaptioned<QCheckBox>(p, u"cbWordToMSWord"_s, u"&MS Word로"_s, u"MS Word로 직접 보냄"_s);
+
+    QHBoxLayout* strip = MakeStripLayout(p);
+    strip->setContentsMargins(2, 2, 2, 2);
+    AddToStrip(strip, {c.cbWordSVName, c.cbWordSEmptyLine, c.cbWordSAfterDel, c.cbWordToHan,
+                       c.cbWordToMSWord});
+    p->adjustSize();
+    p->move(ModeToolPanelPlace);
+    p->hide();
+    return c;
+}
