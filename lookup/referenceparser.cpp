@@ -1,0 +1,233 @@
+#include "lookup/referenceparser.h"
+
+#include "store/catalogue.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int EzraIndex = 14;
+constexpr int EstherIndex = 16;
+// A catalogue label is compared from its fourth character, over at most this many characters.
+constexpr int ComparedNameLength = 20;
+// The end chapter of "창 12:5-13:3" must have its colon within this many characters of the dash.
+constexpr int EndChapterWindow = 7;
+// A plain chapter ("창 12", "창 5-7") is read from at most this many characters.
+constexpr int PlainChapterWindow = 10;
+constexpr int MaxListedVerses = 5;
+
+// The part of text that starts at the 1-based position pos and is count characters long;
+// empty when count is not positive.
+QString Copy(const QString& text, qsizetype pos, qsizetype count)
+{
+    if (count <= 0 || pos < 1)
+        return QString();
+    return text.mid(pos - 1, count);
+}
+
+QString CopyToEnd(const QString& text, qsizetype pos)
+{
+    return Copy(text, pos, text.size());
+}
+
+// 1-based position of the first c in text, 0 when there is none.
+qsizetype Pos(QChar c, const QString& text)
+{
+    return text.indexOf(c) + 1;
+}
+
+int Number(const QString& part)
+{
+    return StrToInt(TrimBlanks(part));
+}
+
+int RecogniseKind(const QString& s)
+{
+    const bool hasDash = s.contains(u'-');
+    const bool hasComma = s.contains(u',');
+    const bool hasColon = s.contains(u':');
+    const bool endsWithColon = s.endsWith(u':');
+    const bool tailHasColon = hasDash && s.indexOf(u':', s.indexOf(u'-')) >= 0;
+    if (!hasDash && !hasComma && hasColon && !endsWithColon)
+        return 1;
+    if (hasDash && hasColon && !tailHasColon && !endsWithColon)
+        return 2;
+    if (hasDash && tailHasColon && !endsWithColon)
+        return 3;
+    if (endsWithColon || (!hasComma && !hasColon))
+        return 4;
+    return 5;
+}
+
+// Where the colon after the end chapter of "창 12:5-13:3" or "창 5:-7:" lies, counted from the
+// dash; 0 when it is not close enough to the dash (the end chapter is then empty).
+qsizetype EndColonOffset(const QString& s, qsizetype dash)
+{
+    return Pos(u':', Copy(s, dash + 1, EndChapterWindow));
+}
+
+void ParseOneVerse(const QString& s, qsizetype space, qsizetype colon, TReference& ref)
+{
+    ref.FRefChapter = Number(Copy(s, space + 1, colon - space - 1));
+    ref.FRefVerse = Number(CopyToEnd(s, colon + 1));
+    ref.FRefEndBook = ref.FRefBook;
+    ref.FRefEndChapter = ref.FRefChapter;
+    ref.FRefEndVerse = ref.FRefVerse;
+}
+
+void ParseVersesOfChapter(const QString& s, qsizetype space, qsizetype colon, qsizetype dash,
+                          TReference& ref)
+{
+    ref.FRefChapter = Number(Copy(s, space + 1, colon - space - 1));
+    ref.FRefVerse = Number(Copy(s, colon + 1, dash - colon - 1));
+    ref.FRefEndBook = ref.FRefBook;
+    ref.FRefEndChapter = ref.FRefChapter;
+    ref.FRefEndVerse = Number(CopyToEnd(s, dash + 1));
+}
+
+void ParseAcrossChapters(const QString& s, qsizetype space, qsizetype colon, qsizetype dash,
+                         TReference& ref)
+{
+    ref.FRefChapter = Number(Copy(s, space + 1, colon - space - 1));
+    ref.FRefVerse = Number(Copy(s, colon + 1, dash - colon - 1));
+    const qsizetype k = EndColonOffset(s, dash);
+    ref.FRefEndBook = ref.FRefBook;
+    ref.FRefEndChapter = Number(Copy(s, dash + 1, k - 1));
+    ref.FRefEndVerse = Number(CopyToEnd(s, dash + k + 1));
+}
+
+void ParseChaptersColonForm(const QString& s, qsizetype space, qsizetype colon, qsizetype dash,
+                            TReference& ref)
+{
+    ref.FRefChapter = Number(Copy(s, space + 1, colon - space - 1));
+    ref.FRefEndBook = ref.FRefBook;
+    ref.FRefEndChapter = ref.FRefChapter;
+    if (dash > 0)
+        ref.FRefEndChapter = Number(Copy(s, dash + 1, EndColonOffset(s, dash) - 1));
+    ref.FRefEndVerse = 1;
+}
+
+void ParseChaptersPlainForm(const QString& s, qsizetype space, qsizetype dash, TReference& ref)
+{
+    if (dash > 0)
+        ref.FRefChapter = Number(Copy(s, space + 1, dash - space - 1));
+    else
+        ref.FRefChapter = Number(Copy(s, space + 1, PlainChapterWindow));
+    ref.FRefEndBook = ref.FRefBook;
+    ref.FRefEndChapter = ref.FRefChapter;
+    if (dash > 0)
+        ref.FRefEndChapter = Number(Copy(s, dash + 1, PlainChapterWindow));
+    ref.FRefEndVerse = 1;
+}
+
+void ParseVerseList(QString s, qsizetype space, qsizetype colon, TReference& ref)
+{
+    // The appended comma ends the last item, so a comma typed at the end makes an empty item.
+    s += u',';
+    ref.FRefChapter = Number(Copy(s, space + 1, colon - space - 1));
+    QString rest = CopyToEnd(s, colon + 1);
+    for (int place = 0; place < MaxListedVerses; ++place) {
+        const qsizetype comma = Pos(u',', rest);
+        if (comma == 0) {
+            ref.FRefVerses[place] = 0;
+            continue;
+        }
+        ref.FRefVerses[place] = Number(Copy(rest, 1, comma - 1));
+        rest = CopyToEnd(rest, comma + 1);
+    }
+}
+
+// A list leaves the reference's end alone; the position goes to the verse typed last, so
+// stepping goes on from where the user looked.
+TClaSPosition ListPosition(const TReference& ref)
+{
+    int lastVerse = 0;
+    for (int verse : ref.FRefVerses) {
+        if (verse != 0)
+            lastVerse = verse;
+    }
+    return {ref.FRefBook, ref.FRefChapter, lastVerse};
+}
+
+} // namespace
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= u' ')
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+int BookIndexOf(const QString& name, const MessageSink& showMessage)
+{
+    if (name == u"스")
+        return EzraIndex;
+    if (name == u"에")
+        return EstherIndex;
+    const QStringList& shortLabels = BookShortLabels();
+    const QStringList& fullLabels = BookFullLabels();
+    for (int book = 0; book < BookCount; ++book) {
+        if (name == Copy(shortLabels.at(book), 4, ComparedNameLength)
+            || name == Copy(fullLabels.at(book), 4, ComparedNameLength))
+            return book;
+    }
+    showMessage(u"성경 책명을 잘못 입력하셨습니다."_s);
+    return UnknownBook;
+}
+
+bool CheckReferenceEntry(const QString& entryText, const MessageSink& showMessage)
+{
+    const QString s = TrimBlanks(entryText);
+    if (s.isEmpty()) {
+        showMessage(u"찾을 성경절을 먼저 입력하세요."_s);
+        return false;
+    }
+    if (!s.contains(u' ')) {
+        showMessage(u"성경절의 입력 형식이 틀렸습니다."_s);
+        return false;
+    }
+    return true;
+}
+
+bool ParseReference(const QString& entryText, TReference& ref, TClaSPosition& position,
+                    const MessageSink& showMessage)
+{
+    const QString s = TrimBlanks(entryText);
+    const qsizetype space = Pos(u' ', s);
+    const qsizetype colon = Pos(u':', s);
+    const qsizetype dash = Pos(u'-', s);
+
+    ref.FRefKind = RecogniseKind(s);
+    const int book = BookIndexOf(Copy(s, 1, space - 1), showMessage);
+    if (book == UnknownBook)
+        return false;
+    ref.FRefBook = book;
+
+    switch (ref.FRefKind) {
+    case 1:
+        ParseOneVerse(s, space, colon, ref);
+        break;
+    case 2:
+        ParseVersesOfChapter(s, space, colon, dash, ref);
+        break;
+    case 3:
+        ParseAcrossChapters(s, space, colon, dash, ref);
+        break;
+    case 4:
+        if (s.endsWith(u':'))
+            ParseChaptersColonForm(s, space, colon, dash, ref);
+        else
+            ParseChaptersPlainForm(s, space, dash, ref);
+        break;
+    default:
+        ParseVerseList(s, space, colon, ref);
+        position = ListPosition(ref);
+        return true;
+    }
+    position = {ref.FRefEndBook, ref.FRefEndChapter, ref.FRefEndVerse};
+    return true;
+}
