@@ -1,0 +1,144 @@
+#include "exchange/wordprocessors.h"
+
+using namespace Qt::StringLiterals;
+
+std::optional<TWordProcessorPlatform::TWindowHandle>
+TNoWordProcessorPlatform::FindTopLevelWindow(const QString& /*className*/)
+{
+    return std::nullopt;
+}
+
+void TNoWordProcessorPlatform::PostWindowMessage(TWindowHandle /*window*/, quint32 /*message*/,
+                                                 quintptr /*wParam*/, qintptr /*lParam*/)
+{
+}
+
+void TNoWordProcessorPlatform::WaitUntilHandled(TWindowHandle /*window*/,
+                                                std::chrono::milliseconds /*timeout*/)
+{
+}
+
+TAutomationRef TNoWordProcessorPlatform::AttachToRunningObject(const QString& /*progId*/)
+{
+    return nullptr;
+}
+
+std::optional<QString> HwpWindowClass(int year)
+{
+    switch (year) {
+    case 2002:
+        return u"HwpMainFrameWnd"_s;
+    case 2004:
+    case 2005:
+        return u"HwpApp : 6.0"_s;
+    case 2007:
+        return u"HwpApp : 7.0"_s;
+    case 2010:
+        return u"HwpApp : 8.0"_s;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString HwpNotRunningMessage(int year)
+{
+    const QString yearText = QString::number(year);
+    return u"한글 "_s + yearText + u"으로 보내기 위해서는 먼저 한글 "_s + yearText
+           + u"이 실행되어 있어야 합니다."_s;
+}
+
+TWordProcessors::TWordProcessors(TWordProcessorPlatform& platform, MessageSink showMessage,
+                                 int hwpYear)
+    : FPlatform(platform), FShowMessage(std::move(showMessage)), FHWPVersion(hwpYear)
+{
+}
+
+std::optional<TWordProcessorPlatform::TWindowHandle> TWordProcessors::FindHwpWindow()
+{
+    const std::optional<QString> className = HwpWindowClass(FHWPVersion);
+    if (!className)
+        return std::nullopt;
+    return FPlatform.FindTopLevelWindow(*className);
+}
+
+void TWordProcessors::PostHwpPaste(TWordProcessorPlatform::TWindowHandle window)
+{
+    FPlatform.PostWindowMessage(window, HwpPasteMessage, HwpPasteWParam, HwpPasteLParam);
+    FPlatform.WaitUntilHandled(window, HwpPasteTimeout);
+}
+
+bool TWordProcessors::CheckHwpRunning()
+{
+    if (FindHwpWindow())
+        return true;
+    FShowMessage(HwpNotRunningMessage(FHWPVersion));
+    return false;
+}
+
+void TWordProcessors::HandOverToHwp(const QString& stagedText, const ClipboardWriter& putOnClipboard)
+{
+    if (stagedText.isEmpty())
+        return;
+    putOnClipboard(stagedText);
+    if (const auto window = FindHwpWindow())
+        PostHwpPaste(*window);
+}
+
+bool TWordProcessors::AttachToWord()
+{
+    TAutomationRef wordBasic = FPlatform.AttachToRunningObject(WordProgId);
+    if (!wordBasic) {
+        FShowMessage(WordNotRunningMessage);
+        return false;
+    }
+    FWordBasic = std::move(wordBasic);
+    return true;
+}
+
+void TWordProcessors::WordInsert(TAutomationObject& wordBasic, const QString& text)
+{
+    wordBasic.CallMethod(WordInsertMethod, text);
+}
+
+void TWordProcessors::SendSelectionToHwp(const QString& selectedText, bool checkBeforeCopy,
+                                         const std::function<void()>& copySelection)
+{
+    if (selectedText.isEmpty()) {
+        FShowMessage(NothingSelectedMessage);
+        return;
+    }
+    if (checkBeforeCopy && !CheckHwpRunning())
+        return;
+    copySelection();
+    if (const auto window = FindHwpWindow())
+        PostHwpPaste(*window);
+    else
+        FShowMessage(HwpNotRunningMessage(FHWPVersion));
+}
+
+TAutomationRef TWordProcessors::AttachWordObject(TWordAttachKind attachKind)
+{
+    if (attachKind == TWordAttachKind::KeepAttached)
+        return AttachToWord() ? FWordBasic : nullptr;
+    TAutomationRef local = FPlatform.AttachToRunningObject(WordProgId);
+    if (!local)
+        FShowMessage(ViewWordNotRunningMessage);
+    return local;
+}
+
+bool TWordProcessors::SendSelectionToWord(const QString& selectedText, TWordAttachKind attachKind)
+{
+    if (selectedText.isEmpty()) {
+        FShowMessage(NothingSelectedMessage);
+        return false;
+    }
+    const TAutomationRef wordBasic = AttachWordObject(attachKind);
+    if (!wordBasic)
+        return false;
+    try {
+        WordInsert(*wordBasic, selectedText);
+        return true;
+    } catch (const AutomationError&) {
+        return false;
+    }
+}

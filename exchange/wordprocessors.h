@@ -1,0 +1,134 @@
+#pragma once
+
+// Handing text to the two word processors that may run beside the program: HWP receives it
+// through the clipboard and a posted paste command, MS Word through its "Word.Basic"
+// automation object. The platform behind both is replaceable, so the logic runs and is
+// tested where neither exists.
+
+#include "app/errors.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// A late-bound automation object, such as the one Word registers as "Word.Basic".
+class TAutomationObject {
+public:
+    virtual ~TAutomationObject() = default;
+    // Calls the method looked up by name with one string argument; the result is not used.
+    // Throws AutomationError when the object reports an error.
+    virtual void CallMethod(const QString& name, const QString& argument) = 0;
+};
+
+using TAutomationRef = std::shared_ptr<TAutomationObject>;
+
+// The object refused a call or could not be reached.
+class AutomationError final : public SarovelError {
+public:
+    using SarovelError::SarovelError;
+};
+
+// What the program needs of the window system and of automation.
+class TWordProcessorPlatform {
+public:
+    using TWindowHandle = quintptr;
+
+    virtual ~TWordProcessorPlatform() = default;
+    // The top-level window of that class, whatever its title.
+    virtual std::optional<TWindowHandle> FindTopLevelWindow(const QString& className) = 0;
+    // Queues the message for the window and returns at once.
+    virtual void PostWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
+                                   qintptr lParam) = 0;
+    // Returns once the window has handled everything posted to it so far, or when the
+    // time-out has passed (a hung window).
+    virtual void WaitUntilHandled(TWindowHandle window, std::chrono::milliseconds timeout) = 0;
+    // The running object registered under the programmatic identifier; null when there is
+    // none or the identifier is unknown.
+    virtual TAutomationRef AttachToRunningObject(const QString& progId) = 0;
+};
+
+// A platform on which no word processor ever runs (Linux and other systems without them).
+class TNoWordProcessorPlatform final : public TWordProcessorPlatform {
+public:
+    std::optional<TWindowHandle> FindTopLevelWindow(const QString& className) override;
+    void PostWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
+                           qintptr lParam) override;
+    void WaitUntilHandled(TWindowHandle window, std::chrono::milliseconds timeout) override;
+    TAutomationRef AttachToRunningObject(const QString& progId) override;
+};
+
+// Class name of HWP's main window for a version year; none for a year HWP never had.
+std::optional<QString> HwpWindowClass(int year);
+
+// The command that makes HWP insert the clipboard's content at its cursor.
+constexpr quint32 HwpPasteMessage = 0x0111;  // WM_COMMAND
+constexpr quintptr HwpPasteWParam = 99488;   // high word 1, low word 33952
+constexpr qintptr HwpPasteLParam = 0;
+
+// How long a hand-over waits for HWP to take the clipboard before the next one may replace it.
+constexpr std::chrono::milliseconds HwpPasteTimeout{5000};
+
+inline const QString WordProgId = QStringLiteral("Word.Basic");
+inline const QString WordInsertMethod = QStringLiteral("Insert");
+
+QString HwpNotRunningMessage(int year);
+inline const QString WordNotRunningMessage =
+    QStringLiteral("MS Word로 보내기 위해서는 MS Word가 먼저 실행되어 있어야 합니다.");
+// The view's send command has its own wording.
+inline const QString ViewWordNotRunningMessage =
+    QStringLiteral("MS Word로 보내기 위해서는 먼저 MS Word가 실행되어 있어야 합니다.");
+inline const QString NothingSelectedMessage = QStringLiteral("보낼 내용을 먼저 선택하세요.");
+
+// Puts a plain text on the clipboard, replacing whatever was there.
+using ClipboardWriter = std::function<void(const QString&)>;
+
+// Which wording the toolbar's Word command uses when Word does not run.
+enum class TWordAttachKind {
+    KeepAttached,  // word search and lookup: attach FWordBasic
+    LocalObject,   // view: a separate object for this one command
+};
+
+// The sending steps shared by the word search, the lookup and the window's send commands.
+class TWordProcessors final {
+public:
+    TWordProcessors(TWordProcessorPlatform& platform, MessageSink showMessage, int hwpYear);
+
+    void SetHwpVersion(int year) { FHWPVersion = year; }
+    int HwpVersion() const { return FHWPVersion; }
+
+    // True when HWP's main window for the configured year exists; otherwise shows the
+    // not-running message.
+    bool CheckHwpRunning();
+    // Puts the staged text on the clipboard and has HWP paste it, then waits until HWP has
+    // done so, so that the next hand-over cannot replace the clipboard too early. An empty
+    // text is not handed over: HWP would paste whatever the clipboard held before. When HWP
+    // is gone nothing is posted and nothing is shown.
+    void HandOverToHwp(const QString& stagedText, const ClipboardWriter& putOnClipboard);
+
+    // Attaches FWordBasic to the running Word; otherwise shows the message and returns false.
+    bool AttachToWord();
+    const TAutomationRef& WordBasic() const { return FWordBasic; }
+    // Calls "Insert" with the text on the object. Throws AutomationError.
+    static void WordInsert(TAutomationObject& wordBasic, const QString& text);
+
+    // The toolbar's "send to HWP": copySelection puts the selection on the clipboard.
+    // checkBeforeCopy is false in the view, which copies before it looks for HWP.
+    void SendSelectionToHwp(const QString& selectedText, bool checkBeforeCopy,
+                            const std::function<void()>& copySelection);
+    // The toolbar's "send to MS Word"; true when the text reached Word. An error reported by
+    // Word ends the command silently.
+    bool SendSelectionToWord(const QString& selectedText, TWordAttachKind attachKind);
+
+private:
+    std::optional<TWordProcessorPlatform::TWindowHandle> FindHwpWindow();
+    void PostHwpPaste(TWordProcessorPlatform::TWindowHandle window);
+    TAutomationRef AttachWordObject(TWordAttachKind attachKind);
+
+    TWordProcessorPlatform& FPlatform;
+    MessageSink FShowMessage;
+    int FHWPVersion;
+    TAutomationRef FWordBasic;
+};
