@@ -1,0 +1,49 @@
+#include "settings/generaloptions.h"
+
+#include "settings/settingsfile.h"
+
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int DefaultHwpYear = 2010;
+
+std::pair<QString, QString> ReadBrackets(const TSettingsFile& ini, const QString& key, const QString& def)
+{
+    return ApplyBracketSetting(ini.ReadString(GeneralKeys::Section, key, def));
+}
+
+} // namespace
+
+std::pair<QString, QString> ApplyBracketSetting(const QString& value)
+{
+    if (value == u"없음"_s)
+        return {};
+    return {value.left(1), value.mid(1, 1)};
+}
+
+// The old program ended at start-up on a value it could not convert; the dialog only ever
+// stores one of the five versions, so the newest of them is the sound reading.
+int HwpVersionYear(const QString& value)
+{
+    bool ok = false;
+    const int year = value.mid(3, 4).trimmed().toInt(&ok, 10);
+    return ok ? year : DefaultHwpYear;
+}
+
+TGeneralOptions ReadGeneralOptions(const TSettingsFile& ini)
+{
+    using namespace GeneralKeys;
+    TGeneralOptions options;
+    options.FCiteFirst = ini.ReadBool(Section, CiteFirst, true);
+    options.FOutputFormat = ini.ReadInteger(Section, OutputFormat, 1);
+    std::tie(options.FBodyOpen, options.FBodyClose) = ReadBrackets(ini, BodyBrackets, u"『』"_s);
+    std::tie(options.FCiteOpen, options.FCiteClose) = ReadBrackets(ini, CiteBrackets, u"()"_s);
+    std::tie(options.FVerseOpen, options.FVerseClose) = ReadBrackets(ini, VerseBrackets, u"[]"_s);
+    std::tie(options.FViewCiteOpen, options.FViewCiteClose) = ReadBrackets(ini, ViewCiteBrackets, u"()"_s);
+    std::tie(options.FViewBodyOpen, options.FViewBodyClose) = ReadBrackets(ini, ViewBodyBrackets, u"없음"_s);
+    options.FHWPVersion = HwpVersionYear(ini.ReadString(Section, HWPVersion, u"한글 2010"_s));
+    return options;
+}

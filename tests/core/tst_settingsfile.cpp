@@ -1,0 +1,356 @@
+#include "app/errors.h"
+#include "settings/settingsfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray Utf8Mark = "\xEF\xBB\xBF";
+
+QByteArray Cp949(const QString& text)
+{
+    QStringEncoder encoder("windows-949");
+    const QByteArray bytes = encoder.encode(text);
+    Q_ASSERT(!encoder.hasError());
+    return bytes;
+}
+
+QString FromCp949(const QByteArray& bytes)
+{
+    return QStringDecoder("windows-949").decode(bytes);
+}
+
+QByteArray Utf16(const QString& text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+enum class Kind { String, Integer, Bool };
+
+// Every form read as text, so that one table covers them all.
+QString ReadAs(Kind kind, const TSettingsFile& ini, const QString& section, const QString& key, const QString& def)
+{
+    switch (kind) {
+    case Kind::String:
+        return ini.ReadString(section, key, def);
+    case Kind::Integer:
+        return QString::number(ini.ReadInteger(section, key, def.toInt()));
+    case Kind::Bool:
+        return ini.ReadBool(section, key, def == u"1"_s) ? u"1"_s : u"0"_s;
+    }
+    return {};
+}
+
+const QString OldInstallation = u"[기타]\r\n본문괄호=『』\r\nHWPVersion=한글 2007\r\n\r\n"
+                                u"[성구찾기]\r\n낱말1=255\r\n글꼴=굴림체\r\n"_s;
+
+enum class Obstacle { MissingFolder, DirectoryAtTemporary, DirectoryAtFile };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Obstacle)
+
+class tst_settingsfile : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    QString FPath;
+
+private slots:
+    void init()
+    {
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
+        FPath = FDir->filePath(u"srvl.opt"_s);
+    }
+
+    void readValueForms_data()
+    {
+        QTest::addColumn<QString>("fileText");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("def");
+        QTest::addColumn<QString>("expected");
+
+        const QString window = u"윈도우"_s;
+        auto row = [&](const char* name, const QString& value, Kind kind, const QString& def, const QString& expected) {
+            QTest::newRow(name) << u"[윈도우]\r\nTop="_s + value + u"\r\n"_s << window << u"Top"_s << kind << def
+                                << expected;
+        };
+        row("decimal integer", u"-12"_s, Kind::Integer, u"1"_s, u"-12"_s);
+        row("hexadecimal 0x", u"0x1F"_s, Kind::Integer, u"1"_s, u"31"_s);
+        row("hexadecimal 0X", u"0XfF"_s, Kind::Integer, u"1"_s, u"255"_s);
+        row("hex system colour is negative", u"0xFF00000F"_s, Kind::Integer, u"1"_s, u"-16777201"_s);
+        row("text is no integer", u"12a"_s, Kind::Integer, u"7"_s, u"7"_s);
+        row("empty is no integer", QString(), Kind::Integer, u"7"_s, u"7"_s);
+        row("bare 0x is no integer", u"0x"_s, Kind::Integer, u"7"_s, u"7"_s);
+        row("signed hex is no integer", u"0x-1"_s, Kind::Integer, u"7"_s, u"7"_s);
+        row("decimal beyond 32 bits", u"4294967296"_s, Kind::Integer, u"7"_s, u"7"_s);
+        row("bool 1", u"1"_s, Kind::Bool, u"0"_s, u"1"_s);
+        row("bool 0", u"0"_s, Kind::Bool, u"1"_s, u"0"_s);
+        row("any non-zero integer is true", u"-5"_s, Kind::Bool, u"0"_s, u"1"_s);
+        row("hex bool", u"0x10"_s, Kind::Bool, u"0"_s, u"1"_s);
+        row("bool text gives default true", u"yes"_s, Kind::Bool, u"1"_s, u"1"_s);
+        row("bool text gives default false", u"true"_s, Kind::Bool, u"0"_s, u"0"_s);
+        row("string as stored", u"『』"_s, Kind::String, u"x"_s, u"『』"_s);
+        row("empty string is empty, not the default", QString(), Kind::String, u"없음"_s, QString());
+        row("quotes around a string are dropped", u"\" ( \""_s, Kind::String, u"x"_s, u" ( "_s);
+        row("ideographic space is part of the value", u"\u3000가"_s, Kind::String, u"x"_s, u"\u3000가"_s);
+        row("at most 2047 characters", QString(3000, u'가'), Kind::String, u"x"_s, QString(2047, u'가'));
+
+        QTest::newRow("missing key") << u"[윈도우]\r\nLeft=5\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s
+                                     << u"1"_s;
+        QTest::newRow("missing section") << u"[기타]\r\nTop=5\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s
+                                         << u"1"_s;
+        QTest::newRow("key of the next section is not seen")
+            << u"[윈도우]\r\n[기타]\r\nTop=5\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s << u"1"_s;
+        QTest::newRow("key before any section is not seen")
+            << u"Top=5\r\n[윈도우]\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s << u"1"_s;
+        QTest::newRow("comment is not a key")
+            << u"[윈도우]\r\n;Top=5\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s << u"1"_s;
+        QTest::newRow("blanks around names and =")
+            << u"  [ 윈도우 ]  \r\n  Top =  5 \r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s << u"5"_s;
+        QTest::newRow("ASCII case of section and key ignored")
+            << u"[Other]\r\nhwpversion=한글 2007\r\n"_s << u"OTHER"_s << u"HWPVersion"_s << Kind::String
+            << QString() << u"한글 2007"_s;
+        QTest::newRow("first of duplicate keys wins")
+            << u"[윈도우]\r\nTop=5\r\nTop=6\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s << u"5"_s;
+        QTest::newRow("LF and lone CR end lines")
+            << u"[윈도우]\nLeft=4\rTop=5"_s << window << u"Top"_s << Kind::Integer << u"1"_s << u"5"_s;
+    }
+    void readValueForms()
+    {
+        QFETCH(QString, fileText);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(Kind, kind);
+        QFETCH(QString, def);
+        QFETCH(QString, expected);
+        WriteBytes(FPath, Cp949(fileText));
+        QCOMPARE(ReadAs(kind, TSettingsFile(FPath), section, key, def), expected);
+    }
+
+    void missingFile_givesDefaultsAndStaysMissing()
+    {
+        const QString inMissingFolder = FDir->filePath(u"없는폴더/srvl.opt"_s);
+        for (const QString& path : {FPath, inMissingFolder}) {
+            const TSettingsFile ini(path);
+            QCOMPARE(ini.ReadString(u"기타"_s, u"본문괄호"_s, u"『』"_s), u"『』"_s);
+            QCOMPARE(ini.ReadInteger(u"윈도우"_s, u"Width"_s, 1000), 1000);
+            QCOMPARE(ini.ReadBool(u"윈도우"_s, u"최대화"_s, true), true);
+            QVERIFY(!QFile::exists(path));
+        }
+    }
+
+    void twoObjectsOnOneFile_seeEachOthersWrites()
+    {
+        TSettingsFile first(FPath);
+        TSettingsFile second(FPath);
+        first.WriteString(u"기타"_s, u"절괄호"_s, u"〔〕"_s);
+        QCOMPARE(second.ReadString(u"기타"_s, u"절괄호"_s, u"[]"_s), u"〔〕"_s);
+        second.WriteInteger(u"기타"_s, u"출력형식"_s, 3);
+        second.WriteString(u"기타"_s, u"절괄호"_s, u"없음"_s);
+        QCOMPARE(first.ReadInteger(u"기타"_s, u"출력형식"_s, 1), 3);
+        QCOMPARE(first.ReadString(u"기타"_s, u"절괄호"_s, u"[]"_s), u"없음"_s);
+
+        WriteBytes(FPath, Cp949(u"[기타]\r\n출력형식=4\r\n"_s));
+        QCOMPARE(first.ReadInteger(u"기타"_s, u"출력형식"_s, 1), 4);
+        QCOMPARE(first.ReadString(u"기타"_s, u"절괄호"_s, u"[]"_s), u"[]"_s);
+    }
+
+    void write_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("first write creates the file") << QString() << u"기타"_s << u"장절앞"_s << u"1"_s
+                                                      << u"[기타]\r\n장절앞=1\r\n"_s;
+        QTest::newRow("new key after the last key of its section")
+            << u"[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"_s << u"A"_s << u"z"_s << u"3"_s
+            << u"[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"_s;
+        QTest::newRow("new section at the end of the file")
+            << u"[A]\r\nx=1\r\n"_s << u"B"_s << u"y"_s << u"2"_s << u"[A]\r\nx=1\r\n[B]\r\ny=2\r\n"_s;
+        QTest::newRow("existing key replaced in place")
+            << u"[A]\r\nx=1\r\ny=2\r\n[B]\r\nx=1\r\n"_s << u"A"_s << u"x"_s << u"9"_s
+            << u"[A]\r\nx=9\r\ny=2\r\n[B]\r\nx=1\r\n"_s;
+        QTest::newRow("key found ignoring ASCII case keeps its spelling")
+            << u"[a]\r\nTop=1\r\n"_s << u"A"_s << u"TOP"_s << u"5"_s << u"[a]\r\nTop=5\r\n"_s;
+        QTest::newRow("LF file rewritten with CR LF, comment kept")
+            << u"; 사로벨\n[A]\nx=1"_s << u"A"_s << u"x"_s << u"2"_s << u"; 사로벨\r\n[A]\r\nx=2\r\n"_s;
+        QTest::newRow("value with outer blanks is quoted")
+            << QString() << u"A"_s << u"x"_s << u" ("_s << u"[A]\r\nx=\" (\"\r\n"_s;
+        QTest::newRow("line break in a value cannot start a section")
+            << u"[A]\r\n"_s << u"A"_s << u"x"_s << u"a\r\n[B]"_s << u"[A]\r\nx=a  [B]\r\n"_s;
+    }
+    void write()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, after);
+        if (!before.isNull())
+            WriteBytes(FPath, Cp949(before));
+        TSettingsFile(FPath).WriteString(section, key, value);
+        QCOMPARE(FromCp949(ReadBytes(FPath)), after);
+        QCOMPARE(ReadBytes(FPath), Cp949(after));
+        QVERIFY(!QFile::exists(FPath + u".tmp"_s));
+    }
+
+    void writeIntegerAndBool_storeDecimalAndDigit()
+    {
+        TSettingsFile ini(FPath);
+        ini.WriteInteger(u"A"_s, u"색"_s, -16777201);
+        ini.WriteBool(u"A"_s, u"켬"_s, true);
+        ini.WriteBool(u"A"_s, u"끔"_s, false);
+        QCOMPARE(ReadBytes(FPath), Cp949(u"[A]\r\n색=-16777201\r\n켬=1\r\n끔=0\r\n"_s));
+    }
+
+    void stringRoundTrip_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("leading blank") << u"  굴림"_s;
+        QTest::newRow("trailing tab") << u"굴림\t"_s;
+        QTest::newRow("double-quoted") << u"\"굴림\""_s;
+        QTest::newRow("two single quotes") << u"''"_s;
+        QTest::newRow("one quote") << u"\""_s;
+        QTest::newRow("equals signs") << u"=a=b="_s;
+        QTest::newRow("section lookalike") << u"[성구찾기]"_s;
+        QTest::newRow("2047 characters") << QString(2047, u'말');
+    }
+    void stringRoundTrip()
+    {
+        QFETCH(QString, value);
+        TSettingsFile ini(FPath);
+        ini.WriteString(u"A"_s, u"x"_s, value);
+        ini.WriteString(u"A"_s, u"y"_s, u"after"_s);
+        QCOMPARE(ini.ReadString(u"A"_s, u"x"_s, u"default"_s), value);
+        QCOMPARE(ini.ReadString(u"A"_s, u"y"_s, u"default"_s), u"after"_s);
+    }
+
+    void readByByteOrderMark_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString text = u"[기타]\r\n본문괄호=〔〕\r\n출력형식=0x3\r\n"_s;
+        QTest::newRow("CP949 without mark") << Cp949(text);
+        QTest::newRow("UTF-8 with mark") << Utf8Mark + text.toUtf8();
+        QTest::newRow("UTF-16LE with mark") << Utf16(text, QStringConverter::Utf16LE);
+        QTest::newRow("UTF-16BE with mark") << Utf16(text, QStringConverter::Utf16BE);
+    }
+    void readByByteOrderMark()
+    {
+        QFETCH(QByteArray, bytes);
+        WriteBytes(FPath, bytes);
+        const TSettingsFile ini(FPath);
+        QCOMPARE(ini.ReadString(u"기타"_s, u"본문괄호"_s, u"『』"_s), u"〔〕"_s);
+        QCOMPARE(ini.ReadInteger(u"기타"_s, u"출력형식"_s, 1), 3);
+    }
+
+    void oldInstallationFile_staysCp949()
+    {
+        WriteBytes(FPath, Cp949(OldInstallation));
+        TSettingsFile ini(FPath);
+        QCOMPARE(ini.ReadString(u"기타"_s, u"HWPVersion"_s, u"한글 2010"_s), u"한글 2007"_s);
+        QCOMPARE(ini.ReadInteger(u"성구찾기"_s, u"낱말1"_s, 0), 255);
+
+        ini.WriteString(u"기타"_s, u"장절괄호"_s, u"《》"_s);
+        QCOMPARE(ReadBytes(FPath),
+                 Cp949(u"[기타]\r\n본문괄호=『』\r\nHWPVersion=한글 2007\r\n장절괄호=《》\r\n\r\n"
+                       u"[성구찾기]\r\n낱말1=255\r\n글꼴=굴림체\r\n"_s));
+    }
+
+    void valueOutsideCp949_writesUtf8WithMark()
+    {
+        const QString vietnamese = u"Tiếng Việt"_s;
+        QStringEncoder cp949("windows-949");
+        const QByteArray lossy = cp949.encode(vietnamese);
+        QVERIFY(cp949.hasError() && !lossy.isEmpty());
+
+        WriteBytes(FPath, Cp949(OldInstallation));
+        TSettingsFile ini(FPath);
+        ini.WriteString(u"성구찾기"_s, u"글꼴"_s, vietnamese);
+        const QByteArray bytes = ReadBytes(FPath);
+        QVERIFY(bytes.startsWith(Utf8Mark));
+        QCOMPARE(QString::fromUtf8(bytes.sliced(Utf8Mark.size())),
+                 QString(OldInstallation).replace(u"굴림체"_s, vietnamese));
+        QCOMPARE(ini.ReadString(u"성구찾기"_s, u"글꼴"_s, QString()), vietnamese);
+        QCOMPARE(ini.ReadString(u"기타"_s, u"HWPVersion"_s, QString()), u"한글 2007"_s);
+
+        // Once every value fits again, older installations can read the file again.
+        ini.WriteString(u"성구찾기"_s, u"글꼴"_s, u"굴림체"_s);
+        QCOMPARE(ReadBytes(FPath), Cp949(OldInstallation));
+    }
+
+    void refusedWrite_throwsNamingFileAndKeepsOldFile_data()
+    {
+        QTest::addColumn<Obstacle>("obstacle");
+        QTest::newRow("folder does not exist") << Obstacle::MissingFolder;
+        QTest::newRow("directory where the temporary file goes") << Obstacle::DirectoryAtTemporary;
+        QTest::newRow("directory where the file goes") << Obstacle::DirectoryAtFile;
+    }
+    void refusedWrite_throwsNamingFileAndKeepsOldFile()
+    {
+        QFETCH(Obstacle, obstacle);
+        QString path = FPath;
+        const QByteArray old = Cp949(OldInstallation);
+        switch (obstacle) {
+        case Obstacle::MissingFolder:
+            path = FDir->filePath(u"없는폴더/srvl.opt"_s);
+            break;
+        case Obstacle::DirectoryAtTemporary:
+            WriteBytes(path, old);
+            QVERIFY(QDir().mkdir(path + u".tmp"_s));
+            break;
+        case Obstacle::DirectoryAtFile:
+            QVERIFY(QDir().mkdir(path));
+            break;
+        }
+
+        TSettingsFile ini(path);
+        try {
+            ini.WriteString(u"기타"_s, u"장절괄호"_s, u"《》"_s);
+            QFAIL("the write was reported as done");
+        } catch (const FileWriteError& error) {
+            QCOMPARE(error.message(), u"설정 파일("_s + path + u")에 쓸 수 없습니다."_s);
+        }
+
+        if (obstacle == Obstacle::DirectoryAtTemporary)
+            QCOMPARE(ReadBytes(path), old);
+        if (obstacle == Obstacle::DirectoryAtFile)
+            QVERIFY(QFileInfo(path).isDir());
+        if (obstacle == Obstacle::MissingFolder)
+            QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_settingsfile)
+#include "tst_settingsfile.moc"
