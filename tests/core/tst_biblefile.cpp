@@ -1,0 +1,415 @@
+#include "app/errors.h"
+#include "app/startup.h"
+#include "store/biblefile.h"
+#include "store/catalogue.h"
+
+#include "support/testdata.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The reference decoding of a bundled CP949 file, through Qt's own converter.
+QString Cp949Reference(const QByteArray& bytes)
+{
+    QStringDecoder decoder("windows-949");
+    return decoder.decode(bytes);
+}
+
+QByteArray Encoded(const QString& text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+QByteArray Cp949(const QString& text)
+{
+    QStringEncoder encoder("windows-949");
+    return encoder.encode(text);
+}
+
+using TVerseKey = std::tuple<int, int, int>;
+
+} // namespace
+
+class tst_biblefile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void bookGroupOf_data()
+    {
+        QTest::addColumn<int>("book");
+        QTest::addColumn<int>("group");
+        QTest::newRow("창세기 first book") << 0 << 1;
+        QTest::newRow("민수기 last of 1") << 3 << 1;
+        QTest::newRow("신명기 first of 2") << 4 << 2;
+        QTest::newRow("사무엘하 last of 2") << 9 << 2;
+        QTest::newRow("열왕기상 first of 3") << 10 << 3;
+        QTest::newRow("에스더 last of 3") << 16 << 3;
+        QTest::newRow("욥기 first of 4") << 17 << 4;
+        QTest::newRow("이사야 last of 4") << 22 << 4;
+        QTest::newRow("예레미야 first of 5") << 23 << 5;
+        QTest::newRow("말라기 last of 5") << 38 << 5;
+        QTest::newRow("마태복음 first of 6") << 39 << 6;
+        QTest::newRow("요한복음 last of 6") << 42 << 6;
+        QTest::newRow("사도행전 first of 7") << 43 << 7;
+        QTest::newRow("요한계시록 last book") << 65 << 7;
+    }
+    void bookGroupOf()
+    {
+        QFETCH(int, book);
+        QFETCH(int, group);
+        QCOMPARE(BookGroupOf(book), group);
+    }
+
+    void bibleFilePath_besideTheExecutable()
+    {
+        QTemporaryDir dir;
+        SetExeDirForTests(dir.path());
+        QCOMPARE(BibleFilePath(u"kchHRV"_s, 3), dir.path() + u"/kchHRV3.bdf"_s);
+        QCOMPARE(MissingBibleFileMessage(u"/x/engniv7.bdf"_s),
+                 u"성경파일(/x/engniv7.bdf)이 없습니다."_s);
+    }
+
+    void splitVerseLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("book");
+        QTest::addColumn<QString>("abbreviation");
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<int>("verse");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("창 1:1") << u"01창 1:1 태초에 하나님이 천지를 창조하시니라"_s << 1 << u"창"_s
+                                << 1 << 1 << u"태초에 하나님이 천지를 창조하시니라"_s;
+        QTest::newRow("출 3:14 text with surrounding spaces")
+            << u"02출 3:14   스스로 있는 자  "_s << 2 << u"출"_s << 3 << 14 << u"스스로 있는 자"_s;
+        QTest::newRow("spaces around the chapter")
+            << u"19시  119 :176 주의 말씀"_s << 19 << u"시"_s << 119 << 176 << u"주의 말씀"_s;
+        QTest::newRow("English abbreviation") << u"43John 3:16 For God so loved"_s << 43
+                                              << u"John"_s << 3 << 16 << u"For God so loved"_s;
+        QTest::newRow("colon inside the text")
+            << u"01창 1:1 a:b"_s << 1 << u"창"_s << 1 << 1 << u"a:b"_s;
+        QTest::newRow("empty text after the space")
+            << u"66계 22:21 "_s << 66 << u"계"_s << 22 << 21 << QString();
+        QTest::newRow("space as the 30th character after the colon")
+            << u"01창 1:%1 x"_s.arg(u"1"_s.rightJustified(29, u'0')) << 1 << u"창"_s << 1 << 1
+            << u"x"_s;
+        QTest::newRow("tab around the text")
+            << u"01창 1:2 \t땅이\t"_s << 1 << u"창"_s << 1 << 2 << u"땅이"_s;
+    }
+    void splitVerseLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, book);
+        QFETCH(QString, abbreviation);
+        QFETCH(int, chapter);
+        QFETCH(int, verse);
+        QFETCH(QString, text);
+        TVerseLine split;
+        QVERIFY(SplitVerseLine(line, split));
+        QCOMPARE(split.book, book);
+        QCOMPARE(split.abbreviation, abbreviation);
+        QCOMPARE(split.chapter, chapter);
+        QCOMPARE(split.verse, verse);
+        QCOMPARE(split.text, text);
+    }
+
+    void splitVerseLine_noColon_failsWithZeroChapterAndVerse()
+    {
+        TVerseLine split{7, u"전"_s, 3, 4, u"old"_s};
+        QVERIFY(!SplitVerseLine(u"01창 1 태초에"_s, split));
+        QCOMPARE(split.chapter, 0);
+        QCOMPARE(split.verse, 0);
+        QCOMPARE(split.book, 7);
+        QCOMPARE(split.abbreviation, u"전"_s);
+        QCOMPARE(split.text, u"old"_s);
+    }
+
+    void splitVerseLine_notANumber_throws_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("empty line") << QString();
+        QTest::newRow("only spaces") << u"    "_s;
+        QTest::newRow("book not a number") << u"창세 1:1 태초에"_s;
+        QTest::newRow("chapter not a number") << u"01창 일:1 태초에"_s;
+        QTest::newRow("no space after the verse") << u"01창 1:1태초에하나님이천지를창조하시니라"_s;
+        QTest::newRow("space as the 31st character after the colon")
+            << u"01창 1:%1 x"_s.arg(u"1"_s.rightJustified(30, u'0'));
+        QTest::newRow("first space after the colon") << u"01창1:1 태초에"_s;
+    }
+    void splitVerseLine_notANumber_throws()
+    {
+        QFETCH(QString, line);
+        TVerseLine split;
+        QVERIFY_THROWS_EXCEPTION(ConvertError, SplitVerseLine(line, split));
+    }
+
+    void splitVerseLine_keepsFirst900Characters()
+    {
+        const QString text = QString(899, u'가') + u'나' + QString(50, u'다');
+        TVerseLine split;
+        QVERIFY(SplitVerseLine(u"01창 1:1 "_s + text, split));
+        QCOMPARE(split.text, text.left(900));
+        QCOMPARE(VerseLineBody(u"01"_s + text), text.left(900));
+    }
+
+    void lineBookNumber_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("number");
+        QTest::newRow("two digits") << u"01창 1:1 x"_s << 1;
+        QTest::newRow("last book") << u"66계 1:1 x"_s << 66;
+        QTest::newRow("leading space") << u" 5신 1:1 x"_s << 5;
+        QTest::newRow("trailing space") << u"5 신"_s << 5;
+        QTest::newRow("empty") << QString() << -1;
+        QTest::newRow("letters") << u"창세기"_s << -1;
+    }
+    void lineBookNumber()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, number);
+        if (number < 0)
+            QVERIFY_THROWS_EXCEPTION(ConvertError, LineBookNumber(line));
+        else
+            QCOMPARE(LineBookNumber(line), number);
+    }
+
+    void firstLineOfBook_data()
+    {
+        QTest::addColumn<int>("bookNumber");
+        QTest::addColumn<int>("index");
+        QTest::newRow("first book of the file") << 1 << 0;
+        QTest::newRow("book missing from the file: the next one") << 2 << 2;
+        QTest::newRow("book in the middle") << 3 << 2;
+        QTest::newRow("last book") << 4 << 3;
+        QTest::newRow("past the file") << 5 << 4;
+    }
+    void firstLineOfBook()
+    {
+        QFETCH(int, bookNumber);
+        QFETCH(int, index);
+        const QStringList lines = {u"01창 1:1 a"_s, u"01창 1:2 b"_s, u"03레 1:1 c"_s,
+                                   u"04민 1:1 d"_s};
+        QCOMPARE(FirstLineOfBook(lines, bookNumber), index);
+    }
+
+    void firstLineOfBook_stopsAtAnEmptyLine()
+    {
+        const QStringList lines = {u"01창 1:1 a"_s, QString(), u"03레 1:1 c"_s};
+        QVERIFY_THROWS_EXCEPTION(ConvertError, FirstLineOfBook(lines, 3));
+        QCOMPARE(FirstLineOfBook(lines, 1), 0);
+        QCOMPARE(FirstLineOfBook(QStringList(), 3), 0);
+    }
+
+    void splitTextLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("CR LF") << u"a\r\nb"_s << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("lone CR") << u"a\rb"_s << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("lone LF") << u"a\nb"_s << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("LF CR is two breaks")
+            << u"a\n\rb"_s << QStringList{u"a"_s, QString(), u"b"_s};
+        QTest::newRow("mixed") << u"a\r\r\nb\nc"_s
+                               << QStringList{u"a"_s, QString(), u"b"_s, u"c"_s};
+        QTest::newRow("final break adds no line") << u"a\r\nb\r\n"_s << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("no final break") << u"a\r\nb"_s << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("empty line kept")
+            << u"a\r\n\r\nb\r\n"_s << QStringList{u"a"_s, QString(), u"b"_s};
+        QTest::newRow("only a break") << u"\r\n"_s << QStringList{QString()};
+        QTest::newRow("empty text") << QString() << QStringList();
+    }
+    void splitTextLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(SplitTextLines(text), lines);
+    }
+
+    void decodeText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("CP949 Hangul") << "01\xC3\xA2 1:1"_ba << u"01창 1:1"_s;
+        QTest::newRow("CP949 extended Hangul") << "\x81\x41"_ba << u"갂"_s;
+        QTest::newRow("CP949 lead byte at the end") << "a\xB0"_ba << u"a\uFFFD"_s;
+        QTest::newRow("CP949 lead byte keeps the ASCII after it")
+            << "\xB0:1\r\n"_ba << u"\uFFFD:1\r\n"_s;
+        QTest::newRow("CP949 unassigned pair") << "\xA2\xE8x"_ba << u"\uFFFD\uFFFDx"_s;
+        QTest::newRow("UTF-8 BOM not part of the text") << "\xEF\xBB\xBF\xEC\xB0\xBD"_ba << u"창"_s;
+        QTest::newRow("UTF-8 invalid byte") << "\xEF\xBB\xBF"
+                                               "a\xFF"
+                                               "b"_ba
+                                            << u"a\uFFFDb"_s;
+        QTest::newRow("UTF-16LE") << "\xFF\xFE\x3D\xCC\x0D\x00"_ba << u"창\r"_s;
+        QTest::newRow("UTF-16BE") << "\xFE\xFF\xCC\x3D\x00\x0A"_ba << u"창\n"_s;
+        QTest::newRow("UTF-16LE odd last byte") << "\xFF\xFE"
+                                                   "a\x00"
+                                                   "b"_ba
+                                                << u"a\uFFFD"_s;
+        QTest::newRow("UTF-16LE lone high surrogate") << "\xFF\xFE\x00\xD8"
+                                                         "a\x00"_ba
+                                                      << u"\uFFFDa"_s;
+        QTest::newRow("UTF-16LE lone low surrogate") << "\xFF\xFE"
+                                                        "a\x00\x00\xDC"_ba
+                                                     << u"a\uFFFD"_s;
+        QTest::newRow("UTF-16BE surrogate pair kept")
+            << "\xFE\xFF\xD8\x3D\xDE\x00"_ba << u"\U0001F600"_s;
+        QTest::newRow("BOM only") << "\xFF\xFE"_ba << QString();
+        QTest::newRow("empty file") << QByteArray() << QString();
+    }
+    void decodeText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(DecodeText(bytes), text);
+    }
+
+    void cp949_agreesWithQtConverterOnBundledFiles()
+    {
+        for (int group = 1; group <= 7; ++group) {
+            const QByteArray bytes = ReadBytes(TestDataDir() + u"korhrv%1.bdf"_s.arg(group));
+            QVERIFY(!bytes.isEmpty());
+            QVERIFY2(DecodeText(bytes) == Cp949Reference(bytes),
+                     qPrintable(QString::number(group)));
+        }
+    }
+
+    void loadBibleFile_sameLinesInEveryEncoding_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("CP949 without BOM") << u"CP949"_s;
+        QTest::newRow("UTF-8 with BOM") << u"UTF-8"_s;
+        QTest::newRow("UTF-16LE with BOM") << u"UTF-16LE"_s;
+        QTest::newRow("UTF-16BE with BOM") << u"UTF-16BE"_s;
+    }
+    void loadBibleFile_sameLinesInEveryEncoding()
+    {
+        QFETCH(QString, encoding);
+        const QString text = Cp949Reference(ReadBytes(TestDataDir() + u"korhrv1.bdf"_s));
+        QStringList expected = text.split(u"\r\n"_s);
+        QCOMPARE(expected.takeLast(), QString());
+
+        QByteArray bytes = Cp949(text);
+        if (encoding == u"UTF-8")
+            bytes = Encoded(text, QStringConverter::Utf8);
+        else if (encoding == u"UTF-16LE")
+            bytes = Encoded(text, QStringConverter::Utf16LE);
+        else if (encoding == u"UTF-16BE")
+            bytes = Encoded(text, QStringConverter::Utf16BE);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"copy1.bdf"_s);
+        QVERIFY(WriteBytes(path, bytes));
+
+        QStringList lines;
+        QVERIFY(LoadBibleFile(path, lines));
+        QCOMPARE(lines.size(), 4893);
+        QCOMPARE(lines.first(), u"01창 1:1 태초에 하나님이 천지를 창조하시니라"_s);
+        QCOMPARE(lines, expected);
+    }
+
+    void loadBibleFile_cannotOpen_keepsLines()
+    {
+        QTemporaryDir dir;
+        QStringList lines = {u"01창 1:1 a"_s};
+        QVERIFY(!LoadBibleFile(dir.filePath(u"missing1.bdf"_s), lines));
+        QVERIFY(!LoadBibleFile(dir.path(), lines));
+        QCOMPARE(lines, QStringList{u"01창 1:1 a"_s});
+    }
+
+    void loadBibleFile_replacesEarlierLines()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"one1.bdf"_s);
+        QVERIFY(WriteBytes(path, Cp949(u"02출 1:1 x"_s)));
+        QStringList lines = {u"a"_s, u"b"_s};
+        QVERIFY(LoadBibleFile(path, lines));
+        QCOMPARE(lines, QStringList{u"02출 1:1 x"_s});
+    }
+
+    void loadBibleFile_megabyteLine()
+    {
+        const QString longText(1 << 20, u'가');
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"long1.bdf"_s);
+        QVERIFY(WriteBytes(path, Cp949(u"01창 1:1 "_s + longText + u"\r\n01창 1:2 x\r\n"_s)));
+        QStringList lines;
+        QVERIFY(LoadBibleFile(path, lines));
+        QCOMPARE(lines.size(), 2);
+        TVerseLine verse;
+        QVERIFY(SplitVerseLine(lines[0], verse));
+        QCOMPARE(verse.text, longText.left(900));
+        QCOMPARE(lines[1], u"01창 1:2 x"_s);
+    }
+
+    void loadBibleFile_hundredMegabytes()
+    {
+        const QByteArray group = ReadBytes(TestDataDir() + u"korhrv1.bdf"_s);
+        const int copies = 100 * 1024 * 1024 / int(group.size()) + 1;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"big1.bdf"_s);
+        QVERIFY(WriteBytes(path, group.repeated(copies)));
+        QStringList lines;
+        QVERIFY(LoadBibleFile(path, lines));
+        QCOMPARE(lines.size(), qsizetype(4893) * copies);
+        QCOMPARE(lines.last(), lines[4892]);
+    }
+
+    void bundledFiles_everyLineSplitsInOrder_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("verses");
+        QTest::newRow("korhrv CP949") << u"korhrv"_s << 31102;
+        QTest::newRow("kchHRV UTF-8") << u"kchHRV"_s << 31104;
+        QTest::newRow("engkjv UTF-16LE") << u"engkjv"_s << 31102;
+    }
+    void bundledFiles_everyLineSplitsInOrder()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(int, verses);
+        qsizetype total = 0;
+        for (int group = 1; group <= 7; ++group) {
+            QStringList lines;
+            QVERIFY(
+                LoadBibleFile(TestDataDir() + prefix + QString::number(group) + u".bdf"_s, lines));
+            total += lines.size();
+            TVerseKey previous{0, 0, 0};
+            for (const QString& line : lines) {
+                TVerseLine verse;
+                QVERIFY2(SplitVerseLine(line, verse), qPrintable(line));
+                QVERIFY2(BookGroupOf(verse.book - 1) == group, qPrintable(line));
+                QCOMPARE(LineBookNumber(line), verse.book);
+                const TVerseKey key{verse.book, verse.chapter, verse.verse};
+                QVERIFY2(previous < key, qPrintable(line));
+                QVERIFY2(verse.chapter <= BookChapterCounts(verse.book - 1), qPrintable(line));
+                QVERIFY2(!verse.text.isEmpty(), qPrintable(line));
+                previous = key;
+            }
+        }
+        QCOMPARE(total, qsizetype(verses));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_biblefile)
+#include "tst_biblefile.moc"
