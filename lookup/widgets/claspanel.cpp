@@ -39,17 +39,13 @@ void AddStepControls(TClaSControls& c, QHBoxLayout* strip)
                        c.btnJeolNext, c.btnChapNext, c.btnBookNext, c.btnOkClause});
 }
 
-void AddHistoryButtons(TClaSControls& c, QHBoxLayout* strip)
+void AddHistoryGroup(TClaSControls& c, QHBoxLayout* strip)
 {
-    QWidget* p = c.pnClause;
-    c.btnToLeft =
-        MakeGlyphButton(p, u"btnToLeft"_s, HistoryBackGlyph, u"이전 찾은 곳으로 (Ctrl+F8)"_s);
-    c.btnToRight =
-        MakeGlyphButton(p, u"btnToRight"_s, HistoryForwardGlyph, u"이후 찾은 곳으로 (Ctrl+F9)"_s);
-    c.btnHistory =
-        MakeGlyphButton(p, u"btnHistory"_s, HistoryListGlyph, u"히스토리 보기 (Ctrl+F10)"_s);
-    strip->addSpacing(8);
-    AddToStrip(strip, {c.btnToLeft, c.btnToRight, c.btnHistory});
+    const THistoryButtons b =
+        AddHistoryButtons(c.pnClause, strip, {u"btnToLeft"_s, u"btnToRight"_s, u"btnHistory"_s});
+    c.btnToLeft = b.back;
+    c.btnToRight = b.forward;
+    c.btnHistory = b.list;
 }
 
 void AddPositionLists(TClaSControls& c, QHBoxLayout* strip)
@@ -65,21 +61,20 @@ void AddPositionLists(TClaSControls& c, QHBoxLayout* strip)
     AddToStrip(strip, {c.cbBible, c.cbChapter, c.cbClause});
 }
 
-void AddAppearanceControls(TClaSControls& c, QHBoxLayout* strip)
+void AddAppearanceGroup(TClaSControls& c, QHBoxLayout* strip)
 {
-    QWidget* p = c.pnClause;
-    c.cbClaSFName = MakeComboBox(p, u"cbClaSFName"_s, u"글꼴 이름"_s, TComboKind::FixedList,
-                                 FontRowsDropped, FontListWidth);
-    c.cbClaSFSize = MakeComboBox(p, u"cbClaSFSize"_s, u"글꼴 크기"_s, TComboKind::Editable,
-                                 FontRowsDropped, FontSizeWidth);
-    FillFontSizes(c.cbClaSFSize);
-    c.edClaSIndent = MakeEdit(p, u"edClaSIndent"_s, u"들여쓰기"_s, IndentEditWidth);
-    c.btnClaSFColor = MakeFlatButton(p, u"btnClaSFColor"_s, u"◈"_s, u"글자색 설정"_s);
-    c.btnClaSBColor = MakeFlatButton(p, u"btnClaSBColor"_s, u"◆"_s, u"배경색 설정"_s);
-    c.SpeedButton14 = MakeFlatButton(p, u"SpeedButton14"_s, u"입력예"_s, u"직접 입력예 보기"_s);
-    strip->addSpacing(8);
-    AddToStrip(strip, {c.cbClaSFName, c.cbClaSFSize, c.edClaSIndent, c.btnClaSFColor,
-                       c.btnClaSBColor, c.SpeedButton14});
+    const TAppearanceControls a =
+        AddAppearanceControls(c.pnClause, strip,
+                              {u"cbClaSFName"_s, u"cbClaSFSize"_s, u"edClaSIndent"_s,
+                               u"btnClaSFColor"_s, u"btnClaSBColor"_s});
+    c.cbClaSFName = a.fontName;
+    c.cbClaSFSize = a.fontSize;
+    c.edClaSIndent = a.indent;
+    c.btnClaSFColor = a.fontColour;
+    c.btnClaSBColor = a.backColour;
+    c.SpeedButton14 =
+        MakeFlatButton(c.pnClause, u"SpeedButton14"_s, u"입력예"_s, u"직접 입력예 보기"_s);
+    strip->addWidget(c.SpeedButton14);
     strip->addStretch();
 }
 
@@ -92,9 +87,9 @@ TClaSControls BuildClaSPanel(QWidget* parent)
     c.pnClause = MakePanel(c.pnlClaS, u"pnClause"_s);
     QHBoxLayout* strip = MakeStripLayout(c.pnClause);
     AddStepControls(c, strip);
-    AddHistoryButtons(c, strip);
+    AddHistoryGroup(c, strip);
     AddPositionLists(c, strip);
-    AddAppearanceControls(c, strip);
+    AddAppearanceGroup(c, strip);
 
     c.ClaSRE1 = MakeResultPane(c.pnlClaS, u"ClaSRE1"_s, false);
     c.LB = MakeHistoryList(c.pnlClaS, u"LB"_s, HistoryListPlace);

@@ -64,32 +64,25 @@ void AddPositionControls(TViewBControls& c, QHBoxLayout* strip)
                        c.btnNextChapter, c.btnNextBook, c.edClause, c.btnOkViewB});
 }
 
-void AddHistoryButtons(TViewBControls& c, QHBoxLayout* strip)
+void AddHistoryGroup(TViewBControls& c, QHBoxLayout* strip)
 {
-    QWidget* p = c.pnlViewBTool;
-    c.btnHLeft =
-        MakeGlyphButton(p, u"btnHLeft"_s, HistoryBackGlyph, u"이전 찾은 곳으로 (Ctrl+F8)"_s);
-    c.btnHRight =
-        MakeGlyphButton(p, u"btnHRight"_s, HistoryForwardGlyph, u"이후 찾은 곳으로 (Ctrl+F9)"_s);
-    c.btnViewBHistory =
-        MakeGlyphButton(p, u"btnViewBHistory"_s, HistoryListGlyph, u"히스토리 보기 (Ctrl+F10)"_s);
-    strip->addSpacing(8);
-    AddToStrip(strip, {c.btnHLeft, c.btnHRight, c.btnViewBHistory});
+    const THistoryButtons b = AddHistoryButtons(
+        c.pnlViewBTool, strip, {u"btnHLeft"_s, u"btnHRight"_s, u"btnViewBHistory"_s});
+    c.btnHLeft = b.back;
+    c.btnHRight = b.forward;
+    c.btnViewBHistory = b.list;
 }
 
-void AddAppearanceControls(TViewBControls& c, QHBoxLayout* strip)
+void AddAppearanceGroup(TViewBControls& c, QHBoxLayout* strip)
 {
-    QWidget* p = c.pnlViewBTool;
-    c.cbViewBFName = MakeComboBox(p, u"cbViewBFName"_s, u"글꼴 이름"_s, TComboKind::FixedList,
-                                  FontRowsDropped, FontListWidth);
-    c.cbViewBFSize = MakeComboBox(p, u"cbViewBFSize"_s, u"글꼴 크기"_s, TComboKind::Editable,
-                                  FontRowsDropped, FontSizeWidth);
-    FillFontSizes(c.cbViewBFSize);
-    c.edViewBIndent = MakeEdit(p, u"edViewBIndent"_s, u"들여쓰기"_s, IndentEditWidth);
-    c.btnFColor = MakeFlatButton(p, u"btnFColor"_s, u"◈"_s, u"글자색 설정"_s);
-    c.btnBColor = MakeFlatButton(p, u"btnBColor"_s, u"◆"_s, u"배경색 설정"_s);
-    strip->addSpacing(8);
-    AddToStrip(strip, {c.cbViewBFName, c.cbViewBFSize, c.edViewBIndent, c.btnFColor, c.btnBColor});
+    const TAppearanceControls a = AddAppearanceControls(
+        c.pnlViewBTool, strip,
+        {u"cbViewBFName"_s, u"cbViewBFSize"_s, u"edViewBIndent"_s, u"btnFColor"_s, u"btnBColor"_s});
+    c.cbViewBFName = a.fontName;
+    c.cbViewBFSize = a.fontSize;
+    c.edViewBIndent = a.indent;
+    c.btnFColor = a.fontColour;
+    c.btnBColor = a.backColour;
     strip->addStretch();
 }
 
@@ -135,6 +128,7 @@ QFrame* MakePickerPanel(QWidget* parent, const QString& name, int rows)
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(PickerBorder);
+    panel->setAutoFillBackground(true); // it floats over the panes
     panel->resize(PickerColumns * PickerButtonWidth + 2 * PickerBorder,
                   rows * PickerButtonHeight + 2 * PickerBorder);
     panel->hide();
@@ -198,8 +192,8 @@ TViewBControls BuildViewBPanel(QWidget* parent)
     c.pnlViewBTool = MakePanel(c.pnlViewB, u"pnlViewBTool"_s);
     QHBoxLayout* strip = MakeStripLayout(c.pnlViewBTool);
     AddPositionControls(c, strip);
-    AddHistoryButtons(c, strip);
-    AddAppearanceControls(c, strip);
+    AddHistoryGroup(c, strip);
+    AddAppearanceGroup(c, strip);
 
     c.bkPan = MakePanel(c.pnlViewB, u"bkPan"_s);
     AddPanes(c);

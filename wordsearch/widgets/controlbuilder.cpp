@@ -21,6 +21,11 @@ constexpr int HistoryListWidth = 100;
 constexpr int HistoryListMinHeight = 34;
 constexpr int SmallestFontSize = 8;
 constexpr int LargestFontSize = 50;
+constexpr int FontListWidth = 150;
+constexpr int FontSizeWidth = 48;
+constexpr int FontRowsDropped = 20;
+constexpr int IndentEditWidth = 36;
+constexpr int GroupGap = 8;
 
 // Every row of a history list is drawn at the same height, whatever its font.
 class TFixedRowDelegate final : public QStyledItemDelegate
@@ -39,6 +44,13 @@ template <typename T> T* MakeNamed(QWidget* parent, const QString& name, const Q
     control->setObjectName(name);
     control->setToolTip(hint);
     return control;
+}
+
+void FillFontSizes(QComboBox* combo)
+{
+    for (int size = SmallestFontSize; size <= LargestFontSize; ++size)
+        combo->addItem(QString::number(size));
+    combo->setCurrentIndex(combo->findText(u"11"_s));
 }
 
 } // namespace
@@ -115,11 +127,35 @@ QComboBox* MakeComboBox(QWidget* parent, const QString& name, const QString& hin
     return combo;
 }
 
-void FillFontSizes(QComboBox* combo)
+TAppearanceControls AddAppearanceControls(QWidget* parent, QHBoxLayout* strip,
+                                          const TAppearanceNames& names)
 {
-    for (int size = SmallestFontSize; size <= LargestFontSize; ++size)
-        combo->addItem(QString::number(size));
-    combo->setCurrentIndex(combo->findText(u"11"_s));
+    TAppearanceControls c;
+    c.fontName = MakeComboBox(parent, names.fontName, u"글꼴 이름"_s, TComboKind::FixedList,
+                              FontRowsDropped, FontListWidth);
+    c.fontSize = MakeComboBox(parent, names.fontSize, u"글꼴 크기"_s, TComboKind::Editable,
+                              FontRowsDropped, FontSizeWidth);
+    FillFontSizes(c.fontSize);
+    c.indent = MakeEdit(parent, names.indent, u"들여쓰기"_s, IndentEditWidth);
+    c.fontColour = MakeFlatButton(parent, names.fontColour, u"◈"_s, u"글자색 설정"_s);
+    c.backColour = MakeFlatButton(parent, names.backColour, u"◆"_s, u"배경색 설정"_s);
+    strip->addSpacing(GroupGap);
+    AddToStrip(strip, {c.fontName, c.fontSize, c.indent, c.fontColour, c.backColour});
+    return c;
+}
+
+THistoryButtons AddHistoryButtons(QWidget* parent, QHBoxLayout* strip, const THistoryNames& names)
+{
+    THistoryButtons b;
+    b.back =
+        MakeGlyphButton(parent, names.back, QStyle::SP_ArrowBack, u"이전 찾은 곳으로 (Ctrl+F8)"_s);
+    b.forward = MakeGlyphButton(parent, names.forward, QStyle::SP_ArrowForward,
+                                u"이후 찾은 곳으로 (Ctrl+F9)"_s);
+    b.list = MakeGlyphButton(parent, names.list, QStyle::SP_FileDialogDetailedView,
+                             u"히스토리 보기 (Ctrl+F10)"_s);
+    strip->addSpacing(GroupGap);
+    AddToStrip(strip, {b.back, b.forward, b.list});
+    return b;
 }
 
 QTextEdit* MakeResultPane(QWidget* parent, const QString& name, bool richText)

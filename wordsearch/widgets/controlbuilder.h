@@ -28,15 +28,6 @@ constexpr QStyle::StandardPixmap VersePriorGlyph = QStyle::SP_ArrowLeft;
 constexpr QStyle::StandardPixmap VerseNextGlyph = QStyle::SP_ArrowRight;
 constexpr QStyle::StandardPixmap ChapterNextGlyph = QStyle::SP_MediaSeekForward;
 constexpr QStyle::StandardPixmap BookNextGlyph = QStyle::SP_MediaSkipForward;
-constexpr QStyle::StandardPixmap HistoryBackGlyph = QStyle::SP_ArrowBack;
-constexpr QStyle::StandardPixmap HistoryForwardGlyph = QStyle::SP_ArrowForward;
-constexpr QStyle::StandardPixmap HistoryListGlyph = QStyle::SP_FileDialogDetailedView;
-
-// Sizes every mode uses for the same kind of control.
-constexpr int FontListWidth = 150;
-constexpr int FontSizeWidth = 48;
-constexpr int FontRowsDropped = 20;
-constexpr int IndentEditWidth = 36;
 // Where the mode's own tool panel sits on the main tool bar.
 constexpr QPoint ModeToolPanelPlace(488, 3);
 
@@ -74,11 +65,34 @@ QToolButton* MakeFlatButton(QWidget* parent, const QString& name, const QString&
 enum class TComboKind { FixedList, Editable };
 QComboBox* MakeComboBox(QWidget* parent, const QString& name, const QString& hint, TComboKind kind,
                         int rowsDropped, int width);
-// Font sizes "8" to "50", shown with the text "11".
-void FillFontSizes(QComboBox* combo);
 
 // A result pane with a vertical scroll bar; plain text when richText is false.
 QTextEdit* MakeResultPane(QWidget* parent, const QString& name, bool richText);
 QPlainTextEdit* MakeHiddenMemo(QWidget* parent, const QString& name, bool wordWrap);
+// The pane appearance group every mode has: font name and size, indent and the two colours.
+struct TAppearanceNames {
+    QString fontName, fontSize, indent, fontColour, backColour;
+};
+struct TAppearanceControls {
+    QComboBox* fontName = nullptr; // empty: the window lists the installed fonts
+    QComboBox* fontSize = nullptr; // "8" to "50", text "11"
+    QLineEdit* indent = nullptr;
+    QToolButton* fontColour = nullptr; // "◈"
+    QToolButton* backColour = nullptr; // "◆"
+};
+TAppearanceControls AddAppearanceControls(QWidget* parent, QHBoxLayout* strip,
+                                          const TAppearanceNames& names);
+
+// Back, forward and the history list, alike in the lookup and the view.
+struct THistoryNames {
+    QString back, forward, list;
+};
+struct THistoryButtons {
+    QToolButton* back = nullptr;
+    QToolButton* forward = nullptr;
+    QToolButton* list = nullptr;
+};
+THistoryButtons AddHistoryButtons(QWidget* parent, QHBoxLayout* strip, const THistoryNames& names);
+
 // A history list floating over its panel at pos, 100 pixels wide, hidden until asked for.
 QListWidget* MakeHistoryList(QWidget* parent, const QString& name, QPoint pos);

@@ -52,20 +52,17 @@ void AddRangeControls(TWordSControls& c, QHBoxLayout* strip)
                {c.btnAllScope, c.btnOTScope, c.btnNTScope, c.cbScope1, c.Label1, c.cbScope2});
 }
 
-void AddAppearanceControls(TWordSControls& c, QHBoxLayout* strip)
+void AddAppearanceGroup(TWordSControls& c, QHBoxLayout* strip)
 {
-    QWidget* p = c.pnlFindWord;
-    c.cbWordSFName = MakeComboBox(p, u"cbWordSFName"_s, u"글꼴 이름"_s, TComboKind::FixedList,
-                                  FontRowsDropped, FontListWidth);
-    c.cbWordSFSize = MakeComboBox(p, u"cbWordSFSize"_s, u"글꼴 크기"_s, TComboKind::Editable,
-                                  FontRowsDropped, FontSizeWidth);
-    FillFontSizes(c.cbWordSFSize);
-    c.edWordSIndent = MakeEdit(p, u"edWordSIndent"_s, u"들여쓰기"_s, IndentEditWidth);
-    c.btnWordSFColor = MakeFlatButton(p, u"btnWordSFColor"_s, u"◈"_s, u"글자색 설정"_s);
-    c.btnWordSBColor = MakeFlatButton(p, u"btnWordSBColor"_s, u"◆"_s, u"배경색 설정"_s);
-    strip->addSpacing(8);
-    AddToStrip(strip, {c.cbWordSFName, c.cbWordSFSize, c.edWordSIndent, c.btnWordSFColor,
-                       c.btnWordSBColor});
+    const TAppearanceControls a =
+        AddAppearanceControls(c.pnlFindWord, strip,
+                              {u"cbWordSFName"_s, u"cbWordSFSize"_s, u"edWordSIndent"_s,
+                               u"btnWordSFColor"_s, u"btnWordSBColor"_s});
+    c.cbWordSFName = a.fontName;
+    c.cbWordSFSize = a.fontSize;
+    c.edWordSIndent = a.indent;
+    c.btnWordSFColor = a.fontColour;
+    c.btnWordSBColor = a.backColour;
     strip->addStretch();
 }
 
@@ -79,7 +76,7 @@ TWordSControls BuildWordSPanel(QWidget* parent)
     QHBoxLayout* strip = MakeStripLayout(c.pnlFindWord);
     AddWordBoxes(c, strip);
     AddRangeControls(c, strip);
-    AddAppearanceControls(c, strip);
+    AddAppearanceGroup(c, strip);
 
     c.WordSRE1 = MakeResultPane(c.pnlWordS, u"WordSRE1"_s, true);
     c.Memo1 = MakeHiddenMemo(c.pnlWordS, u"Memo1"_s, false);
