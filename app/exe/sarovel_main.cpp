@@ -1,1 +1,24 @@
-int main() { return 0; }
+#include "app/errors.h"
+#include "app/startup.h"
+#include "app/widgets/fsarovel.h"
+#include "app/widgets/messagebox.h"
+#include "app/widgets/sarovelapp.h"
+
+#include <exception>
+
+// An error while the window is created or first shown ends the program after its box.
+int main(int argc, char* argv[])
+{
+    TSarovelApplication app(argc, argv);
+    InitSharedObjects();
+    try {
+        TfrmSarovel window;
+        window.ShowAndStart();
+        return TSarovelApplication::exec();
+    } catch (const SarovelError& error) {
+        ShowErrorBox(error.message());
+    } catch (const std::exception& error) {
+        ShowErrorBox(QString::fromLocal8Bit(error.what()));
+    }
+    return 0;
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+// The main window: tool bar, translation panel, the three mode panels, status line and the
+// popup menu through which every shortcut works. Each subsystem keeps its part of the window
+// in its own file and its own group below.
+
+#include "app/widgets/toolbox.h"
+#include "app/widgets/versionspanel.h"
+#include "lookup/widgets/claspanel.h"
+#include "settings/generaloptions.h"
+#include "store/catalogue.h"
+#include "view/widgets/viewbpanel.h"
+#include "wordsearch/widgets/wordspanel.h"
+
+#include <QList>
+#include <QMainWindow>
+
+#include <array>
+#include <vector>
+
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTextEdit;
+
+enum class TMode { None, WordS, ClaS, ViewB };
+
+class TfrmSarovel final : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TfrmSarovel)
+
+public:
+    // Builds the controls and runs FormCreate; an error there reaches the caller.
+    explicit TfrmSarovel(QWidget* parent = nullptr);
+    ~TfrmSarovel() override;
+
+    // --- The window as a whole (app/widgets/fsarovel.cpp) ---
+    // Shows the window and runs FormShow; an error there reaches the caller.
+    void ShowAndStart();
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void btnExitClick();
+    // The four HWP texts from FOptions.FHWPVersion.
+    void ApplyHWPVersion();
+    // Caption and hint of cbWordToHan; the word search and the lookup set them at every entry.
+    void ApplyWordToHanTexts();
+    // After the configuration dialog saved: "기타" again, then ApplyHWPVersion.
+    void ReapplyGeneralOptions();
+    QString StatusText() const;
+    void SetStatusText(const QString& text);
+
+    // --- Controls, created by the builders of each area ---
+    TToolBoxControls ToolBox;
+    TVersionsControls Versions;
+    TWordSControls WordS;
+    TToolWordSControls TBWordS;
+    TClaSControls ClaS;
+    TViewBControls ViewB;
+    TToolViewBControls TBViewB;
+    TViewPickers Pickers;
+    QStatusBar* sb1 = nullptr;
+    QMenu* pmPop = nullptr;
+    // Filled by FormCreate, looked up by name: Buttn1..Buttn66, Button1..Button150.
+    QList<QPushButton*> BookButtons;
+    QList<QPushButton*> ChapterButtons;
+    std::array<QTextEdit*, ViewPaneCount> RichPanes{};
+
+    // --- Translation panel (app/widgets/fsarovel_toolbar.cpp) ---
+    TVersionChecks VersionChecks() const;
+    void SetVersionChecks(const TVersionChecks& checks);
+
+    // --- Mode switching (app/widgets/fsarovel_modes.cpp) ---
+    // The visible mode panel; TMode::None before the first entry or after an unknown "최종".
+    TMode CurrentMode() const;
+    void btnWordSClick();
+    void btnClaSClick();
+    void btnViewBClick();
+
+    // --- Popup menu and shortcuts (app/widgets/fsarovel_popup.cpp) ---
+    // Commands of several modes test the panels in the order word search, lookup, view and
+    // press the mode's own button, so each mode binds its handler to that button's clicked().
+    void pmnVersionSelectClick();
+    void pmnBookPriorClick();
+    void pmnBookNextClick();
+    void pmnChapPriorClick();
+    void pmnChapNextClick();
+    void pmnClaPriorClick();
+    void pmnClaNextClick();
+    void pmnDirectInputClick();
+    void pmnExecuteClick();
+    void pmnHisPriorClick();
+    void pmnHisNextClick();
+    void pmnHisViewClick();
+    // The popup item with this object name ("pmnBookPrior"); nullptr for an unknown name.
+    QAction* PopupItem(const QString& name) const;
+
+    // --- Word search (wordsearch/widgets/fsarovel_words.cpp) ---
+    void BindWordSEvents();
+    void WordSEnter();
+    void SaveWordSSettings();
+
+    // --- Verse lookup (lookup/widgets/fsarovel_clas.cpp) ---
+    void BindClaSEvents();
+    void ClaSEnter();
+    void SaveClaSSettings();
+
+    // --- Bible view (view/widgets/fsarovel_viewb.cpp) ---
+    void BindViewBEvents();
+    void ViewBEnter();
+    void SaveViewBSettings();
+    void btnPassToViewClick();
+
+    // --- Output and exchange (exchange/widgets/fsarovel_exchange.cpp) ---
+    void btnSelectAllClick();
+    void btnCopyClick();
+    void btnPasteClick();
+    void btnDeleteAllClick();
+    void btnSaveClick();
+    void btnPrintClick();
+    void btnToHWPClick();
+    void btnToMSWordClick();
+
+    // --- Configuration dialog and small windows (windows/widgets/fsarovel_windows.cpp) ---
+    void btnConfigClick();
+    void btnHelpClick();
+    void btnHomeClick();
+    void btnAboutClick();
+    void SpeedButton14Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // --- The window as a whole ---
+    void BuildControls();
+    void RestorePlacement();
+    void FillFontLists();
+    void FillPickerButtonLists();
+    void HideModePanels();
+    void EnterLastMode();
+    void SavePlacementAndMode();
+    TGeneralOptions FOptions;  // section "기타": brackets, output format, HWP version
+    QLabel* FStatusLabel = nullptr;
+    bool FClosed = false;   // FormClose has run; the shared objects are gone
+
+    // --- Tool bar and translation panel ---
+    void BindToolBox();
+    void BindVersionButtons();
+
+    // --- Mode switching ---
+    void SwitchMode(TMode target);
+    void HidePickers();
+    void LeaveMode(TMode mode);
+    void ArrangePanels(TMode mode);
+    void EnterModeOwn(TMode mode);
+    static QString CaptionFor(TMode mode);
+    // "성구찾기", "성경절찾기", "성경보기": the value of "윈도우"/"최종".
+    static QString ModeName(TMode mode);
+    static TMode ModeOfName(const QString& name);
+
+    // --- Popup menu and shortcuts ---
+    struct TPopupItem {
+        QAction* action = nullptr;  // nullptr: a separator line
+        int key = 0;                // stored shortcut value; 0 for none
+        bool shown = true;          // listed in the menu as displayed
+    };
+    void BuildPopupMenu();
+    void AttachPopupMenu(QWidget* pane);
+    void ApplyPopupMode(TMode mode);
+    void BindPopupShortcuts();
+    void FillDisplayedMenu();
+    bool IsWindowShortcut(const QKeyEvent& key) const;
+    std::vector<TPopupItem> FPopupItems;
+
+    // --- Word search ---
+
+    // --- Verse lookup ---
+
+    // --- Bible view ---
+    QString FPassedReference;  // the verse the word search or lookup hands to the view
+};

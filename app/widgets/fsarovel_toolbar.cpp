@@ -1,0 +1,52 @@
+#include "app/widgets/fsarovel.h"
+
+#include "app/widgets/guarded.h"
+
+#include <QToolButton>
+
+void TfrmSarovel::BindToolBox()
+{
+    using T = TfrmSarovel;
+    const std::pair<QToolButton*, void (T::*)()> bindings[] = {
+        {ToolBox.btnExit, &T::btnExitClick},
+        {ToolBox.btnConfig, &T::btnConfigClick},
+        {ToolBox.btnSave, &T::btnSaveClick},
+        {ToolBox.btnPrint, &T::btnPrintClick},
+        {ToolBox.btnWordS, &T::btnWordSClick},
+        {ToolBox.btnClaS, &T::btnClaSClick},
+        {ToolBox.btnViewB, &T::btnViewBClick},
+        {ToolBox.btnPassToView, &T::btnPassToViewClick},
+        {ToolBox.btnToHWP, &T::btnToHWPClick},
+        {ToolBox.btnToMSWord, &T::btnToMSWordClick},
+        {ToolBox.btnSelectAll, &T::btnSelectAllClick},
+        {ToolBox.btnCopy, &T::btnCopyClick},
+        {ToolBox.btnPaste, &T::btnPasteClick},
+        {ToolBox.btnDeleteAll, &T::btnDeleteAllClick},
+        {ToolBox.btnHelp, &T::btnHelpClick},
+        {ToolBox.btnHome, &T::btnHomeClick},
+        {ToolBox.btnAbout, &T::btnAboutClick},
+    };
+    for (const auto& [button, handler] : bindings)
+        connect(button, &QToolButton::clicked, this, Guarded(this, handler));
+}
+
+// The quick selections change only the boxes; the mode's section is written when it is left.
+void TfrmSarovel::BindVersionButtons()
+{
+    const std::pair<QToolButton*, TVersionChecks (*)()> selections[] = {
+        {Versions.btnSelectAllVersion, &AllVersionsChecked},
+        {Versions.btnSelectEnglish, &EnglishVersionsChecked},
+        {Versions.btnSelectKorean, &KoreanVersionsChecked},
+        {Versions.btnUnselectAll, &NoVersionChecked},
+    };
+    for (const auto& [button, selection] : selections)
+        connect(button, &QToolButton::clicked, this,
+                Guarded([this, selection] { SetVersionChecks(selection()); }));
+}
+
+TVersionChecks TfrmSarovel::VersionChecks() const { return ReadVersionChecks(Versions); }
+
+void TfrmSarovel::SetVersionChecks(const TVersionChecks& checks)
+{
+    ShowVersionChecks(Versions, checks);
+}

@@ -1,0 +1,3 @@
+#include "app/widgets/inputmode.h"
+
+void SwitchToHangulInput(QWidget* /*window*/) {}

@@ -1,0 +1,93 @@
+#include "app/widgets/versionspanel.h"
+
+#include "app/widgets/fontsetup.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int QuickButtonSize = 18;
+constexpr int BoxesLeft = 48;
+constexpr int ColumnWidth = 66;
+constexpr int UpperRowTop = 4;
+constexpr int LowerRowTop = 22;
+constexpr int BoxHeight = 17;
+
+QToolButton* AddQuickButton(QWidget* panel, const QString& name, const QString& caption,
+                            const QString& hint, int left, int top)
+{
+    auto* button = new QToolButton(panel);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setGeometry(left, top, QuickButtonSize, QuickButtonSize);
+    return button;
+}
+
+void AddBevel(QWidget* panel, int left)
+{
+    auto* bevel = new QFrame(panel);
+    bevel->setFrameShape(QFrame::VLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(left, 2, 2, VersionsPanelHeight - 4);
+}
+
+// The slots alternate between the rows: even slots above, odd slots below, two per column.
+QCheckBox* AddVersionBox(QWidget* panel, int slot)
+{
+    const TVersionInfo& version = VersionTable()[slot];
+    auto* box = new QCheckBox(version.caption, panel);
+    box->setObjectName(version.checkBox);
+    box->setToolTip(version.hint);
+    box->setFont(GulimFont());
+    const int column = slot / 2;
+    const int top = slot % 2 == 0 ? UpperRowTop : LowerRowTop;
+    box->setGeometry(BoxesLeft + column * ColumnWidth, top, ColumnWidth - 2, BoxHeight);
+    return box;
+}
+
+} // namespace
+
+TVersionsControls BuildVersionsPanel(QWidget* parent)
+{
+    TVersionsControls controls;
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(u"pnlVersions"_s);
+    panel->setFixedHeight(VersionsPanelHeight);
+    controls.pnlVersions = panel;
+
+    const int right = 2 + QuickButtonSize + 1;
+    const int lower = 2 + QuickButtonSize + 2;
+    controls.btnSelectAllVersion =
+        AddQuickButton(panel, u"btnSelectAllVersion"_s, u"A"_s, u"번역판 선택: 전체"_s, 2, 2);
+    controls.btnSelectEnglish = AddQuickButton(panel, u"btnSelectEnglish"_s, u"E"_s,
+                                               u"번역판 선택: 영문 성경만"_s, 2, lower);
+    controls.btnSelectKorean = AddQuickButton(panel, u"btnSelectKorean"_s, u"K"_s,
+                                              u"번역판 선택: 한글 성경만"_s, right, 2);
+    controls.btnUnselectAll = AddQuickButton(panel, u"btnUnselectAll"_s, u"U"_s,
+                                             u"번역판 선택: 모두 해제"_s, right, lower);
+    AddBevel(panel, right + QuickButtonSize + 3);
+
+    for (int slot = 0; slot < VersionCount; ++slot)
+        controls.VersionBoxes[slot] = AddVersionBox(panel, slot);
+    return controls;
+}
+
+TVersionChecks ReadVersionChecks(const TVersionsControls& controls)
+{
+    TVersionChecks checks{};
+    for (int slot = 0; slot < VersionCount; ++slot)
+        checks[slot] = controls.VersionBoxes[slot]->isChecked();
+    return checks;
+}
+
+void ShowVersionChecks(const TVersionsControls& controls, const TVersionChecks& checks)
+{
+    for (int slot = 0; slot < VersionCount; ++slot)
+        controls.VersionBoxes[slot]->setChecked(checks[slot]);
+}

@@ -1,0 +1,36 @@
+// The word search's part of the main window: binding its panel, entering and saving the mode.
+
+#include "app/widgets/fsarovel.h"
+
+#include "app/startup.h"
+#include "app/widgets/outputswitches.h"
+#include "settings/settingsfile.h"
+
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TOutputSwitchKeys WordSSwitchKeys = {u"성구찾기"_s, u"성구한글로"_s, u"성구MSWord로"_s};
+
+} // namespace
+
+void TfrmSarovel::BindWordSEvents() {}
+
+void TfrmSarovel::WordSEnter()
+{
+    const TSettingsFile& ini = SettingsFile();
+    SetVersionChecks(LoadVersionChecks(ini, WordSSwitchKeys.section));
+    ApplyWordToHanTexts();
+    LoadOutputSwitches(TBWordS, ini, WordSSwitchKeys);
+    SetStatusText(u" 성구찾기"_s);
+    WordS.edWordSWord1->setFocus();
+}
+
+void TfrmSarovel::SaveWordSSettings()
+{
+    TSettingsFile& ini = SettingsFile();
+    SaveOutputSwitches(TBWordS, ini, WordSSwitchKeys);
+    SaveVersionChecks(ini, WordSSwitchKeys.section, VersionChecks());
+}
