@@ -57,7 +57,7 @@ void AddPositionLists(TClaSControls& c, QHBoxLayout* strip)
                                PositionRowsDropped, NumberListWidth);
     c.cbClause = MakeComboBox(p, u"cbClause"_s, u"절"_s, TComboKind::Editable, PositionRowsDropped,
                               NumberListWidth);
-    strip->addSpacing(8);
+    strip->addSpacing(GroupGap);
     AddToStrip(strip, {c.cbBible, c.cbChapter, c.cbClause});
 }
 

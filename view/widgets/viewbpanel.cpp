@@ -223,21 +223,17 @@ TToolViewBControls BuildTBViewB(QWidget* toolbar)
     green.setColor(QPalette::WindowText, QColor(0, 128, 0));
     green.setColor(QPalette::ButtonText, QColor(0, 128, 0));
     c.cbConnect->setPalette(green);
-    c.cbWinShape = MakeComboBox(p, u"cbWinShape"_s, u"창 배열 방법"_s, TComboKind::FixedList, 5,
-                                ArrangementListWidth);
-    c.cbWinShape->addItems({u"세로"_s, u"가로"_s, u"2 열"_s, u"3 열"_s, u"4 열"_s});
+    const QStringList arrangements{u"세로"_s, u"가로"_s, u"2 열"_s, u"3 열"_s, u"4 열"_s};
+    c.cbWinShape = MakeComboBox(p, u"cbWinShape"_s, u"창 배열 방법"_s, TComboKind::FixedList,
+                                arrangements.size(), ArrangementListWidth);
+    c.cbWinShape->addItems(arrangements);
     c.cbWinNum = MakeComboBox(p, u"cbWinNum"_s, u"창 갯수"_s, TComboKind::FixedList, ViewPaneCount,
                               PaneCountListWidth);
     for (int count = 1; count <= ViewPaneCount; ++count)
         c.cbWinNum->addItem(QString::number(count));
 
-    QHBoxLayout* strip = MakeStripLayout(p);
-    strip->setContentsMargins(2, 2, 2, 2);
-    AddToStrip(strip, {c.cbViewBAll, c.cbViewBJangJeol, c.cbViewBVName, c.cbViewBEmptyLine,
-                       c.cbConnect, c.cbWinShape, c.cbWinNum});
-    p->adjustSize();
-    p->move(ModeToolPanelPlace);
-    p->hide();
+    ArrangeModeToolPanel(p, {c.cbViewBAll, c.cbViewBJangJeol, c.cbViewBVName, c.cbViewBEmptyLine,
+                             c.cbConnect, c.cbWinShape, c.cbWinNum});
     return c;
 }
 

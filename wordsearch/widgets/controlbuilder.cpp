@@ -25,7 +25,6 @@ constexpr int FontListWidth = 150;
 constexpr int FontSizeWidth = 48;
 constexpr int FontRowsDropped = 20;
 constexpr int IndentEditWidth = 36;
-constexpr int GroupGap = 8;
 
 // Every row of a history list is drawn at the same height, whatever its font.
 class TFixedRowDelegate final : public QStyledItemDelegate
@@ -72,6 +71,16 @@ void AddToStrip(QHBoxLayout* strip, std::initializer_list<QWidget*> controls)
 {
     for (QWidget* control : controls)
         strip->addWidget(control);
+}
+
+void ArrangeModeToolPanel(QWidget* panel, std::initializer_list<QWidget*> controls)
+{
+    QHBoxLayout* row = MakeStripLayout(panel);
+    row->setContentsMargins(2, 2, 2, 2);
+    AddToStrip(row, controls);
+    panel->adjustSize();
+    panel->move(ModeToolPanelPlace);
+    panel->hide();
 }
 
 void StackStripAbove(QWidget* panel, QWidget* strip, QWidget* filling)

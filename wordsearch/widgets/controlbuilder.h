@@ -30,6 +30,8 @@ constexpr QStyle::StandardPixmap ChapterNextGlyph = QStyle::SP_MediaSeekForward;
 constexpr QStyle::StandardPixmap BookNextGlyph = QStyle::SP_MediaSkipForward;
 // Where the mode's own tool panel sits on the main tool bar.
 constexpr QPoint ModeToolPanelPlace(488, 3);
+// The space between two groups of controls in a strip.
+constexpr int GroupGap = 8;
 
 // Row height of the two history lists.
 constexpr int HistoryItemHeight = 14;
@@ -39,6 +41,9 @@ QWidget* MakePanel(QWidget* parent, const QString& name);
 // A strip of controls side by side, for the top of a mode panel or a tool panel.
 QHBoxLayout* MakeStripLayout(QWidget* strip);
 void AddToStrip(QHBoxLayout* strip, std::initializer_list<QWidget*> controls);
+// Lays the controls of a mode's tool panel out in a row and puts the panel, hidden, at its
+// place on the main tool bar.
+void ArrangeModeToolPanel(QWidget* panel, std::initializer_list<QWidget*> controls);
 // The mode panel's strip of controls at its top, and below it the part that fills the rest.
 void StackStripAbove(QWidget* panel, QWidget* strip, QWidget* filling);
 

@@ -19,6 +19,8 @@ namespace
 constexpr int WordEditWidth = 110;
 constexpr int RangeBoxWidth = 80;
 constexpr int RangeRowsDropped = 20;
+constexpr int CombinationWidth = 60;
+constexpr int CombinationRowsDropped = 2;
 
 void AddWordBoxes(TWordSControls& c, QHBoxLayout* strip)
 {
@@ -28,8 +30,8 @@ void AddWordBoxes(TWordSControls& c, QHBoxLayout* strip)
     c.edWordSWord2 = MakeEdit(p, u"edWordSWord2"_s, u"찾을 낱말2"_s, WordEditWidth);
     c.edWordSWord3 = MakeEdit(p, u"edWordSWord3"_s, u"찾을 낱말3"_s, WordEditWidth);
     c.btnOkWordS = MakeGlyphButton(p, u"btnOkWordS"_s, RunGlyph, u"찾기 실행 (Ctrl+Enter)"_s);
-    c.FindKindCombo =
-        MakeComboBox(p, u"FindKindCombo"_s, u"검색방법"_s, TComboKind::Editable, 2, 60);
+    c.FindKindCombo = MakeComboBox(p, u"FindKindCombo"_s, u"검색방법"_s, TComboKind::Editable,
+                                   CombinationRowsDropped, CombinationWidth);
     c.FindKindCombo->addItems({u"AND"_s, u"OR"_s});
     c.FindKindCombo->setCurrentIndex(0);
     AddToStrip(strip, {c.Label2, c.edWordSWord1, c.edWordSWord2, c.edWordSWord3, c.btnOkWordS,
@@ -47,7 +49,7 @@ void AddRangeControls(TWordSControls& c, QHBoxLayout* strip)
     c.Label1 = MakeLabel(p, u"Label1"_s, u"-"_s);
     c.cbScope2 = MakeComboBox(p, u"cbScope2"_s, u"[범위] ∼까지"_s, TComboKind::Editable,
                               RangeRowsDropped, RangeBoxWidth);
-    strip->addSpacing(8);
+    strip->addSpacing(GroupGap);
     AddToStrip(strip,
                {c.btnAllScope, c.btnOTScope, c.btnNTScope, c.cbScope1, c.Label1, c.cbScope2});
 }
@@ -103,12 +105,7 @@ TToolWordSControls BuildTBWordS(QWidget* toolbar)
     c.cbWordToMSWord =
         MakeCaptioned<QCheckBox>(p, u"cbWordToMSWord"_s, u"&MS Word로"_s, u"MS Word로 직접 보냄"_s);
 
-    QHBoxLayout* strip = MakeStripLayout(p);
-    strip->setContentsMargins(2, 2, 2, 2);
-    AddToStrip(strip, {c.cbWordSVName, c.cbWordSEmptyLine, c.cbWordSAfterDel, c.cbWordToHan,
-                       c.cbWordToMSWord});
-    p->adjustSize();
-    p->move(ModeToolPanelPlace);
-    p->hide();
+    ArrangeModeToolPanel(p, {c.cbWordSVName, c.cbWordSEmptyLine, c.cbWordSAfterDel, c.cbWordToHan,
+                             c.cbWordToMSWord});
     return c;
 }
