@@ -1,0 +1,195 @@
+#include "exchange/rtfwriter.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+constexpr int TwipsPerPoint = 20;
+
+// The CP949 bytes of single UTF-16 code units, remembered: a pane repeats few characters.
+class TCp949Bytes final {
+public:
+    // Empty when CP949 has no such character.
+    QByteArray Of(QChar c)
+    {
+        const auto known = FBytes.constFind(c.unicode());
+        if (known != FBytes.cend())
+            return *known;
+        const QByteArray bytes = Encode(c);
+        FBytes.insert(c.unicode(), bytes);
+        return bytes;
+    }
+
+private:
+    QByteArray Encode(QChar c)
+    {
+        if (c.isSurrogate())
+            return {};
+        // The converter substitutes what it cannot map, so only a round trip tells.
+        const QString text(c);
+        const QByteArray bytes = FEncoder.encode(text);
+        return QString(FDecoder.decode(bytes)) == text ? bytes : QByteArray();
+    }
+
+    QHash<char16_t, QByteArray> FBytes;
+    QStringEncoder FEncoder{"windows-949", QStringConverter::Flag::Stateless};
+    QStringDecoder FDecoder{"windows-949", QStringConverter::Flag::Stateless};
+};
+
+QByteArray HexEscapes(const QByteArray& bytes)
+{
+    QByteArray escaped;
+    for (const char byte : bytes)
+        escaped += "\\'" + QByteArray::number(static_cast<uchar>(byte), 16).rightJustified(2, '0');
+    return escaped;
+}
+
+bool IsPlainAscii(QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; }
+
+QByteArray Points(double points, int unitsPerPoint)
+{
+    return QByteArray::number(qRound(points * unitsPerPoint));
+}
+
+class TRtfWriter final {
+public:
+    explicit TRtfWriter(const TRtfDocument& document) : FDocument(document)
+    {
+        for (const TRtfParagraph& paragraph : document.paragraphs) {
+            for (const TRtfRun& run : paragraph.runs) {
+                if (!FFonts.contains(run.fontFamily))
+                    FFonts.append(run.fontFamily);
+                if (!FColors.contains(run.color))
+                    FColors.append(run.color);
+            }
+        }
+    }
+
+    QByteArray Write()
+    {
+        QByteArray rtf = "{\\rtf1\\ansi\\ansicpg949\\deff0\\uc1\n";
+        rtf += FontTable() + ColorTable() + "\\viewkind4";
+        if (FDocument.background)
+            rtf += Background(*FDocument.background);
+        rtf += '\n';
+        for (qsizetype i = 0; i < FDocument.paragraphs.size(); ++i) {
+            if (i > 0)
+                rtf += "\\par\n";
+            rtf += Paragraph(FDocument.paragraphs.at(i));
+        }
+        return rtf + "}\n";
+    }
+
+private:
+    QByteArray FontTable()
+    {
+        QByteArray table = "{\\fonttbl";
+        for (qsizetype i = 0; i < FFonts.size(); ++i)
+            table += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset129 " + FontName(FFonts.at(i)) + ";}";
+        return table + "}\n";
+    }
+
+    // Font names are read in the font's own character set, not as Unicode.
+    QByteArray FontName(const QString& family)
+    {
+        QByteArray name;
+        for (const QChar c : family) {
+            if (IsPlainAscii(c) && c != u'\\' && c != u'{' && c != u'}' && c != u';')
+                name += char(c.unicode());
+            else
+                name += HexEscapes(FallbackOf(c));
+        }
+        return name;
+    }
+
+    QByteArray ColorTable() const
+    {
+        // Entry 0 stays empty: the reader's automatic colour.
+        QByteArray table = "{\\colortbl;";
+        for (const TRtfColor& color : FColors) {
+            table += "\\red" + QByteArray::number(color.red) + "\\green" + QByteArray::number(color.green)
+                     + "\\blue" + QByteArray::number(color.blue) + ';';
+        }
+        return table + "}\n";
+    }
+
+    // Word shows a page colour only with \viewbksp; it is a shape property, stored as 0x00BBGGRR.
+    static QByteArray Background(const TRtfColor& color)
+    {
+        const int bgr = color.red | color.green << 8 | color.blue << 16;
+        return "\\viewbksp1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv "
+               + QByteArray::number(bgr)
+               + "}}{\\sp{\\sn fFilled}{\\sv 1}}{\\sp{\\sn fBackground}{\\sv 1}}}}}";
+    }
+
+    QByteArray Paragraph(const TRtfParagraph& paragraph)
+    {
+        QByteArray rtf = "\\pard\\li" + Points(paragraph.leftIndent, TwipsPerPoint) + "\\fi"
+                         + Points(paragraph.firstLineIndent, TwipsPerPoint);
+        for (const TRtfRun& run : paragraph.runs)
+            rtf += Run(run);
+        return rtf;
+    }
+
+    QByteArray Run(const TRtfRun& run)
+    {
+        QByteArray rtf = "{\\f" + QByteArray::number(FFonts.indexOf(run.fontFamily)) + "\\fs"
+                         + QByteArray::number(qMax(1, qRound(run.pointSize * 2))) + "\\cf"
+                         + QByteArray::number(FColors.indexOf(run.color) + 1);
+        if (run.bold)
+            rtf += "\\b";
+        if (run.italic)
+            rtf += "\\i";
+        rtf += ' ';
+        for (const QChar c : run.text)
+            rtf += Character(c);
+        return rtf + '}';
+    }
+
+    QByteArray Character(QChar c)
+    {
+        switch (c.unicode()) {
+        case u'\\':
+        case u'{':
+        case u'}':
+            return QByteArray("\\") + char(c.unicode());
+        case u'\t':
+            return "\\tab ";
+        case u'\n':
+        case QChar::LineSeparator:
+            return "\\line ";
+        default:
+            return IsPlainAscii(c) ? QByteArray(1, char(c.unicode())) : UnicodeEscape(c);
+        }
+    }
+
+    // Each escape stands in a group of its own: \uc returns to 1 at its end, and readers that
+    // skip only one token after \u (unrtf) drop the rest of a two-byte fallback with the group.
+    QByteArray UnicodeEscape(QChar c)
+    {
+        const QByteArray fallback = FallbackOf(c);
+        const int signedUnit = static_cast<qint16>(c.unicode());
+        return "{\\uc" + QByteArray::number(fallback.size()) + "\\u" + QByteArray::number(signedUnit)
+               + HexEscapes(fallback) + '}';
+    }
+
+    QByteArray FallbackOf(QChar c)
+    {
+        const QByteArray bytes = FCp949.Of(c);
+        return bytes.isEmpty() ? QByteArray("?") : bytes;
+    }
+
+    const TRtfDocument& FDocument;
+    QStringList FFonts;
+    QList<TRtfColor> FColors;
+    TCp949Bytes FCp949;
+};
+
+} // namespace
+
+QByteArray WriteRtf(const TRtfDocument& document)
+{
+    return TRtfWriter(document).Write();
+}

@@ -1,0 +1,36 @@
+#include "exchange/savefile.h"
+
+#include "app/errors.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString WithCrLf(QString text)
+{
+    return text.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', u"\r\n"_s);
+}
+
+} // namespace
+
+QByteArray EncodePlainText(const QString& text)
+{
+    const QString lines = WithCrLf(text);
+    const QByteArray cp949 = QStringEncoder("windows-949").encode(lines);
+    if (QString(QStringDecoder("windows-949").decode(cp949)) == lines)
+        return cp949;
+    return "\xEF\xBB\xBF" + lines.toUtf8();
+}
+
+void WriteFileReplacing(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return;
+    throw FileWriteError(u"파일(%1)을 저장할 수 없습니다."_s.arg(QDir::toNativeSeparators(path)));
+}

@@ -1,0 +1,76 @@
+#include "exchange/savefile.h"
+
+#include "app/errors.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_savefile : public QObject {
+    Q_OBJECT
+private slots:
+    void encodePlainText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Korean fits CP949, no mark")
+            << u"가\n(창)"_s << QByteArray("\xB0\xA1\r\n(\xC3\xA2)");
+        QTest::newRow("line breaks already CR LF stay single") << u"a\r\nb\n"_s << QByteArray("a\r\nb\r\n");
+        QTest::newRow("empty") << QString() << QByteArray();
+        QTest::newRow("Thai is not in CP949: UTF-8 with a mark")
+            << u"가ก\n"_s << QByteArray("\xEF\xBB\xBF\xEA\xB0\x80\xE0\xB8\x81\r\n");
+        QTest::newRow("one character beyond the BMP keeps the whole text")
+            << u"a😀가"_s << QByteArray("\xEF\xBB\xBF" "a\xF0\x9F\x98\x80\xEA\xB0\x80");
+    }
+    void encodePlainText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(EncodePlainText(text), bytes);
+    }
+
+    void writeFileReplacing_replacesALongerFileWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"결과.TXT"_s);
+        WriteFileReplacing(path, QByteArray(1000, 'x'));
+        WriteFileReplacing(path, "short");
+        QCOMPARE(ReadAll(path), QByteArray("short"));
+    }
+
+    void writeFileReplacing_failure_raisesAndKeepsNothingHalfWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("folder that does not exist") << u"없는폴더/결과.TXT"_s;
+        QTest::newRow("name of a folder") << u"폴더"_s;
+    }
+    void writeFileReplacing_failure_raisesAndKeepsNothingHalfWritten()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(u"폴더"_s));
+        const QString path = dir.filePath(name);
+        try {
+            WriteFileReplacing(path, "text");
+            QFAIL("the write was reported as done");
+        } catch (const FileWriteError& error) {
+            QVERIFY2(error.message().contains(path), qPrintable(error.message()));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_savefile)
+#include "tst_savefile.moc"
