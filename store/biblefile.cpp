@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-constexpr char16_t Replacement = u'\uFFFD';
+constexpr char16_t Replacement = QChar::ReplacementCharacter;
 constexpr int MaxVerseTextLength = 900;
 // The space after a verse number must come within this many characters of the ":".
 constexpr int VerseNumberWindow = 30;
@@ -177,11 +177,12 @@ bool SplitVerseLine(const QString& line, TVerseLine& verse)
         verse.verse = 0;
         return false;
     }
-    const qsizetype verseEnd = line.mid(colon, VerseNumberWindow).indexOf(u' ') + 1;
+    // Counted from the character after the ":" as 1; 0 leaves no verse number to convert.
+    const qsizetype verseSpace = QStringView(line).mid(colon, VerseNumberWindow).indexOf(u' ') + 1;
     split.abbreviation = Positions(line, 3, space - 1);
     split.chapter = NumberWithoutSpaces(Positions(line, space + 1, colon - 1));
-    split.verse = NumberWithoutSpaces(Positions(line, colon + 1, colon + verseEnd - 1));
-    split.text = VerseText(line, colon + verseEnd + 1);
+    split.verse = NumberWithoutSpaces(Positions(line, colon + 1, colon + verseSpace - 1));
+    split.text = VerseText(line, colon + verseSpace + 1);
     verse = std::move(split);
     return true;
 }

@@ -8,7 +8,7 @@
 namespace
 {
 
-constexpr char16_t Replacement = u'\uFFFD';
+constexpr char16_t Replacement = QChar::ReplacementCharacter;
 constexpr int FirstLeadByte = 0x81;
 constexpr int LastLeadByte = 0xFE;
 constexpr int FirstTrailByte = 0x41;

@@ -296,6 +296,23 @@ private slots:
         }
     }
 
+    void cp949_everyTwoByteCharacterAgreesWithQtConverter()
+    {
+        int characters = 0;
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            for (int trail = 0x41; trail <= 0xFE; ++trail) {
+                const char bytes[] = {char(lead), char(trail)};
+                const QByteArray pair(bytes, 2);
+                const QString expected = Cp949Reference(pair);
+                if (expected.size() != 1 || expected[0] == QChar::ReplacementCharacter)
+                    continue;
+                QVERIFY2(DecodeText(pair) == expected, pair.toHex().constData());
+                ++characters;
+            }
+        }
+        QVERIFY(characters > 17000);
+    }
+
     void loadBibleFile_sameLinesInEveryEncoding_data()
     {
         QTest::addColumn<QString>("encoding");

@@ -149,42 +149,32 @@ private slots:
 
     void versionRows_data()
     {
+        // checkbox|caption|hint|settings key|prefix|label|view name
         QTest::addColumn<int>("slot");
-        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<QString>("row");
         QTest::newRow("0 개역개정판")
-            << 0 << QStringList{u"cbNKRV"_s,  u"개정(&Q)"_s, u"개역개정판"_s, u"개역개정판"_s,
-                                u"kornkrv"_s, u"개정"_s,     u"개역개정판"_s};
+            << 0 << u"cbNKRV|개정(&Q)|개역개정판|개역개정판|kornkrv|개정|개역개정판"_s;
         QTest::newRow("3 국한문 mixed-case prefix")
-            << 3 << QStringList{u"cbKRVch"_s, u"改譯(&F)"_s, u"개역한글 國漢文"_s, u"개역국한문"_s,
-                                u"kchHRV"_s,  u"改譯"_s,     u"개역한글_國漢文"_s};
+            << 3 << u"cbKRVch|改譯(&F)|개역한글 國漢文|개역국한문|kchHRV|改譯|개역한글_國漢文"_s;
         QTest::newRow("5 shares the hint of slot 4")
-            << 5 << QStringList{u"cbKTVch"_s, u"바漢(&S)"_s, u"바른성경"_s,       u"바른국한문"_s,
-                                u"kchKTV"_s,  u"바漢"_s,     u"바른성경_國漢文"_s};
+            << 5 << u"cbKTVch|바漢(&S)|바른성경|바른국한문|kchKTV|바漢|바른성경_國漢文"_s;
         QTest::newRow("15 first English")
-            << 15 << QStringList{u"cbISV"_s,   u"IS&V"_s,   u"International Standard Version"_s,
-                                 u"영문ISV"_s, u"engISV"_s, u"ISV"_s,
-                                 u"영문ISV"_s};
+            << 15 << u"cbISV|IS&V|International Standard Version|영문ISV|engISV|ISV|영문ISV"_s;
         QTest::newRow("20 two spaces before SE")
-            << 20 << QStringList{u"cbNLT"_s,   u"N&LT"_s,   u"New Living Translation  SE"_s,
-                                 u"영문NLT"_s, u"engnlt"_s, u"NLT"_s,
-                                 u"영문NLT"_s};
+            << 20 << u"cbNLT|N&LT|New Living Translation  SE|영문NLT|engnlt|NLT|영문NLT"_s;
         QTest::newRow("23 KJV") << 23
-                                << QStringList{u"cbKJV"_s,   u"K&JV"_s,   u"King James Version"_s,
-                                               u"영문KJV"_s, u"engkjv"_s, u"KJV"_s,
-                                               u"영문KJV"_s};
+                                << u"cbKJV|K&JV|King James Version|영문KJV|engkjv|KJV|영문KJV"_s;
         QTest::newRow("26 no mnemonic")
-            << 26 << QStringList{u"cbMSG"_s,   u"MSG"_s,    u"Message Bible [Eugene H. Peterson]"_s,
-                                 u"영문MSG"_s, u"engMSG"_s, u"MSG"_s,
-                                 u"영문MSG"_s};
+            << 26 << u"cbMSG|MSG|Message Bible [Eugene H. Peterson]|영문MSG|engMSG|MSG|영문MSG"_s;
     }
     void versionRows()
     {
         QFETCH(int, slot);
-        QFETCH(QStringList, row);
+        QFETCH(QString, row);
         const TVersionInfo& v = VersionTable()[slot];
-        QCOMPARE((QStringList{v.checkBox, v.caption, v.hint, v.settingsKey, v.prefix, v.label,
-                              v.viewName}),
-                 row);
+        const QStringList columns = {v.checkBox, v.caption, v.hint,    v.settingsKey,
+                                     v.prefix,   v.label,   v.viewName};
+        QCOMPARE(columns.join(u'|'), row);
         QCOMPARE(VersionLabels()[slot], v.label);
     }
 
