@@ -1,0 +1,372 @@
+#include "app/startup.h"
+#include "app/widgets/messagebox.h"
+#include "settings/settingsfile.h"
+#include "store/biblefile.h"
+#include "windows/auxtexts.h"
+#include "windows/widgets/desktopopen.h"
+#include "windows/widgets/fabout.h"
+#include "windows/widgets/finputsam.h"
+#include "windows/widgets/foutputsam.h"
+
+#include "support/testdata.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The example is laid out for a fixed-pitch font in which a Hangul syllable takes two columns.
+int ColumnWidth(QChar c) { return c.unicode() >= 0x1100 ? 2 : 1; }
+
+QString FromColumn(const QString& line, int column)
+{
+    int at = 0;
+    qsizetype i = 0;
+    for (; i < line.size() && at < column; ++i)
+        at += ColumnWidth(line[i]);
+    return line.mid(i);
+}
+
+constexpr int TextColumn = 16;
+
+} // namespace
+
+class TestAuxWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aboutBoxShowsVersionWhateverTheSuffix_data();
+    void aboutBoxShowsVersionWhateverTheSuffix();
+    void aboutBoxCloses_data();
+    void aboutBoxCloses();
+
+    void inputExampleLines();
+    void inputExampleClosesOnEnterAndEsc_data();
+    void inputExampleClosesOnEnterAndEsc();
+
+    void outputExampleLines();
+    void outputExampleQuotesTheBundledVerses();
+    void outputExampleHidesOnEsc();
+
+    void helpFileIsCheckedAtEveryPress();
+    void homePageOpensOnlyWebAddresses_data();
+    void homePageOpensOnlyWebAddresses();
+
+private:
+    // Runs a modal window started by show, handing it to act once it is up.
+    static void WhileModal(const std::function<void()>& show,
+                           const std::function<void(QWidget*)>& act);
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    QStringList FMessages;
+    QList<QUrl> FOpened;
+};
+
+void TestAuxWindows::init()
+{
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+    SetExeDirForTests(FDir->path() + u'/');
+    FMessages.clear();
+    FOpened.clear();
+    SetMessageHook([this](const QString& text) { FMessages << text; });
+    SetDesktopOpenHook([this](const QUrl& url) { FOpened << url; });
+}
+
+void TestAuxWindows::cleanup()
+{
+    while (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+    SetMessageHook({});
+    SetDesktopOpenHook({});
+    FDir.reset();
+}
+
+void TestAuxWindows::WhileModal(const std::function<void()>& show,
+                                const std::function<void(QWidget*)>& act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        act(modal);
+    });
+    show();
+}
+
+void TestAuxWindows::aboutBoxShowsVersionWhateverTheSuffix_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("no mode yet") << u"사로벨 3.7.7"_s;
+    QTest::newRow("word search") << u"사로벨 3.7.7  [ 성구찾기 ]"_s;
+    QTest::newRow("lookup") << u"사로벨 3.7.7  [ 성경절찾기 ]"_s;
+    QTest::newRow("view") << u"사로벨 3.7.7  [ 성경보기 ]"_s;
+}
+
+void TestAuxWindows::aboutBoxShowsVersionWhateverTheSuffix()
+{
+    QFETCH(QString, caption);
+    QString shown;
+    QWidget* box = nullptr;
+    QPoint labelAt;
+    WhileModal([&] { ShowAboutBox(nullptr, caption); },
+               [&](QWidget* modal) {
+                   box = modal;
+                   auto* about = qobject_cast<TfrmAbout*>(modal);
+                   QVERIFY(about);
+                   shown = about->lbVersion->text();
+                   labelAt = about->lbVersion->pos();
+                   QCOMPARE(about->size(), QSize(220, 167));
+                   QVERIFY(about->windowFlags().testFlag(Qt::FramelessWindowHint));
+                   QVERIFY(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+                   const QFont font = about->lbVersion->font();
+                   QCOMPARE(font.family(), u"MS Sans Serif"_s);
+                   QCOMPARE(font.pixelSize(), 15);
+                   QVERIFY(font.bold());
+                   QCOMPARE(about->lbVersion->palette().color(QPalette::WindowText),
+                            QColor(0, 128, 0));
+                   about->accept();
+               });
+    QVERIFY(box);
+    QCOMPARE(shown, u"3.7.7"_s);
+    QCOMPARE(labelAt, QPoint(154, 20));
+    QCOMPARE(VersionFromCaption(u"사로벨"_s), QString());
+}
+
+void TestAuxWindows::aboutBoxCloses_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("click on the picture") << 0;
+    QTest::newRow("click on the version") << 1;
+    QTest::newRow("Enter") << 2;
+    QTest::newRow("Esc") << 3;
+}
+
+void TestAuxWindows::aboutBoxCloses()
+{
+    QFETCH(int, how);
+    bool closed = false;
+    WhileModal([] { ShowAboutBox(nullptr, u"사로벨 3.7.7"_s); },
+               [&](QWidget* modal) {
+                   auto* about = qobject_cast<TfrmAbout*>(modal);
+                   QVERIFY(about);
+                   connect(about, &QDialog::finished, about, [&closed] { closed = true; });
+                   switch (how) {
+                   case 0:
+                       QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(40, 120));
+                       break;
+                   case 1:
+                       QTest::mouseClick(about, Qt::LeftButton, {},
+                                         about->lbVersion->geometry().center());
+                       break;
+                   case 2:
+                       QTest::keyClick(about, Qt::Key_Return);
+                       break;
+                   default:
+                       QTest::keyClick(about, Qt::Key_Escape);
+                   }
+                   if (!closed)
+                       about->reject();
+               });
+    QVERIFY(closed);
+}
+
+void TestAuxWindows::inputExampleLines()
+{
+    TfrmInputSam example(nullptr);
+    QCOMPARE(example.windowTitle(), u"성경절 직접 입력 예"_s);
+    QCOMPARE(example.size(), QSize(308, 197));
+    QVERIFY(example.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(example.memoSample->isReadOnly());
+    QCOMPARE(example.memoSample->lineWrapMode(), QPlainTextEdit::NoWrap);
+    const QStringList lines = example.memoSample->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), 15);
+    QCOMPARE(lines[0], QString());
+    QCOMPARE(lines[1], u" [창 12:1] (한 절)"_s);
+    QCOMPARE(lines[2], u" "_s);
+    QCOMPARE(lines[5], u" [창 12:5-13:3] (장과 절을 이어서)"_s);
+    QCOMPARE(lines[7], u" [창 12:1,3,5,9] (절을 각각, 최대 5절)"_s);
+    QCOMPARE(lines[11], u" [창 5-7] 또는 [창 5:-7:] (창세기 5장부터 7장까지)"_s);
+    QCOMPARE(lines[12], u" "_s);
+    QCOMPARE(lines[13], QString());
+    QCOMPARE(lines[14], u" ※ Esc 나 Enter 키를 치면 닫힙니다."_s);
+}
+
+void TestAuxWindows::inputExampleClosesOnEnterAndEsc_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TestAuxWindows::inputExampleClosesOnEnterAndEsc()
+{
+    QFETCH(int, key);
+    QString textAfter;
+    bool stillOpen = true;
+    WhileModal([] { ShowInputExample(nullptr); },
+               [&](QWidget* modal) {
+                   auto* example = qobject_cast<TfrmInputSam*>(modal);
+                   QVERIFY(example);
+                   const QString before = example->memoSample->toPlainText();
+                   example->memoSample->setFocus();
+                   QTest::keyClick(example->memoSample, Qt::Key(key));
+                   stillOpen = example->isVisible();
+                   textAfter = example->memoSample->toPlainText();
+                   QCOMPARE(textAfter, before);
+                   if (stillOpen)
+                       example->reject();
+               });
+    QVERIFY(!stillOpen);
+}
+
+void TestAuxWindows::outputExampleLines()
+{
+    QWidget owner;
+    TfrmOutputSam example(&owner);
+    QCOMPARE(example.windowTitle(), u"성경절 형식 보기 [사로벨]"_s);
+    QCOMPARE(example.size(), QSize(411, 326));
+    QVERIFY(example.isWindow());
+    QCOMPARE(example.font().family(), u"굴림체"_s);
+    QCOMPARE(example.font().pixelSize(), 12);
+    QVERIFY(example.reSample->isReadOnly());
+
+    const QStringList lines = example.reSample->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), 19);
+    QVERIFY(lines[1].startsWith(u" [절 번호 포함] \"(13) "_s));
+    QVERIFY(lines[4].endsWith(u"\"<잠 2:13-15>"_s));
+    QVERIFY(lines[6].startsWith(u" [절 줄 바꾸어] \"(13) "_s));
+    QVERIFY(lines[8].endsWith(u"...\"(잠 2:13-15)"_s));
+    QVERIFY(lines[10].startsWith(u" [절 번호 없이] \""_s));
+    QVERIFY(lines[12].endsWith(u"\"(잠 2:13-15)"_s));
+    QVERIFY(lines[14].startsWith(u" [책장절 모두]"_s));
+    QVERIFY(lines[14].endsWith(u"\"(잠 2:13)"_s));
+    QVERIFY(lines[15].endsWith(u"\"(잠 2:14)"_s));
+    QVERIFY(lines[16].endsWith(u"\"(잠 2:15)"_s));
+    QCOMPARE(lines[18], u" * 장절을 뒤에 놓은 예입니다. "_s);
+    for (const int empty : {0, 5, 9, 13, 17})
+        QCOMPARE(lines[empty], QString());
+    // Every block's text starts at the same column.
+    for (const int first : {1, 6, 10, 14})
+        QVERIFY2(FromColumn(lines[first], TextColumn).startsWith(u'"'), qPrintable(lines[first]));
+}
+
+// The example cites the bundled 개역한글판, so its text must be the data file's text.
+void TestAuxWindows::outputExampleQuotesTheBundledVerses()
+{
+    QStringList data;
+    QVERIFY(LoadBibleFile(TestDataDir() + u"korhrv4.bdf"_s, data));
+    QStringList verses;
+    for (const QString& line : data) {
+        for (const QString& reference : {u"20잠 2:13 "_s, u"20잠 2:14 "_s, u"20잠 2:15 "_s}) {
+            if (line.startsWith(reference))
+                verses << line.mid(reference.size());
+        }
+    }
+    QCOMPARE(verses.size(), 3);
+
+    const QStringList lines = OutputExampleLines();
+    auto textOf = [&lines](int first, int last) {
+        QStringList parts;
+        for (int i = first; i <= last; ++i)
+            parts << FromColumn(lines[i], TextColumn);
+        return parts.join(u' ');
+    };
+    QCOMPARE(textOf(1, 4), u"\"(13) "_s + verses[0] + u" (14) "_s + verses[1] + u" (15) "_s +
+                               verses[2] + u"\"<잠 2:13-15>"_s);
+    QCOMPARE(textOf(10, 12),
+             u"\""_s + verses[0] + u' ' + verses[1] + u' ' + verses[2] + u"\"(잠 2:13-15)"_s);
+    // The cut lines quote the beginning of each verse.
+    for (int i = 0; i < 3; ++i) {
+        const QString perLine = FromColumn(lines[6 + i], TextColumn + (i == 0 ? 6 : 5));
+        QVERIFY2(verses[i].startsWith(perLine.left(perLine.indexOf(u"..."_s))), qPrintable(perLine));
+        const QString quoted = FromColumn(lines[14 + i], TextColumn + 1);
+        QVERIFY2(verses[i].startsWith(quoted.left(quoted.indexOf(u"..."_s))), qPrintable(quoted));
+    }
+}
+
+void TestAuxWindows::outputExampleHidesOnEsc()
+{
+    QWidget owner;
+    owner.show();
+    auto* example = new TfrmOutputSam(&owner);
+    example->show();
+    QVERIFY(QTest::qWaitForWindowExposed(example));
+    example->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(example));
+    example->reSample->setFocus();
+    QTest::keyClick(example->reSample, Qt::Key_Escape);
+    QVERIFY(!example->isVisible());
+    QCOMPARE(owner.findChildren<TfrmOutputSam*>().size(), 1);
+}
+
+void TestAuxWindows::helpFileIsCheckedAtEveryPress()
+{
+    const QString message = u"도움말 파일(srvl.chm)이 없습니다."_s;
+    OpenHelpFile();
+    OpenHelpFile();
+    QCOMPARE(FMessages, (QStringList{message, message}));
+    QVERIFY(FOpened.isEmpty());
+
+    QFile help(ExeDir() + u"srvl.chm"_s);
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.close();
+    OpenHelpFile();
+    QCOMPARE(FMessages.size(), 2);
+    QCOMPARE(FOpened, (QList<QUrl>{QUrl::fromLocalFile(ExeDir() + u"srvl.chm"_s)}));
+
+    QVERIFY(help.remove());
+    OpenHelpFile();
+    QCOMPARE(FMessages.size(), 3);
+    QCOMPARE(FOpened.size(), 1);
+}
+
+void TestAuxWindows::homePageOpensOnlyWebAddresses_data()
+{
+    QTest::addColumn<QString>("stored"); // "-" leaves the key out
+    QTest::addColumn<QString>("opened"); // empty when nothing may open
+    QTest::newRow("no setting: the program's home page") << u"-"_s << u"https://sarovel.kr/"_s;
+    QTest::newRow("http") << u"http://example.org/bible"_s << u"http://example.org/bible"_s;
+    QTest::newRow("upper-case scheme, blanks around")
+        << u"  HTTPS://example.org/  "_s << u"https://example.org/"_s;
+    QTest::newRow("local file") << u"file:///etc/passwd"_s << QString();
+    QTest::newRow("program path") << u"C:\\Windows\\notepad.exe"_s << QString();
+    QTest::newRow("relative name") << u"srvl.chm"_s << QString();
+    QTest::newRow("script") << u"javascript:alert(1)"_s << QString();
+    QTest::newRow("ftp") << u"ftp://example.org/"_s << QString();
+    QTest::newRow("no host") << u"https://"_s << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestAuxWindows::homePageOpensOnlyWebAddresses()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, opened);
+    if (stored != u"-"_s)
+        TSettingsFile(SettingsPath()).WriteString(u"기타"_s, u"홈페이지"_s, stored);
+    OpenHomePage();
+    if (opened.isEmpty()) {
+        QVERIFY(FOpened.isEmpty());
+    } else {
+        QCOMPARE(FOpened, (QList<QUrl>{QUrl(opened)}));
+    }
+    QVERIFY(FMessages.isEmpty());
+}
+
+QTEST_MAIN(TestAuxWindows)
+#include "tst_auxwindows.moc"

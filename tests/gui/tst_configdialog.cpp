@@ -1,0 +1,508 @@
+#include "app/startup.h"
+#include "app/widgets/messagebox.h"
+#include "settings/generaloptions.h"
+#include "settings/settingsfile.h"
+#include "settings/widgets/colorlist.h"
+#include "settings/widgets/colorvalue.h"
+#include "settings/widgets/fconfig.h"
+#include "windows/widgets/foutputsam.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString General = u"기타"_s;
+const QString WordS = u"성구찾기"_s;
+constexpr int ClBtnFace = -2147483633;
+
+} // namespace
+
+// Every test starts with an empty temporary folder as the program's folder, so the dialog
+// reads and writes its own srvl.opt there.
+class TestConfigDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showWithoutFile_showsDefaultsAndCreatesNothing();
+    void showReadsEverySetting();
+    void outputFormatChecksItsRadioButton_data();
+    void outputFormatChecksItsRadioButton();
+    void captionsAndBracketValues();
+
+    void saveWritesEveryKey();
+    void closeWithoutSaving_leavesFileUnchanged_data();
+    void closeWithoutSaving_leavesFileUnchanged();
+    void closeWithoutSaving_createsNoFile();
+    void enterInBracketListSavesTypedText();
+    void noneForVerseBracketsGivesEmptyStrings();
+    void customColorIsStoredAndShownAgain();
+    void cancelledCustomColorKeepsTheColor();
+    void systemColorIsStoredNegativeAndReadBack();
+    void unknownHwpVersionIsNeverStored();
+    void refusedWrite_reportsAndStaysOpenUnsaved();
+
+    void formatExampleIsOneWindowClosedWithTheDialog();
+    void execReturnsTheSavedFlag_data();
+    void execReturnsTheSavedFlag();
+
+private:
+    std::unique_ptr<TfrmConfig> ShowDialog();
+    static void ChangeEveryControl(TfrmConfig& dialog);
+    QByteArray SettingsBytes() const;
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    QStringList FMessages;
+    QStringList FErrors;
+    int FColorDialogs = 0;
+    std::optional<QColor> FColorAnswer;
+};
+
+void TestConfigDialog::init()
+{
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+    SetExeDirForTests(FDir->path() + u'/');
+    FMessages.clear();
+    FErrors.clear();
+    FColorDialogs = 0;
+    FColorAnswer.reset();
+    SetMessageHook([this](const QString& text) { FMessages << text; });
+    SetErrorBoxHook([this](const QString& text) { FErrors << text; });
+    SetColorDialogHook([this](QWidget*, const QColor&) {
+        ++FColorDialogs;
+        return FColorAnswer;
+    });
+}
+
+void TestConfigDialog::cleanup()
+{
+    while (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+    SetMessageHook({});
+    SetErrorBoxHook({});
+    SetColorDialogHook({});
+    FDir.reset();
+}
+
+std::unique_ptr<TfrmConfig> TestConfigDialog::ShowDialog()
+{
+    auto dialog = std::make_unique<TfrmConfig>(nullptr);
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get()))
+        qWarning("the configuration dialog was not exposed");
+    return dialog;
+}
+
+void TestConfigDialog::ChangeEveryControl(TfrmConfig& d)
+{
+    d.cbStayOnTop->setChecked(!d.cbStayOnTop->isChecked());
+    d.cbJangFront->setChecked(!d.cbJangFront->isChecked());
+    d.cbLineWord->setChecked(!d.cbLineWord->isChecked());
+    d.cbLineCla->setChecked(!d.cbLineCla->isChecked());
+    d.cbHWPVersion->setCurrentText(u"한글 2002"_s);
+    d.cbJangjeol->setEditText(u"<>"_s);
+    d.cbJeol->setEditText(u"없음"_s);
+    d.cbBonmun->setEditText(u"“”"_s);
+    d.cbViewJangjeol->setEditText(u"【】"_s);
+    d.cbViewBonmun->setEditText(u"「」"_s);
+    d.cb1->SetValue(SystemColorValue(SysHighlight));
+    d.cb2->SetValue(0x00FFFF);
+    d.cb3->SetValue(0x123456);
+    d.rbtn4->setChecked(true);
+}
+
+QByteArray TestConfigDialog::SettingsBytes() const
+{
+    QFile file(SettingsPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void TestConfigDialog::showWithoutFile_showsDefaultsAndCreatesNothing()
+{
+    auto d = ShowDialog();
+    QCOMPARE(d->cb1->Value(), 255);
+    QCOMPARE(d->cb2->Value(), 16711680);
+    QCOMPARE(d->cb3->Value(), 32768);
+    QCOMPARE(d->cb1->currentText(), u"빨강"_s);
+    QCOMPARE(d->cb2->currentText(), u"파랑"_s);
+    QCOMPARE(d->cb3->currentText(), u"초록"_s);
+    QCOMPARE(d->cbJangjeol->currentText(), u"()"_s);
+    QCOMPARE(d->cbJeol->currentText(), u"[]"_s);
+    QCOMPARE(d->cbBonmun->currentText(), u"『』"_s);
+    QCOMPARE(d->cbViewJangjeol->currentText(), u"()"_s);
+    QCOMPARE(d->cbViewBonmun->currentText(), u"없음"_s);
+    QVERIFY(d->cbJangFront->isChecked());
+    QVERIFY(!d->cbLineWord->isChecked());
+    QVERIFY(!d->cbLineCla->isChecked());
+    QVERIFY(!d->cbStayOnTop->isChecked());
+    QCOMPARE(d->cbHWPVersion->currentText(), u"한글 2010"_s);
+    QVERIFY(d->rbtn1->isChecked());
+    QVERIFY(!d->Saved());
+    d->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), d->SaveBtn);
+    QVERIFY(!QFile::exists(SettingsPath()));
+}
+
+void TestConfigDialog::showReadsEverySetting()
+{
+    TSettingsFile ini(SettingsPath());
+    ini.WriteInteger(WordS, u"낱말1"_s, 0x563412);
+    ini.WriteInteger(WordS, u"낱말2"_s, ClBtnFace);
+    ini.WriteInteger(WordS, u"낱말3"_s, 0x00FFFF);
+    ini.WriteString(General, u"장절괄호"_s, u"<<>>"_s);
+    ini.WriteString(General, u"절괄호"_s, u"없음"_s);
+    ini.WriteString(General, u"본문괄호"_s, u"〔〕"_s);
+    ini.WriteString(General, u"보기장절괄호"_s, u"*"_s);
+    ini.WriteString(General, u"보기본문괄호"_s, QString());
+    ini.WriteBool(General, u"장절앞"_s, false);
+    ini.WriteBool(General, u"성구줄판명"_s, true);
+    ini.WriteBool(General, u"성경절줄판명"_s, true);
+    ini.WriteBool(General, u"항상위에"_s, true);
+    ini.WriteString(General, u"HWPVersion"_s, u"한글 2007"_s);
+    ini.WriteInteger(General, u"출력형식"_s, 3);
+
+    auto d = ShowDialog();
+    QCOMPARE(d->cb1->Value(), 0x563412);
+    QCOMPARE(d->cb1->currentIndex(), d->cb1->CustomIndex());
+    QCOMPARE(d->cb2->Value(), ClBtnFace);
+    QCOMPARE(d->cb2->currentText(), u"단추 표면"_s);
+    QCOMPARE(d->cb3->currentText(), u"노랑"_s);
+    QCOMPARE(d->cbJangjeol->currentText(), u"<<>>"_s);
+    QCOMPARE(d->cbJeol->currentText(), u"없음"_s);
+    QCOMPARE(d->cbBonmun->currentText(), u"〔〕"_s);
+    QCOMPARE(d->cbViewJangjeol->currentText(), u"*"_s);
+    QCOMPARE(d->cbViewBonmun->currentText(), QString());
+    QVERIFY(!d->cbJangFront->isChecked());
+    QVERIFY(d->cbLineWord->isChecked());
+    QVERIFY(d->cbLineCla->isChecked());
+    QVERIFY(d->cbStayOnTop->isChecked());
+    QCOMPARE(d->cbHWPVersion->currentText(), u"한글 2007"_s);
+    QVERIFY(d->rbtn3->isChecked());
+}
+
+void TestConfigDialog::outputFormatChecksItsRadioButton_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("1 verse numbers inline") << u"1"_s << u"rbtn1"_s;
+    QTest::newRow("2 one verse per line") << u"2"_s << u"rbtn2"_s;
+    QTest::newRow("3 without numbers") << u"3"_s << u"rbtn3"_s;
+    QTest::newRow("4 reference on every verse") << u"4"_s << u"rbtn4"_s;
+    QTest::newRow("0 keeps the initial rbtn2") << u"0"_s << u"rbtn2"_s;
+    QTest::newRow("9 keeps the initial rbtn2") << u"9"_s << u"rbtn2"_s;
+    QTest::newRow("not a number reads as 1") << u"넷"_s << u"rbtn1"_s;
+}
+
+void TestConfigDialog::outputFormatChecksItsRadioButton()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, checked);
+    TSettingsFile(SettingsPath()).WriteString(General, u"출력형식"_s, stored);
+    auto d = ShowDialog();
+    for (QRadioButton* button : {d->rbtn1, d->rbtn2, d->rbtn3, d->rbtn4})
+        QCOMPARE(button->isChecked(), button->objectName() == checked);
+}
+
+void TestConfigDialog::captionsAndBracketValues()
+{
+    auto d = ShowDialog();
+    QCOMPARE(d->windowTitle(), u"사로벨 [환경설정]"_s);
+    QCOMPARE(d->size(), QSize(556, 517));
+    QCOMPARE(d->minimumSize(), d->maximumSize());
+
+    QStringList groups;
+    for (const QGroupBox* group : d->findChildren<QGroupBox*>()) {
+        groups << group->title();
+        QVERIFY(group->font().bold());
+        QCOMPARE(group->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    }
+    QCOMPARE(groups, (QStringList{u" 일반 설정 "_s, u" 성구,  성경절 찾기 설정 "_s,
+                                  u" 성경보기 설정 "_s}));
+
+    // Each heading with a mnemonic focuses the control it names.
+    const QList<std::pair<QString, QWidget*>> buddies{
+        {u"아래아 한글 버전(&H) : "_s, d->cbHWPVersion},
+        {u"성경절 괄호 설정(&C)"_s, d->cbJangjeol},
+        {u"성경절 괄호 설정(&B)"_s, d->cbViewJangjeol},
+        {u"낱말 &1 :"_s, d->cb1},
+        {u"낱말 &2 :"_s, d->cb2},
+        {u"낱말 &3 :"_s, d->cb3},
+    };
+    const QList<QLabel*> labels = d->findChildren<QLabel*>();
+    auto labelWith = [&labels](const QString& text) -> QLabel* {
+        for (QLabel* label : labels) {
+            if (label->text() == text)
+                return label;
+        }
+        return nullptr;
+    };
+    for (const auto& [text, buddy] : buddies) {
+        QLabel* label = labelWith(text);
+        QVERIFY2(label, qPrintable(text));
+        QCOMPARE(label->buddy(), buddy);
+    }
+    for (const QString& heading : {u"[성구 찾기 : 찾은 낱말 글자색]"_s, u"[성경절 형식]"_s,
+                                   u"[빈 줄에 번역판명 추가]"_s, u"책장절 :"_s, u"절 :"_s,
+                                   u"본문 :"_s})
+        QVERIFY2(labelWith(heading), qPrintable(heading));
+
+    const QStringList brackets{u"없음"_s, u"()"_s, u"[]"_s, u"<>"_s, u"{}"_s, u"“”"_s,
+                               u"‘’"_s, u"〔〕"_s, u"《》"_s, u"「」"_s, u"『』"_s, u"【】"_s};
+    for (QComboBox* list : {d->cbJangjeol, d->cbJeol, d->cbBonmun, d->cbViewJangjeol,
+                            d->cbViewBonmun}) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        QCOMPARE(items, brackets);
+        QVERIFY(list->isEditable());
+    }
+    QVERIFY(!d->cbHWPVersion->isEditable());
+    QCOMPARE(d->cbHWPVersion->count(), 5);
+    QCOMPARE(d->cb1->maxVisibleItems(), 16);
+    QVERIFY(d->SaveBtn->isDefault());
+    QCOMPARE(d->SaveBtn->text(), u"저장(&Y)"_s);
+    QCOMPARE(d->CancelBtn->text(), u"취소(&Q)"_s);
+    QCOMPARE(d->Button2->text(), u"형식보기(&V)"_s);
+}
+
+void TestConfigDialog::saveWritesEveryKey()
+{
+    auto d = ShowDialog();
+    ChangeEveryControl(*d);
+    d->SaveBtn->click();
+    QVERIFY(d->Saved());
+    QVERIFY(!d->isVisible());
+    QVERIFY(FErrors.isEmpty());
+
+    const TSettingsFile ini(SettingsPath());
+    QCOMPARE(ini.ReadInteger(WordS, u"낱말1"_s, 0), SystemColorValue(SysHighlight));
+    QCOMPARE(ini.ReadInteger(WordS, u"낱말2"_s, 0), 0x00FFFF);
+    QCOMPARE(ini.ReadInteger(WordS, u"낱말3"_s, 0), 0x123456);
+    QCOMPARE(ini.ReadString(General, u"장절괄호"_s, {}), u"<>"_s);
+    QCOMPARE(ini.ReadString(General, u"절괄호"_s, {}), u"없음"_s);
+    QCOMPARE(ini.ReadString(General, u"본문괄호"_s, {}), u"“”"_s);
+    QCOMPARE(ini.ReadString(General, u"보기장절괄호"_s, {}), u"【】"_s);
+    QCOMPARE(ini.ReadString(General, u"보기본문괄호"_s, {}), u"「」"_s);
+    QCOMPARE(ini.ReadString(General, u"장절앞"_s, {}), u"0"_s);
+    QCOMPARE(ini.ReadString(General, u"항상위에"_s, {}), u"1"_s);
+    QCOMPARE(ini.ReadString(General, u"성구줄판명"_s, {}), u"1"_s);
+    QCOMPARE(ini.ReadString(General, u"성경절줄판명"_s, {}), u"1"_s);
+    QCOMPARE(ini.ReadString(General, u"HWPVersion"_s, {}), u"한글 2002"_s);
+    QCOMPARE(ini.ReadString(General, u"출력형식"_s, {}), u"4"_s);
+
+    // What was saved is what the dialog shows the next time.
+    auto again = ShowDialog();
+    QCOMPARE(again->cb1->currentText(), u"선택 영역"_s);
+    QCOMPARE(again->cbViewBonmun->currentText(), u"「」"_s);
+    QVERIFY(again->rbtn4->isChecked());
+}
+
+void TestConfigDialog::closeWithoutSaving_leavesFileUnchanged_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("취소(&Q)") << 0;
+    QTest::newRow("Esc") << 1;
+    QTest::newRow("close box") << 2;
+}
+
+void TestConfigDialog::closeWithoutSaving_leavesFileUnchanged()
+{
+    QFETCH(int, how);
+    TSettingsFile ini(SettingsPath());
+    ini.WriteString(General, u"절괄호"_s, u"{}"_s);
+    ini.WriteInteger(u"윈도우"_s, u"Width"_s, 800);
+    const QByteArray before = SettingsBytes();
+
+    auto d = ShowDialog();
+    ChangeEveryControl(*d);
+    switch (how) {
+    case 0:
+        d->CancelBtn->click();
+        break;
+    case 1:
+        QTest::keyClick(d.get(), Qt::Key_Escape);
+        break;
+    default:
+        d->close();
+    }
+    QVERIFY(!d->isVisible());
+    QVERIFY(!d->Saved());
+    QCOMPARE(SettingsBytes(), before);
+}
+
+void TestConfigDialog::closeWithoutSaving_createsNoFile()
+{
+    auto d = ShowDialog();
+    ChangeEveryControl(*d);
+    d->CancelBtn->click();
+    QVERIFY(!QFile::exists(SettingsPath()));
+}
+
+// The completer of an editable list would turn a typed "<" into "<>"; the text must stay
+// as typed, and Enter in the list is the default button's.
+void TestConfigDialog::enterInBracketListSavesTypedText()
+{
+    auto d = ShowDialog();
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    d->cbJangjeol->setFocus();
+    d->cbJangjeol->lineEdit()->selectAll();
+    QTest::keyClicks(d->cbJangjeol->lineEdit(), u"<<>>"_s);
+    QTest::keyClick(d->cbJangjeol->lineEdit(), Qt::Key_Return);
+    QVERIFY(d->Saved());
+    QCOMPARE(d->cbJangjeol->count(), 12);
+
+    const TSettingsFile ini(SettingsPath());
+    QCOMPARE(ini.ReadString(General, u"장절괄호"_s, {}), u"<<>>"_s);
+    const TGeneralOptions options = ReadGeneralOptions(ini);
+    QCOMPARE(options.FCiteOpen, u"<"_s);
+    QCOMPARE(options.FCiteClose, u"<"_s);
+}
+
+void TestConfigDialog::noneForVerseBracketsGivesEmptyStrings()
+{
+    auto d = ShowDialog();
+    d->cbJeol->setCurrentIndex(d->cbJeol->findText(u"없음"_s));
+    d->SaveBtn->click();
+    const TGeneralOptions options = ReadGeneralOptions(TSettingsFile(SettingsPath()));
+    QCOMPARE(options.FVerseOpen, QString());
+    QCOMPARE(options.FVerseClose, QString());
+    QCOMPARE(options.FCiteOpen, u"("_s);
+    QCOMPARE(options.FBodyClose, u"』"_s);
+}
+
+void TestConfigDialog::customColorIsStoredAndShownAgain()
+{
+    FColorAnswer = QColor(0x12, 0x34, 0x56);
+    auto d = ShowDialog();
+    d->cb1->setFocus();
+    // End moves to the last entry, the custom one, as a user's choice.
+    QTest::keyClick(d->cb1, Qt::Key_End);
+    QCOMPARE(FColorDialogs, 1);
+    QCOMPARE(d->cb1->Value(), 0x563412);
+    d->SaveBtn->click();
+    QCOMPARE(TSettingsFile(SettingsPath()).ReadInteger(WordS, u"낱말1"_s, 0), 0x563412);
+
+    auto again = ShowDialog();
+    QCOMPARE(again->cb1->currentIndex(), again->cb1->CustomIndex());
+    QCOMPARE(again->cb1->Value(), 0x563412);
+    QCOMPARE(again->cb1->itemIcon(again->cb1->CustomIndex()).pixmap(24, 12).toImage().pixelColor(12, 6),
+             QColor(0x12, 0x34, 0x56));
+}
+
+void TestConfigDialog::cancelledCustomColorKeepsTheColor()
+{
+    auto d = ShowDialog();
+    d->cb2->setFocus();
+    QTest::keyClick(d->cb2, Qt::Key_End);
+    QCOMPARE(FColorDialogs, 1);
+    QCOMPARE(d->cb2->Value(), 16711680);
+    QCOMPARE(d->cb2->currentText(), u"파랑"_s);
+}
+
+void TestConfigDialog::systemColorIsStoredNegativeAndReadBack()
+{
+    auto d = ShowDialog();
+    d->cb3->setCurrentIndex(d->cb3->findText(u"단추 표면"_s));
+    d->SaveBtn->click();
+    const QString stored = TSettingsFile(SettingsPath()).ReadString(WordS, u"낱말3"_s, {});
+    QCOMPARE(stored, u"-2147483633"_s);
+
+    auto again = ShowDialog();
+    QCOMPARE(again->cb3->Value(), ClBtnFace);
+    QCOMPARE(again->cb3->currentText(), u"단추 표면"_s);
+    QCOMPARE(ColorFromSettingsValue(ClBtnFace), QApplication::palette().color(QPalette::Button));
+}
+
+void TestConfigDialog::unknownHwpVersionIsNeverStored()
+{
+    TSettingsFile(SettingsPath()).WriteString(General, u"HWPVersion"_s, u"한글 97"_s);
+    auto d = ShowDialog();
+    QCOMPARE(d->cbHWPVersion->currentIndex(), -1);
+    d->SaveBtn->click();
+    QCOMPARE(TSettingsFile(SettingsPath()).ReadString(General, u"HWPVersion"_s, {}),
+             u"한글 2010"_s);
+}
+
+void TestConfigDialog::refusedWrite_reportsAndStaysOpenUnsaved()
+{
+    // A folder where the settings file should be: every write is refused.
+    QVERIFY(QDir(FDir->path()).mkdir(u"srvl.opt"_s));
+    auto d = ShowDialog();
+    d->SaveBtn->click();
+    QCOMPARE(FErrors.size(), 1);
+    QVERIFY2(FErrors.first().contains(SettingsPath()), qPrintable(FErrors.first()));
+    QVERIFY(d->isVisible());
+    QVERIFY(!d->Saved());
+}
+
+void TestConfigDialog::formatExampleIsOneWindowClosedWithTheDialog()
+{
+    auto d = ShowDialog();
+    QVERIFY(!d->OutputExample());
+    d->Button2->click();
+    QPointer<TfrmOutputSam> example = d->OutputExample();
+    QVERIFY(example);
+    QVERIFY(example->isVisible());
+    QVERIFY(!example->isModal());
+    d->Button2->click();
+    QCOMPARE(d->OutputExample(), example.data());
+    QCOMPARE(d->findChildren<TfrmOutputSam*>().size(), 1);
+
+    // Its own close only hides it; the same window comes back.
+    example->close();
+    QVERIFY(!example->isVisible());
+    d->Button2->click();
+    QCOMPARE(d->OutputExample(), example.data());
+    QVERIFY(example->isVisible());
+
+    d->CancelBtn->click();
+    QVERIFY(!example);
+}
+
+void TestConfigDialog::execReturnsTheSavedFlag_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("저장(&Y)") << true;
+    QTest::newRow("취소(&Q)") << false;
+}
+
+void TestConfigDialog::execReturnsTheSavedFlag()
+{
+    QFETCH(bool, save);
+    bool found = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<TfrmConfig*>(QApplication::activeModalWidget());
+        found = dialog != nullptr;
+        if (dialog)
+            (save ? dialog->SaveBtn : dialog->CancelBtn)->click();
+    });
+    QCOMPARE(ExecConfigDialog(nullptr), save);
+    QVERIFY(found);
+    QCOMPARE(QFile::exists(SettingsPath()), save);
+}
+
+QTEST_MAIN(TestConfigDialog)
+#include "tst_configdialog.moc"

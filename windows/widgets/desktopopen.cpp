@@ -1,0 +1,47 @@
+#include "windows/widgets/desktopopen.h"
+
+#include "app/startup.h"
+#include "app/widgets/messagebox.h"
+#include "windows/auxtexts.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+DesktopOpenHook& DesktopOpenHookSlot()
+{
+    static DesktopOpenHook hook;
+    return hook;
+}
+
+// A desktop that cannot open the request is not reported.
+void OpenOnDesktop(const QUrl& url)
+{
+    if (DesktopOpenHookSlot())
+        return DesktopOpenHookSlot()(url);
+    QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+void SetDesktopOpenHook(DesktopOpenHook hook) { DesktopOpenHookSlot() = std::move(hook); }
+
+void OpenHelpFile()
+{
+    const QString path = HelpFilePath();
+    if (!QFileInfo(path).isFile()) {
+        ShowMessage(u"도움말 파일(srvl.chm)이 없습니다."_s);
+        return;
+    }
+    OpenOnDesktop(QUrl::fromLocalFile(path));
+}
+
+void OpenHomePage()
+{
+    const QUrl address = WebAddress(HomePageAddress(SettingsFile()));
+    if (!address.isEmpty())
+        OpenOnDesktop(address);
+}

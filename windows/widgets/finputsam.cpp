@@ -1,0 +1,43 @@
+#include "windows/widgets/finputsam.h"
+
+#include "windows/auxtexts.h"
+#include "windows/widgets/closekeys.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TfrmInputSam::TfrmInputSam(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowStaysOnTopHint),
+      memoSample(new QPlainTextEdit(this))
+{
+    setObjectName(u"frmInputSam"_s);
+    setWindowTitle(u"성경절 직접 입력 예"_s);
+    setFixedSize(308, 197);
+
+    memoSample->setObjectName(u"memoSample"_s);
+    QFont font(u"굴림"_s);
+    font.setPixelSize(12);
+    memoSample->setFont(font);
+    QPalette white = memoSample->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    memoSample->setPalette(white);
+    memoSample->setReadOnly(true);
+    memoSample->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memoSample->setPlainText(InputExampleLines().join(u'\n'));
+    new TCloseOnEnterOrEsc(this, memoSample);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(memoSample);
+}
+
+void ShowInputExample(QWidget* owner)
+{
+    TfrmInputSam example(owner);
+    example.exec();
+}
