@@ -1,5 +1,6 @@
 #include "lookup/referenceparser.h"
 
+#include "lookup/textparts.h"
 #include "store/catalogue.h"
 
 using namespace Qt::StringLiterals;
@@ -16,24 +17,10 @@ constexpr int EndChapterWindow = 7;
 constexpr int PlainChapterWindow = 10;
 constexpr int MaxListedVerses = 5;
 
-// The part of text that starts at the 1-based position pos and is count characters long;
-// empty when count is not positive.
-QString Copy(const QString& text, qsizetype pos, qsizetype count)
+// The characters strictly between the 1-based positions from and to.
+QString Between(const QString& s, qsizetype from, qsizetype to)
 {
-    if (count <= 0 || pos < 1)
-        return QString();
-    return text.mid(pos - 1, count);
-}
-
-QString CopyToEnd(const QString& text, qsizetype pos)
-{
-    return Copy(text, pos, text.size());
-}
-
-// 1-based position of the first c in text, 0 when there is none.
-qsizetype Pos(QChar c, const QString& text)
-{
-    return text.indexOf(c) + 1;
+    return CopyText(s, from + 1, to - from - 1);
 }
 
 int Number(const QString& part)
@@ -63,13 +50,13 @@ int RecogniseKind(const QString& s)
 // dash; 0 when it is not close enough to the dash (the end chapter is then empty).
 qsizetype EndColonOffset(const QString& s, qsizetype dash)
 {
-    return Pos(u':', Copy(s, dash + 1, EndChapterWindow));
+    return PosOf(u':', CopyText(s, dash + 1, EndChapterWindow));
 }
 
 void ParseOneVerse(const QString& s, qsizetype space, qsizetype colon, TReference& ref)
 {
-    ref.FRefChapter = Number(Copy(s, space + 1, colon - space - 1));
-    ref.FRefVerse = Number(CopyToEnd(s, colon + 1));
+    ref.FRefChapter = Number(Between(s, space, colon));
+    ref.FRefVerse = Number(CopyFrom(s, colon + 1));
     ref.FRefEndBook = ref.FRefBook;
     ref.FRefEndChapter = ref.FRefChapter;
     ref.FRefEndVerse = ref.FRefVerse;
@@ -78,45 +65,45 @@ void ParseOneVerse(const QString& s, qsizetype space, qsizetype colon, TReferenc
 void ParseVersesOfChapter(const QString& s, qsizetype space, qsizetype colon, qsizetype dash,
                           TReference& ref)
 {
-    ref.FRefChapter = Number(Copy(s, space + 1, colon - space - 1));
-    ref.FRefVerse = Number(Copy(s, colon + 1, dash - colon - 1));
+    ref.FRefChapter = Number(Between(s, space, colon));
+    ref.FRefVerse = Number(Between(s, colon, dash));
     ref.FRefEndBook = ref.FRefBook;
     ref.FRefEndChapter = ref.FRefChapter;
-    ref.FRefEndVerse = Number(CopyToEnd(s, dash + 1));
+    ref.FRefEndVerse = Number(CopyFrom(s, dash + 1));
 }
 
 void ParseAcrossChapters(const QString& s, qsizetype space, qsizetype colon, qsizetype dash,
                          TReference& ref)
 {
-    ref.FRefChapter = Number(Copy(s, space + 1, colon - space - 1));
-    ref.FRefVerse = Number(Copy(s, colon + 1, dash - colon - 1));
+    ref.FRefChapter = Number(Between(s, space, colon));
+    ref.FRefVerse = Number(Between(s, colon, dash));
     const qsizetype k = EndColonOffset(s, dash);
     ref.FRefEndBook = ref.FRefBook;
-    ref.FRefEndChapter = Number(Copy(s, dash + 1, k - 1));
-    ref.FRefEndVerse = Number(CopyToEnd(s, dash + k + 1));
+    ref.FRefEndChapter = Number(CopyText(s, dash + 1, k - 1));
+    ref.FRefEndVerse = Number(CopyFrom(s, dash + k + 1));
 }
 
 void ParseChaptersColonForm(const QString& s, qsizetype space, qsizetype colon, qsizetype dash,
                             TReference& ref)
 {
-    ref.FRefChapter = Number(Copy(s, space + 1, colon - space - 1));
+    ref.FRefChapter = Number(Between(s, space, colon));
     ref.FRefEndBook = ref.FRefBook;
     ref.FRefEndChapter = ref.FRefChapter;
     if (dash > 0)
-        ref.FRefEndChapter = Number(Copy(s, dash + 1, EndColonOffset(s, dash) - 1));
+        ref.FRefEndChapter = Number(CopyText(s, dash + 1, EndColonOffset(s, dash) - 1));
     ref.FRefEndVerse = 1;
 }
 
 void ParseChaptersPlainForm(const QString& s, qsizetype space, qsizetype dash, TReference& ref)
 {
     if (dash > 0)
-        ref.FRefChapter = Number(Copy(s, space + 1, dash - space - 1));
+        ref.FRefChapter = Number(Between(s, space, dash));
     else
-        ref.FRefChapter = Number(Copy(s, space + 1, PlainChapterWindow));
+        ref.FRefChapter = Number(CopyText(s, space + 1, PlainChapterWindow));
     ref.FRefEndBook = ref.FRefBook;
     ref.FRefEndChapter = ref.FRefChapter;
     if (dash > 0)
-        ref.FRefEndChapter = Number(Copy(s, dash + 1, PlainChapterWindow));
+        ref.FRefEndChapter = Number(CopyText(s, dash + 1, PlainChapterWindow));
     ref.FRefEndVerse = 1;
 }
 
@@ -124,16 +111,16 @@ void ParseVerseList(QString s, qsizetype space, qsizetype colon, TReference& ref
 {
     // The appended comma ends the last item, so a comma typed at the end makes an empty item.
     s += u',';
-    ref.FRefChapter = Number(Copy(s, space + 1, colon - space - 1));
-    QString rest = CopyToEnd(s, colon + 1);
+    ref.FRefChapter = Number(Between(s, space, colon));
+    QString rest = CopyFrom(s, colon + 1);
     for (int place = 0; place < MaxListedVerses; ++place) {
-        const qsizetype comma = Pos(u',', rest);
+        const qsizetype comma = PosOf(u',', rest);
         if (comma == 0) {
             ref.FRefVerses[place] = 0;
             continue;
         }
-        ref.FRefVerses[place] = Number(Copy(rest, 1, comma - 1));
-        rest = CopyToEnd(rest, comma + 1);
+        ref.FRefVerses[place] = Number(CopyText(rest, 1, comma - 1));
+        rest = CopyFrom(rest, comma + 1);
     }
 }
 
@@ -171,8 +158,8 @@ int BookIndexOf(const QString& name, const MessageSink& showMessage)
     const QStringList& shortLabels = BookShortLabels();
     const QStringList& fullLabels = BookFullLabels();
     for (int book = 0; book < BookCount; ++book) {
-        if (name == Copy(shortLabels.at(book), 4, ComparedNameLength)
-            || name == Copy(fullLabels.at(book), 4, ComparedNameLength))
+        if (name == CopyText(shortLabels.at(book), 4, ComparedNameLength)
+            || name == CopyText(fullLabels.at(book), 4, ComparedNameLength))
             return book;
     }
     showMessage(u"성경 책명을 잘못 입력하셨습니다."_s);
@@ -197,12 +184,12 @@ bool ParseReference(const QString& entryText, TReference& ref, TClaSPosition& po
                     const MessageSink& showMessage)
 {
     const QString s = TrimBlanks(entryText);
-    const qsizetype space = Pos(u' ', s);
-    const qsizetype colon = Pos(u':', s);
-    const qsizetype dash = Pos(u'-', s);
+    const qsizetype space = PosOf(u' ', s);
+    const qsizetype colon = PosOf(u':', s);
+    const qsizetype dash = PosOf(u'-', s);
 
     ref.FRefKind = RecogniseKind(s);
-    const int book = BookIndexOf(Copy(s, 1, space - 1), showMessage);
+    const int book = BookIndexOf(CopyText(s, 1, space - 1), showMessage);
     if (book == UnknownBook)
         return false;
     ref.FRefBook = book;

@@ -1,0 +1,247 @@
+#include "lookup/lookupengine.h"
+
+#include "app/startup.h"
+#include "lookup/textparts.h"
+#include "store/biblefile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int MaxBodyLength = 900;
+
+// One run of the lookup over the checked translations, with the working fields that live
+// from one verse line to the next.
+class TLookupRun final {
+public:
+    TLookupRun(const QString& entryText, const TReference& ref, const TLookupOptions& options,
+               TLookupOutput& output)
+        : FCitation(TrimBlanks(entryText)), FRef(ref), FBook(ref.FRefBook + 1), FOptions(options),
+          FOutput(output)
+    {
+    }
+
+    TLookupOutcome Run(const TCheckedVersions& versions, const MessageSink& showMessage);
+
+private:
+    bool SendsToWordProcessor() const { return FOutput.Target() != TLookupTarget::Pane; }
+    bool WritesBlocks() const { return FOptions.FOutputFormat != 4 && FRef.FRefKind != 1; }
+    bool Matches(const TVerseLine& verse) const;
+    bool IsPastReference(const TVerseLine& verse) const;
+
+    void ScanTranslation(const QString& label);
+    void AppendLookupVerse(const QString& line, const TVerseLine& verse, const QString& label);
+    QString VerseLabel(const TVerseLine& verse);
+    void AddNameLine(const QString& label);
+    void WriteSingleVerseLine(const QString& line, const QString& label);
+    void WriteBlock(const QString& label);
+
+    const QString FCitation;
+    const TReference& FRef;
+    const int FBook;  // the 1-based book number of the data lines
+    const TLookupOptions& FOptions;
+    TLookupOutput& FOutput;
+
+    QString FBodyText;
+    int FLabelChapter = 0;
+    bool FFoundInTranslation = false;
+    bool FFound = false;
+};
+
+TLookupOutcome TLookupRun::Run(const TCheckedVersions& versions, const MessageSink& showMessage)
+{
+    const int group = BookGroupOf(FRef.FRefBook);
+    FOutput.BeginOutput();
+    for (int slot = 0; slot < VersionCount; ++slot) {
+        if (!versions.IsChecked(slot))
+            continue;
+        const QString& label = versions.FVersionLabel[slot];
+        const QString path = BibleFilePath(versions.FVersionPrefix[slot], group);
+        FBodyText.clear();
+        FLabelChapter = FRef.FRefChapter;
+        FFoundInTranslation = false;
+        if (!QFile::exists(path)) {
+            showMessage(MissingBibleFileMessage(path));
+            return TLookupOutcome::Refused;
+        }
+        if (!LoadBibleFile(path, BibleLines))
+            return TLookupOutcome::Stopped;
+        if (FOptions.FOutputFormat == 4 && FRef.FRefKind != 1)
+            AddNameLine(label);
+        ScanTranslation(label);
+        if (WritesBlocks() && FFoundInTranslation) {
+            AddNameLine(label);
+            WriteBlock(label);
+        }
+    }
+    return FFound ? TLookupOutcome::Found : TLookupOutcome::NotFound;
+}
+
+bool TLookupRun::Matches(const TVerseLine& verse) const
+{
+    if (verse.book != FBook)
+        return false;
+    const int chapter = verse.chapter;
+    switch (FRef.FRefKind) {
+    case 1:
+        return chapter == FRef.FRefChapter && verse.verse == FRef.FRefVerse;
+    case 2:
+        return chapter >= FRef.FRefChapter && chapter <= FRef.FRefEndChapter
+               && verse.verse >= FRef.FRefVerse && verse.verse <= FRef.FRefEndVerse;
+    case 3: {
+        const std::pair place{chapter, verse.verse};
+        return place >= std::pair{FRef.FRefChapter, FRef.FRefVerse}
+               && place <= std::pair{FRef.FRefEndChapter, FRef.FRefEndVerse};
+    }
+    case 4:
+        return chapter >= FRef.FRefChapter && chapter <= FRef.FRefEndChapter;
+    default:
+        return chapter == FRef.FRefChapter
+               && std::find(FRef.FRefVerses.begin(), FRef.FRefVerses.end(), verse.verse)
+                      != FRef.FRefVerses.end();
+    }
+}
+
+// Only kind 3 looks at the book: for the others a later book's small chapter number does
+// not end the scan, it just never matches.
+bool TLookupRun::IsPastReference(const TVerseLine& verse) const
+{
+    switch (FRef.FRefKind) {
+    case 1:
+    case 5:
+        return verse.chapter > FRef.FRefChapter;
+    case 3:
+        return verse.book > FBook || (verse.book == FBook && verse.chapter > FRef.FRefEndChapter);
+    default:
+        return verse.chapter > FRef.FRefEndChapter;
+    }
+}
+
+void TLookupRun::ScanTranslation(const QString& label)
+{
+    TVerseLine verse;
+    for (qsizetype i = FirstLineOfBook(BibleLines, FBook); i < BibleLines.size(); ++i) {
+        const QString& line = BibleLines.at(i);
+        if (!SplitVerseLine(line, verse))
+            continue;
+        if (IsPastReference(verse))
+            return;
+        if (!Matches(verse))
+            continue;
+        FFoundInTranslation = true;
+        FFound = true;
+        if (FRef.FRefKind == 1) {
+            AddNameLine(label);
+            WriteSingleVerseLine(line, label);
+            return;
+        }
+        AppendLookupVerse(line, verse, label);
+    }
+}
+
+// A label names its chapter only when the chapter changes, so the first chapter of a range
+// is named by the citation alone.
+QString TLookupRun::VerseLabel(const TVerseLine& verse)
+{
+    QString number = QString::number(verse.verse);
+    if (verse.chapter > FLabelChapter) {
+        FLabelChapter = verse.chapter;
+        number = QString::number(verse.chapter) + u':' + number;
+    }
+    return FOptions.FVerseOpen + number + FOptions.FVerseClose;
+}
+
+void TLookupRun::AppendLookupVerse(const QString& line, const TVerseLine& verse, const QString& label)
+{
+    const QString verseLabel = VerseLabel(verse);
+    switch (FOptions.FOutputFormat) {
+    case 1:
+        FBodyText += verseLabel + u' ' + verse.text + u' ';
+        break;
+    case 2:
+        FBodyText += verseLabel + u' ' + verse.text + u'\n';
+        break;
+    case 3:
+        FBodyText += verse.text + u' ';
+        break;
+    case 4:
+        WriteSingleVerseLine(line, label);
+        break;
+    }
+}
+
+void TLookupRun::AddNameLine(const QString& label)
+{
+    if (!FOptions.FNameLine)
+        return;
+    const QString name = u'<' + label + u'>';
+    if (SendsToWordProcessor())
+        FOutput.Write(name + u"\n\n"_s);
+    else if (FOptions.EmptyLine)
+        FOutput.Write(name + u'\n');
+    else
+        FOutput.Write(u'\n' + name + u'\n');
+}
+
+void TLookupRun::WriteSingleVerseLine(const QString& line, const QString& label)
+{
+    const QString text = FormatCitation(VerseLineBody(line), QString(), label, FOptions);
+    if (SendsToWordProcessor())
+        FOutput.Write(text + u"\n\n"_s);
+    else
+        FOutput.Write(FOptions.EmptyLine ? text + u'\n' : text);
+}
+
+void TLookupRun::WriteBlock(const QString& label)
+{
+    const QString text = FormatCitation(FBodyText, FCitation, label, FOptions);
+    FOutput.Write(text + (SendsToWordProcessor() ? u"\n\n"_s : u"\n"_s));
+}
+
+} // namespace
+
+QString NotFoundMessage()
+{
+    return u"찾는 성경절이 없습니다."_s;
+}
+
+TLookupOutcome RunLookup(const QString& entryText, const TVersionChecks& checks,
+                         const TLookupOptions& options, TReference& ref, TClaSPosition& position,
+                         TLookupOutput& output, const MessageSink& showMessage)
+{
+    // Every failure past the messages ends the lookup where it is, keeping what was written.
+    try {
+        if (!CheckReferenceEntry(entryText, showMessage)
+            || !ParseReference(entryText, ref, position, showMessage))
+            return TLookupOutcome::Refused;
+        TCheckedVersions versions;
+        BuildCheckedVersions(checks, versions);
+        return TLookupRun(entryText, ref, options, output).Run(versions, showMessage);
+    } catch (const std::exception&) {
+        return TLookupOutcome::Stopped;
+    }
+}
+
+QString FormatCitation(const QString& body, const QString& citation, const QString& label,
+                       const TLookupOptions& options)
+{
+    QString text = TrimBlanks(body);
+    QString cite = TrimBlanks(citation);
+    if (cite.isEmpty()) {
+        // "창 1:1 태초에 …": the reference ends at the second space.
+        const qsizetype p = PosOf(u' ', text);
+        const qsizetype q = PosOf(u' ', CopyFrom(text, p + 1));
+        cite = CopyText(text, 1, p + q - 1);
+        text = CopyText(text, p + q + 1, MaxBodyLength);
+    }
+    if (options.VersionName)
+        cite += u", "_s + label;
+    const QString citePart = options.FCiteOpen + cite + options.FCiteClose;
+    const QString bodyPart = options.FBodyOpen + text + options.FBodyClose;
+    return options.FCiteFirst ? citePart + u' ' + bodyPart : bodyPart + citePart;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// The verse lookup without its window: checks and parses the typed reference, reads the
+// group file of every checked translation and writes the verses in the chosen citation
+// format to the pane, to the HWP staging memo or into Word. The window and srvl share it.
+
+#include "lookup/referenceparser.h"
+#include "store/catalogue.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the lookup writes and how: the output keys of "기타", "성경절줄판명" and the two
+// tool-panel switches "판" and "줄".
+struct TLookupOptions {
+    int FOutputFormat = 1;  // 1 verse numbers inline, 2 a line per verse, 3 no numbers, 4 citation on every verse
+    bool FCiteFirst = true;
+    QString FCiteOpen = QStringLiteral("(");
+    QString FCiteClose = QStringLiteral(")");
+    QString FBodyOpen = QStringLiteral("『");
+    QString FBodyClose = QStringLiteral("』");
+    QString FVerseOpen = QStringLiteral("[");
+    QString FVerseClose = QStringLiteral("]");
+    bool FNameLine = false;    // a line "<label>" before each translation's output
+    bool VersionName = true;   // "판": the citation carries the translation's label
+    bool EmptyLine = false;    // "줄": an empty line after each single verse line
+};
+
+enum class TLookupTarget { Pane, Hwp, Word };
+
+// Where one lookup writes. The texts are ready for the target: a pane text becomes one line
+// and every line feed in it starts a further line; a text for HWP or Word ends in two line
+// feeds.
+class TLookupOutput {
+public:
+    virtual ~TLookupOutput() = default;
+    virtual TLookupTarget Target() const = 0;
+    // The reference was accepted; nothing has been written yet ("지움", the pane's indent).
+    virtual void BeginOutput() {}
+    // May throw; the lookup then ends silently like at any other failure.
+    virtual void Write(const QString& text) = 0;
+};
+
+// The lines a pane receives, collected in order: what srvl prints and what tests compare.
+class TPaneLines final : public TLookupOutput {
+public:
+    TLookupTarget Target() const override { return TLookupTarget::Pane; }
+    void Write(const QString& text) override { FLines += text.split(u'\n'); }
+    const QStringList& Lines() const { return FLines; }
+
+private:
+    QStringList FLines;
+};
+
+enum class TLookupOutcome {
+    Found,     // at least one verse was written
+    NotFound,  // nothing matched, or no translation is checked: the caller shows NotFoundMessage
+    Refused,   // a message has been shown: empty entry, no space, unknown book, missing data file
+    Stopped,   // ended silently: a number that is not one (entry or data line), an unreadable
+               // data file, or a failed write; what was written stays
+};
+
+// "찾는 성경절이 없습니다."
+QString NotFoundMessage();
+
+// Entry checks, ParseReference (which moves the position) and the scan of every checked
+// translation in slot order. The data files are loaded into BibleLines.
+TLookupOutcome RunLookup(const QString& entryText, const TVersionChecks& checks,
+                         const TLookupOptions& options, TReference& ref, TClaSPosition& position,
+                         TLookupOutput& output, const MessageSink& showMessage);
+
+// One citation: the body in its brackets with the citation (and label) before or after it.
+// An empty citation takes the reference from the front of body, which is then a verse line
+// from its third character ("창 1:1 태초에 …").
+QString FormatCitation(const QString& body, const QString& citation, const QString& label,
+                       const TLookupOptions& options);
