@@ -3,12 +3,23 @@
 
 #include "app/widgets/fsarovel.h"
 
-void TfrmSarovel::btnConfigClick() {}
+#include "settings/widgets/fconfig.h"
+#include "windows/widgets/desktopopen.h"
+#include "windows/widgets/fabout.h"
+#include "windows/widgets/finputsam.h"
 
-void TfrmSarovel::btnHelpClick() {}
+// The stay-on-top option, the name lines and the highlight colours are not re-read here:
+// they take effect where they are read next (start-up, the first entry into a mode).
+void TfrmSarovel::btnConfigClick()
+{
+    if (ExecConfigDialog(this))
+        ReapplyGeneralOptions();
+}
 
-void TfrmSarovel::btnHomeClick() {}
+void TfrmSarovel::btnHelpClick() { OpenHelpFile(); }
 
-void TfrmSarovel::btnAboutClick() {}
+void TfrmSarovel::btnHomeClick() { OpenHomePage(); }
 
-void TfrmSarovel::SpeedButton14Click() {}
+void TfrmSarovel::btnAboutClick() { ShowAboutBox(this, windowTitle()); }
+
+void TfrmSarovel::SpeedButton14Click() { ShowInputExample(this); }
