@@ -173,6 +173,8 @@ TfrmConfig::TfrmConfig(QWidget* owner)
 
 TfrmConfig::~TfrmConfig() = default;
 
+TfrmOutputSam* TfrmConfig::OutputExample() const { return FOutputSam; }
+
 void TfrmConfig::BuildGeneralGroup()
 {
     QGroupBox* group = MakeGroup(this, u" 일반 설정 "_s, QRect(8, 6, 540, 64));

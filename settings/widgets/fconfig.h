@@ -25,7 +25,7 @@ public:
     // Set only by a save that reached the file.
     bool Saved() const { return FSaved; }
     // The output-format example, once "형식보기(&V)" has made it.
-    TfrmOutputSam* OutputExample() const { return FOutputSam; }
+    TfrmOutputSam* OutputExample() const;
 
     void done(int result) override;
 
