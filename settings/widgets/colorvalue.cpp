@@ -62,11 +62,10 @@ const TSystemColorSource* FindSystemColorSource(int index)
 
 int SystemColorIndex(int value) { return value & 0xFF; }
 
-} // namespace
-
-std::span<const TNamedColor> StandardColors()
+// The sixteen standard colours followed by the four extended ones.
+const std::array<TNamedColor, 20>& NamedRgbColors()
 {
-    static const std::array<TNamedColor, 16> colors{{
+    static const std::array<TNamedColor, 20> colors{{
         {Rgb(0, 0, 0), u"검정"_s},
         {Rgb(128, 0, 0), u"밤색"_s},
         {Rgb(0, 128, 0), u"초록"_s},
@@ -83,19 +82,26 @@ std::span<const TNamedColor> StandardColors()
         {Rgb(255, 0, 255), u"자홍"_s},
         {Rgb(0, 255, 255), u"옥색"_s},
         {Rgb(255, 255, 255), u"흰색"_s},
-    }};
-    return colors;
-}
-
-std::span<const TNamedColor> ExtendedColors()
-{
-    static const std::array<TNamedColor, 4> colors{{
         {Rgb(192, 220, 192), u"머니 그린"_s},
         {Rgb(166, 202, 240), u"스카이 블루"_s},
         {Rgb(255, 251, 240), u"크림"_s},
         {Rgb(160, 160, 164), u"중간 회색"_s},
     }};
     return colors;
+}
+
+constexpr std::size_t StandardColorCount = 16;
+
+} // namespace
+
+std::span<const TNamedColor> StandardColors()
+{
+    return std::span(NamedRgbColors()).first(StandardColorCount);
+}
+
+std::span<const TNamedColor> ExtendedColors()
+{
+    return std::span(NamedRgbColors()).subspan(StandardColorCount);
 }
 
 std::span<const TNamedColor> SystemColors()

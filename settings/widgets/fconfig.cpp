@@ -137,18 +137,11 @@ QComboBox* MakeBracketList(QWidget* parent, const QString& name, const QRect& ge
     return list;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, QPoint position)
+// A check box or radio button sized to its caption.
+template <typename Button>
+Button* MakeButton(QWidget* parent, const QString& name, const QString& text, QPoint position)
 {
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(name);
-    box->move(position);
-    box->adjustSize();
-    return box;
-}
-
-QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& text, QPoint position)
-{
-    auto* button = new QRadioButton(text, parent);
+    auto* button = new Button(text, parent);
     button->setObjectName(name);
     button->move(position);
     button->adjustSize();
@@ -179,7 +172,7 @@ void TfrmConfig::BuildGeneralGroup()
 {
     QGroupBox* group = MakeGroup(this, u" 일반 설정 "_s, QRect(8, 6, 540, 64));
     QFrame* panel = MakePanel(group, QRect(8, 20, 524, 36));
-    cbStayOnTop = MakeCheckBox(panel, u"cbStayOnTop"_s, u"창을 항상 앞에(&A)"_s, QPoint(14, 9));
+    cbStayOnTop = MakeButton<QCheckBox>(panel, u"cbStayOnTop"_s, u"창을 항상 앞에(&A)"_s, QPoint(14, 9));
     cbHWPVersion = Named(new QComboBox(panel), u"cbHWPVersion"_s, QRect(404, 7, 108, 22));
     cbHWPVersion->addItems(HwpVersions);
     MakeLabel(panel, u"아래아 한글 버전(&H) : "_s, QPoint(272, 11), cbHWPVersion);
@@ -209,20 +202,20 @@ void TfrmConfig::BuildLookupGroup()
 
     QFrame* format = MakePanel(group, QRect(8, 156, 258, 132));
     MakeLabel(format, u"[성경절 형식]"_s, QPoint(12, 10));
-    rbtn1 = MakeRadio(format, u"rbtn1"_s, u"절 번호 포함(&5)"_s, QPoint(24, 34));
-    rbtn2 = MakeRadio(format, u"rbtn2"_s, u"절 줄 바꾸어(&6)"_s, QPoint(24, 56));
-    rbtn3 = MakeRadio(format, u"rbtn3"_s, u"절 번호 없이(&7)"_s, QPoint(24, 78));
-    rbtn4 = MakeRadio(format, u"rbtn4"_s, u"책장절 모두(&8)"_s, QPoint(24, 100));
+    rbtn1 = MakeButton<QRadioButton>(format, u"rbtn1"_s, u"절 번호 포함(&5)"_s, QPoint(24, 34));
+    rbtn2 = MakeButton<QRadioButton>(format, u"rbtn2"_s, u"절 줄 바꾸어(&6)"_s, QPoint(24, 56));
+    rbtn3 = MakeButton<QRadioButton>(format, u"rbtn3"_s, u"절 번호 없이(&7)"_s, QPoint(24, 78));
+    rbtn4 = MakeButton<QRadioButton>(format, u"rbtn4"_s, u"책장절 모두(&8)"_s, QPoint(24, 100));
     rbtn2->setChecked(true);
     Button2 = Named(new QPushButton(u"형식보기(&V)"_s, format), u"Button2"_s,
                     QRect(150, 32, 92, 26));
     connect(Button2, &QPushButton::clicked, this, &TfrmConfig::Button2Click);
-    cbJangFront = MakeCheckBox(format, u"cbJangFront"_s, u"장절을 앞에(&F)"_s, QPoint(150, 78));
+    cbJangFront = MakeButton<QCheckBox>(format, u"cbJangFront"_s, u"장절을 앞에(&F)"_s, QPoint(150, 78));
 
     QFrame* nameLines = MakePanel(group, QRect(274, 156, 258, 132));
     MakeLabel(nameLines, u"[빈 줄에 번역판명 추가]"_s, QPoint(12, 10));
-    cbLineWord = MakeCheckBox(nameLines, u"cbLineWord"_s, u"성구 찾기(&O)"_s, QPoint(24, 38));
-    cbLineCla = MakeCheckBox(nameLines, u"cbLineCla"_s, u"성경절 찾기(&Z)"_s, QPoint(24, 66));
+    cbLineWord = MakeButton<QCheckBox>(nameLines, u"cbLineWord"_s, u"성구 찾기(&O)"_s, QPoint(24, 38));
+    cbLineCla = MakeButton<QCheckBox>(nameLines, u"cbLineCla"_s, u"성경절 찾기(&Z)"_s, QPoint(24, 66));
 }
 
 void TfrmConfig::BuildViewGroup()
