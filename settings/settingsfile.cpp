@@ -12,8 +12,6 @@
 #include <cstdio>
 #include <optional>
 
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -187,16 +185,23 @@ QString CannotWriteMessage(const QString& fileName)
     return u"설정 파일(%1)에 쓸 수 없습니다."_s.arg(QFileInfo(fileName).absoluteFilePath());
 }
 
-// Without the old contents a rewrite would drop every other setting, so an existing file that
-// cannot be read is not written over.
-QStringList LinesForRewrite(const QString& fileName)
+// The file as a rewrite finds it.
+struct TCurrentFile {
+    QStringList lines;
+    std::optional<QFileDevice::Permissions> permissions;
+};
+
+// A read-only file refuses the write although a rename could replace it; and without the old
+// contents a rewrite would drop every other setting.
+TCurrentFile CurrentFileForRewrite(const QString& fileName)
 {
-    if (!QFileInfo::exists(fileName))
+    const QFileInfo info(fileName);
+    if (!info.exists())
         return {};
-    const auto bytes = ReadFileBytes(fileName);
+    const auto bytes = info.isWritable() ? ReadFileBytes(fileName) : std::nullopt;
     if (!bytes)
         throw FileWriteError(CannotWriteMessage(fileName));
-    return SplitTextLines(DecodeText(*bytes));
+    return {SplitTextLines(DecodeText(*bytes)), info.permissions()};
 }
 
 // False when the key already held the value, so the file need not be written again.
@@ -231,27 +236,24 @@ QByteArray EncodeSettingsText(const QString& text)
     return "\xEF\xBB\xBF" + text.toUtf8();
 }
 
-bool WriteAndSync(const QString& fileName, const QByteArray& bytes)
+bool WriteTemporary(const QString& temporary, const QByteArray& bytes,
+                    std::optional<QFileDevice::Permissions> permissions)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
+    QFile file(temporary);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
+        && file.flush() && (!permissions || file.setPermissions(*permissions));
 }
 
-bool RenameOver(const QString& from, const QString& to)
-{
-    if (QFileInfo::exists(to))
-        QFile::setPermissions(from, QFile::permissions(to));
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-// The new contents go to a file beside the old one, reach the disk, and then take its place in
-// one rename: a crash or a full disk leaves either the old file or the new one, never a part.
-void ReplaceFile(const QString& fileName, const QByteArray& bytes)
+// The new contents go to a file beside the old one and take its place in one rename: a crash or
+// a full disk leaves the old file or the new one, never a part. There is no flush to the disk
+// before the rename: it doubles the cost of saving a mode, and ext4 and btrfs already write the
+// data of a file renamed over another before the rename itself.
+void ReplaceFile(const QString& fileName, const QByteArray& bytes,
+                 std::optional<QFileDevice::Permissions> permissions)
 {
     const QString temporary = fileName + u".tmp"_s;
-    if (WriteAndSync(temporary, bytes) && RenameOver(temporary, fileName))
+    if (WriteTemporary(temporary, bytes, permissions)
+        && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(fileName).constData()) == 0)
         return;
     if (QFileInfo(temporary).isFile())
         QFile::remove(temporary);
@@ -284,10 +286,10 @@ bool TSettingsFile::ReadBool(const QString& section, const QString& key, bool de
 
 void TSettingsFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    QStringList lines = LinesForRewrite(FFileName);
-    if (!SetEntry(lines, section, key, value))
+    TCurrentFile file = CurrentFileForRewrite(FFileName);
+    if (!SetEntry(file.lines, section, key, value))
         return;
-    ReplaceFile(FFileName, EncodeSettingsText(lines.join(u"\r\n"_s) + u"\r\n"_s));
+    ReplaceFile(FFileName, EncodeSettingsText(file.lines.join(u"\r\n"_s) + u"\r\n"_s), file.permissions);
 }
 
 void TSettingsFile::WriteInteger(const QString& section, const QString& key, int value)

@@ -16,7 +16,9 @@ public:
     int ReadInteger(const QString& section, const QString& key, int def) const;
     bool ReadBool(const QString& section, const QString& key, bool def) const;
 
-    // Throw FileWriteError (naming the file) when the system refuses the write.
+    // The file is replaced whole, CP949 when every character fits and UTF-8 with a byte-order
+    // mark otherwise. Throw FileWriteError (naming the file) when the system refuses the write;
+    // the old file then stays as it was.
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);

@@ -234,6 +234,15 @@ private slots:
         QCOMPARE(ReadBytes(FPath), Cp949(u"[A]\r\n색=-16777201\r\n켬=1\r\n끔=0\r\n"_s));
     }
 
+    void rewrite_keepsPermissions()
+    {
+        WriteBytes(FPath, Cp949(OldInstallation));
+        const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+        QVERIFY(QFile::setPermissions(FPath, ownerOnly));
+        TSettingsFile(FPath).WriteString(u"기타"_s, u"절괄호"_s, u"()"_s);
+        QCOMPARE(QFile::permissions(FPath) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
+    }
+
     void stringRoundTrip_data()
     {
         QTest::addColumn<QString>("value");
