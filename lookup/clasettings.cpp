@@ -1,0 +1,21 @@
+#include "lookup/clasettings.h"
+
+#include "settings/generaloptions.h"
+
+TLookupOptions LookupOptionsOf(const TGeneralOptions& general, bool nameLine, bool versionName,
+                               bool emptyLine)
+{
+    TLookupOptions options;
+    options.FOutputFormat = general.FOutputFormat;
+    options.FCiteFirst = general.FCiteFirst;
+    options.FCiteOpen = general.FCiteOpen;
+    options.FCiteClose = general.FCiteClose;
+    options.FBodyOpen = general.FBodyOpen;
+    options.FBodyClose = general.FBodyClose;
+    options.FVerseOpen = general.FVerseOpen;
+    options.FVerseClose = general.FVerseClose;
+    options.FNameLine = nameLine;
+    options.VersionName = versionName;
+    options.EmptyLine = emptyLine;
+    return options;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// The keys of section "성경절찾기" with the defaults every read passes, and the lookup's
+// options as the window and srvl both assemble them.
+
+#include "lookup/lookupengine.h"
+
+#include <QString>
+
+struct TGeneralOptions;
+
+namespace ClaSKeys {
+inline const QString Section = QStringLiteral("성경절찾기");
+inline const QString FontName = QStringLiteral("글꼴이름");
+inline const QString FontSize = QStringLiteral("글꼴크기");
+inline const QString Indent = QStringLiteral("들여쓰기");
+inline const QString Book = QStringLiteral("책번호");
+inline const QString Chapter = QStringLiteral("장번호");
+inline const QString Verse = QStringLiteral("절번호");
+inline const QString FontColor = QStringLiteral("글꼴색상");
+inline const QString BackColor = QStringLiteral("배경색상");
+inline const QString EmptyLine = QStringLiteral("빈줄");
+inline const QString VersionName = QStringLiteral("판명추가");
+inline const QString ToHan = QStringLiteral("성경절한글로");
+inline const QString ToMSWord = QStringLiteral("성경절MSWord로");
+inline const QString AfterDel = QStringLiteral("지운후에");
+// In section "기타", written by the configuration dialog.
+inline const QString NameLine = QStringLiteral("성경절줄판명");
+} // namespace ClaSKeys
+
+namespace ClaSDefaults {
+inline const QString FontName = QStringLiteral("맑은 고딕");
+constexpr int FontSize = 11;
+constexpr int Indent = 40;
+constexpr int Book = 0;
+constexpr int Chapter = 1;
+constexpr int Verse = 1;
+constexpr int FontColor = 0;           // black
+constexpr int BackColor = 15660537;    // red 249, green 245, blue 238
+constexpr bool EmptyLine = false;
+constexpr bool VersionName = true;
+constexpr bool NameLine = false;
+} // namespace ClaSDefaults
+
+// The output keys of "기타" with the lookup's own switches.
+TLookupOptions LookupOptionsOf(const TGeneralOptions& general, bool nameLine, bool versionName,
+                               bool emptyLine);
