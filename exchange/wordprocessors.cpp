@@ -95,9 +95,11 @@ bool TWordProcessors::AttachToWord()
     return true;
 }
 
-void TWordProcessors::WordInsert(TAutomationObject& wordBasic, const QString& text)
+void TWordProcessors::WordInsert(const TAutomationRef& wordBasic, const QString& text)
 {
-    wordBasic.CallMethod(WordInsertMethod, text);
+    if (!wordBasic)
+        throw AutomationError(u"MS Word is not attached."_s);
+    wordBasic->CallMethod(WordInsertMethod, text);
 }
 
 void TWordProcessors::SendSelectionToHwp(const QString& selectedText, bool checkBeforeCopy,
@@ -136,7 +138,7 @@ bool TWordProcessors::SendSelectionToWord(const QString& selectedText, TWordAtta
     if (!wordBasic)
         return false;
     try {
-        WordInsert(*wordBasic, selectedText);
+        WordInsert(wordBasic, selectedText);
         return true;
     } catch (const AutomationError&) {
         return false;

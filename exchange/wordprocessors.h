@@ -111,8 +111,9 @@ public:
     // Attaches FWordBasic to the running Word; otherwise shows the message and returns false.
     bool AttachToWord();
     const TAutomationRef& WordBasic() const { return FWordBasic; }
-    // Calls "Insert" with the text on the object. Throws AutomationError.
-    static void WordInsert(TAutomationObject& wordBasic, const QString& text);
+    // Calls "Insert" with the text on the object. Throws AutomationError, also when nothing
+    // was attached.
+    static void WordInsert(const TAutomationRef& wordBasic, const QString& text);
 
     // The toolbar's "send to HWP": copySelection puts the selection on the clipboard.
     // checkBeforeCopy is false in the view, which copies before it looks for HWP.

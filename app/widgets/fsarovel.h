@@ -6,6 +6,7 @@
 
 #include "app/widgets/toolbox.h"
 #include "app/widgets/versionspanel.h"
+#include "exchange/wordprocessors.h"
 #include "lookup/widgets/claspanel.h"
 #include "settings/generaloptions.h"
 #include "store/catalogue.h"
@@ -123,6 +124,16 @@ public:
     void btnPrintClick();
     void btnToHWPClick();
     void btnToMSWordClick();
+    // Direct sending during a word search or a lookup.
+    bool CheckHwpRunning();
+    // Memo1's staged text to HWP; Memo1 is empty afterwards.
+    void HandOverToHwp();
+    // Attaches FWordBasic, kept by the sender until the next attach or the window's end.
+    bool AttachToWord();
+    // "Insert" of the text on FWordBasic. Throws AutomationError.
+    void WordInsert(const QString& text);
+    // Tests play HWP and Word through a platform of their own; the window keeps it.
+    void UseWordProcessorPlatform(std::unique_ptr<TWordProcessorPlatform> platform);
 
     // --- Configuration dialog and small windows (windows/widgets/fsarovel_windows.cpp) ---
     void btnConfigClick();
@@ -183,4 +194,15 @@ private:
 
     // --- Bible view ---
     QString FPassedReference;  // the verse the word search or lookup hands to the view
+
+    // --- Output and exchange ---
+    QTextEdit* ActiveViewPane() const;
+    // The pane that save, print and the send commands act on; nullptr outside the modes.
+    QTextEdit* ModePane(TMode mode) const;
+    // The sender, told the HWP year of this moment.
+    TWordProcessors& WordProcessors();
+    std::unique_ptr<TWordProcessorPlatform> FWordPlatform =
+        std::make_unique<TNoWordProcessorPlatform>();
+    std::unique_ptr<TWordProcessors> FWordProcessors; // holds FWordBasic
+    QString FSendText; // the text last staged for HWP or inserted into Word
 };

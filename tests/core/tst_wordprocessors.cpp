@@ -143,8 +143,8 @@ private slots:
     {
         FPlatform->RunWord();
         QVERIFY(FSender->AttachToWord());
-        TWordProcessors::WordInsert(*FSender->WordBasic(), u"<개정>\n\n"_s);
-        TWordProcessors::WordInsert(*FSender->WordBasic(), u"(창 1:1) 『태초에』\n\n"_s);
+        TWordProcessors::WordInsert(FSender->WordBasic(), u"<개정>\n\n"_s);
+        TWordProcessors::WordInsert(FSender->WordBasic(), u"(창 1:1) 『태초에』\n\n"_s);
 
         QCOMPARE(FPlatform->WordCalls().size(), 2);
         QCOMPARE(FPlatform->WordCalls().first().method, u"Insert"_s);
@@ -159,7 +159,12 @@ private slots:
         QVERIFY(FSender->AttachToWord());
         FPlatform->CloseWord();
         QVERIFY_THROWS_EXCEPTION(AutomationError,
-                                 TWordProcessors::WordInsert(*FSender->WordBasic(), u"x"_s));
+                                 TWordProcessors::WordInsert(FSender->WordBasic(), u"x"_s));
+    }
+
+    void wordInsert_neverAttached_raisesInsteadOfCrashing()
+    {
+        QVERIFY_THROWS_EXCEPTION(AutomationError, TWordProcessors::WordInsert(nullptr, u"x"_s));
     }
 
     void sendSelection_emptySelection_asksForOneBeforeLookingForAnything()
