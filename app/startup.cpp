@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 QStringList BibleLines;
 QStringList ResultLines;
 
-namespace {
+namespace
+{
 
 QString FExeDir;
 std::unique_ptr<TSettingsFile> FSettingsFile;

@@ -17,7 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 constexpr int KeyCount = 75;
 constexpr int Rounds = 15;
@@ -35,7 +36,8 @@ void WriteSection(TSettingsFile& ini, const QString& section, int round)
             ini.WriteBool(section, u"선택"_s + number, round % 2 == 0);
             break;
         default:
-            ini.WriteString(section, u"글꼴"_s + number, u"맑은 고딕 %1 『%2』"_s.arg(number).arg(round));
+            ini.WriteString(section, u"글꼴"_s + number,
+                            u"맑은 고딕 %1 『%2』"_s.arg(number).arg(round));
         }
     }
 }
@@ -108,8 +110,8 @@ void MeasureSave(const char* what, TSettingsFile& ini, const std::function<void(
         writes.push_back(Milliseconds([&] { WriteSection(ini, section, valuesOfRound(round)); }));
         reads.push_back(Milliseconds([&] { checksum += ReadSection(ini, section); }));
     }
-    std::printf("%-36s %d writes %7.2f ms   %d reads %7.2f ms   (median of %d, checksum %d)\n", what,
-                KeyCount, Median(writes), KeyCount, Median(reads), Rounds, checksum);
+    std::printf("%-36s %d writes %7.2f ms   %d reads %7.2f ms   (median of %d, checksum %d)\n",
+                what, KeyCount, Median(writes), KeyCount, Median(reads), Rounds, checksum);
 }
 
 // The disk's share of a save: the same file put in place by a rename 75 times, with and
@@ -120,13 +122,15 @@ double BareReplacements(const QString& path, const QByteArray& bytes, bool syncT
     return Milliseconds([&] {
         for (int i = 0; i < KeyCount; ++i) {
             QFile file(temporary);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                file.write(bytes) != bytes.size())
                 return;
             file.flush();
             if (syncToDisk)
                 ::fsync(file.handle());
             file.close();
-            std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData());
+            std::rename(QFile::encodeName(temporary).constData(),
+                        QFile::encodeName(path).constData());
         }
     });
 }
@@ -140,7 +144,8 @@ void ReportBareReplacements(const QString& path)
         for (int round = 0; round < Rounds; ++round)
             times.push_back(BareReplacements(path, bytes, sync));
         std::printf("%-36s %d renames %7.2f ms   (median of %d)\n",
-                    sync ? "bare replacement, fsync first" : "bare replacement", KeyCount, Median(times), Rounds);
+                    sync ? "bare replacement, fsync first" : "bare replacement", KeyCount,
+                    Median(times), Rounds);
     }
 }
 
@@ -154,7 +159,9 @@ int main()
     TSettingsFile ini(path);
 
     const auto nothing = [](int) {};
-    MeasureSave("first save (keys appended)", ini, [&](int) { Restore(path, others); }, [](int round) { return round; });
+    MeasureSave(
+        "first save (keys appended)", ini, [&](int) { Restore(path, others); },
+        [](int round) { return round; });
     MeasureSave("later save (every value changed)", ini, nothing, [](int round) { return round; });
     MeasureSave("later save (no value changed)", ini, nothing, [](int) { return Rounds; });
     ReportBareReplacements(path);

@@ -6,11 +6,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 constexpr int DefaultHwpYear = 2010;
 
-std::pair<QString, QString> ReadBrackets(const TSettingsFile& ini, const QString& key, const QString& def)
+std::pair<QString, QString> ReadBrackets(const TSettingsFile& ini, const QString& key,
+                                         const QString& def)
 {
     return ApplyBracketSetting(ini.ReadString(GeneralKeys::Section, key, def));
 }
@@ -24,8 +26,8 @@ std::pair<QString, QString> ApplyBracketSetting(const QString& value)
     return {value.left(1), value.mid(1, 1)};
 }
 
-// The old program ended at start-up on a value it could not convert; the dialog only ever
-// stores one of the five versions, so the newest of them is the sound reading.
+// A hand-edited value must not stop the start-up; the dialog only ever stores one of the five
+// versions, so the newest of them is the sound reading of anything else.
 int HwpVersionYear(const QString& value)
 {
     bool ok = false;
@@ -42,8 +44,10 @@ TGeneralOptions ReadGeneralOptions(const TSettingsFile& ini)
     std::tie(options.FBodyOpen, options.FBodyClose) = ReadBrackets(ini, BodyBrackets, u"『』"_s);
     std::tie(options.FCiteOpen, options.FCiteClose) = ReadBrackets(ini, CiteBrackets, u"()"_s);
     std::tie(options.FVerseOpen, options.FVerseClose) = ReadBrackets(ini, VerseBrackets, u"[]"_s);
-    std::tie(options.FViewCiteOpen, options.FViewCiteClose) = ReadBrackets(ini, ViewCiteBrackets, u"()"_s);
-    std::tie(options.FViewBodyOpen, options.FViewBodyClose) = ReadBrackets(ini, ViewBodyBrackets, u"없음"_s);
+    std::tie(options.FViewCiteOpen, options.FViewCiteClose) =
+        ReadBrackets(ini, ViewCiteBrackets, u"()"_s);
+    std::tie(options.FViewBodyOpen, options.FViewBodyClose) =
+        ReadBrackets(ini, ViewBodyBrackets, u"없음"_s);
     options.FHWPVersion = HwpVersionYear(ini.ReadString(Section, HWPVersion, u"한글 2010"_s));
     return options;
 }

@@ -11,7 +11,8 @@
 class TSettingsFile;
 
 // Section "기타" and the keys read here; the configuration dialog writes the same keys.
-namespace GeneralKeys {
+namespace GeneralKeys
+{
 inline const QString Section = QStringLiteral("기타");
 inline const QString CiteFirst = QStringLiteral("장절앞");
 inline const QString OutputFormat = QStringLiteral("출력형식");

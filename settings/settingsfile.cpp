@@ -14,9 +14,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
-// The old program read through a 2,048-character buffer, terminator included.
+// The profile functions return a value through a 2,048-character buffer, terminator included.
 constexpr qsizetype MaxStringLength = 2047;
 
 bool IsBlank(QChar c)
@@ -41,8 +42,9 @@ char16_t FoldAscii(char16_t c)
 
 bool SameName(QStringView a, QStringView b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](QChar x, QChar y) { return FoldAscii(x.unicode()) == FoldAscii(y.unicode()); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](QChar x, QChar y) {
+        return FoldAscii(x.unicode()) == FoldAscii(y.unicode());
+    });
 }
 
 std::optional<QStringView> SectionNameOf(QStringView line)
@@ -72,8 +74,8 @@ std::optional<TEntry> EntryOf(QStringView line)
 
 bool IsQuoted(QStringView value)
 {
-    return value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
-        && value.back() == value.front();
+    return value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+           value.back() == value.front();
 }
 
 // Reading drops the blanks around a value and one pair of quotes around it, as the profile
@@ -83,8 +85,8 @@ QString StoredValueOf(const QString& value)
 {
     QString stored = value;
     stored.replace(u'\r', u' ').replace(u'\n', u' ');
-    const bool needsQuotes = !stored.isEmpty()
-        && (IsBlank(stored.front()) || IsBlank(stored.back()) || IsQuoted(stored));
+    const bool needsQuotes = !stored.isEmpty() && (IsBlank(stored.front()) ||
+                                                   IsBlank(stored.back()) || IsQuoted(stored));
     return needsQuotes ? u'"' + stored + u'"' : stored;
 }
 
@@ -150,7 +152,8 @@ QStringList ReadLines(const QString& fileName)
     return bytes ? SplitTextLines(DecodeText(*bytes)) : QStringList();
 }
 
-std::optional<QString> ReadValue(const QString& fileName, const QString& section, const QString& key)
+std::optional<QString> ReadValue(const QString& fileName, const QString& section,
+                                 const QString& key)
 {
     const QStringList lines = ReadLines(fileName);
     const qsizetype header = FindSection(lines, section);
@@ -240,8 +243,9 @@ bool WriteTemporary(const QString& temporary, const QByteArray& bytes,
                     std::optional<QFileDevice::Permissions> permissions)
 {
     QFile file(temporary);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
-        && file.flush() && (!permissions || file.setPermissions(*permissions));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush() &&
+           (!permissions || file.setPermissions(*permissions));
 }
 
 // The new contents go to a file beside the old one and take its place in one rename: a crash or
@@ -252,8 +256,9 @@ void ReplaceFile(const QString& fileName, const QByteArray& bytes,
                  std::optional<QFileDevice::Permissions> permissions)
 {
     const QString temporary = fileName + u".tmp"_s;
-    if (WriteTemporary(temporary, bytes, permissions)
-        && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(fileName).constData()) == 0)
+    if (WriteTemporary(temporary, bytes, permissions) &&
+        std::rename(QFile::encodeName(temporary).constData(),
+                    QFile::encodeName(fileName).constData()) == 0)
         return;
     if (QFileInfo(temporary).isFile())
         QFile::remove(temporary);
@@ -262,11 +267,10 @@ void ReplaceFile(const QString& fileName, const QByteArray& bytes,
 
 } // namespace
 
-TSettingsFile::TSettingsFile(QString fileName) : FFileName(std::move(fileName))
-{
-}
+TSettingsFile::TSettingsFile(QString fileName) : FFileName(std::move(fileName)) {}
 
-QString TSettingsFile::ReadString(const QString& section, const QString& key, const QString& def) const
+QString TSettingsFile::ReadString(const QString& section, const QString& key,
+                                  const QString& def) const
 {
     const auto value = ReadValue(FFileName, section, key);
     return value ? value->left(MaxStringLength) : def;
@@ -289,7 +293,8 @@ void TSettingsFile::WriteString(const QString& section, const QString& key, cons
     TCurrentFile file = CurrentFileForRewrite(FFileName);
     if (!SetEntry(file.lines, section, key, value))
         return;
-    ReplaceFile(FFileName, EncodeSettingsText(file.lines.join(u"\r\n"_s) + u"\r\n"_s), file.permissions);
+    ReplaceFile(FFileName, EncodeSettingsText(file.lines.join(u"\r\n"_s) + u"\r\n"_s),
+                file.permissions);
 }
 
 void TSettingsFile::WriteInteger(const QString& section, const QString& key, int value)

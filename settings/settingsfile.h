@@ -6,7 +6,8 @@
 
 #include <QString>
 
-class TSettingsFile final {
+class TSettingsFile final
+{
 public:
     explicit TSettingsFile(QString fileName);
 

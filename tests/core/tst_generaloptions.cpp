@@ -8,7 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-class tst_generaloptions : public QObject {
+class tst_generaloptions : public QObject
+{
     Q_OBJECT
 private slots:
     void applyBracketSetting_data()
@@ -57,7 +58,8 @@ private slots:
     void readGeneralOptions_missingFile_givesDefaults()
     {
         QTemporaryDir dir;
-        const TGeneralOptions options = ReadGeneralOptions(TSettingsFile(dir.filePath(u"srvl.opt"_s)));
+        const TGeneralOptions options =
+            ReadGeneralOptions(TSettingsFile(dir.filePath(u"srvl.opt"_s)));
         QCOMPARE(options.FCiteFirst, true);
         QCOMPARE(options.FOutputFormat, 1);
         QCOMPARE(options.FBodyOpen + options.FBodyClose, u"『』"_s);
@@ -74,9 +76,11 @@ private slots:
         const QString path = dir.filePath(u"srvl.opt"_s);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringEncoder("windows-949").encode(
-            u"[기타]\r\n장절앞=0\r\n출력형식=4\r\n본문괄호=없음\r\n장절괄호=〔〕\r\n절괄호=<>\r\n"
-            u"보기장절괄호=[]\r\n보기본문괄호=『』\r\nHWPVersion=한글 2005\r\n"_s));
+        file.write(
+            QStringEncoder("windows-949")
+                .encode(u"[기타]\r\n장절앞=0\r\n출력형식=4\r\n본문괄호=없음\r\n장절괄호="
+                        u"〔〕\r\n절괄호=<>\r\n"
+                        u"보기장절괄호=[]\r\n보기본문괄호=『』\r\nHWPVersion=한글 2005\r\n"_s));
         file.close();
 
         const TGeneralOptions options = ReadGeneralOptions(TSettingsFile(path));

@@ -12,7 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QByteArray Utf8Mark = "\xEF\xBB\xBF";
 
@@ -51,7 +52,8 @@ QByteArray ReadBytes(const QString& path)
 enum class Kind { String, Integer, Bool };
 
 // Every form read as text, so that one table covers them all.
-QString ReadAs(Kind kind, const TSettingsFile& ini, const QString& section, const QString& key, const QString& def)
+QString ReadAs(Kind kind, const TSettingsFile& ini, const QString& section, const QString& key,
+               const QString& def)
 {
     switch (kind) {
     case Kind::String:
@@ -74,7 +76,8 @@ enum class Obstacle { MissingFolder, DirectoryAtTemporary, DirectoryAtFile };
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Obstacle)
 
-class tst_settingsfile : public QObject {
+class tst_settingsfile : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> FDir;
@@ -98,14 +101,16 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const QString window = u"윈도우"_s;
-        auto row = [&](const char* name, const QString& value, Kind kind, const QString& def, const QString& expected) {
-            QTest::newRow(name) << u"[윈도우]\r\nTop="_s + value + u"\r\n"_s << window << u"Top"_s << kind << def
-                                << expected;
+        auto row = [&](const char* name, const QString& value, Kind kind, const QString& def,
+                       const QString& expected) {
+            QTest::newRow(name) << u"[윈도우]\r\nTop="_s + value + u"\r\n"_s << window << u"Top"_s
+                                << kind << def << expected;
         };
         row("decimal integer", u"-12"_s, Kind::Integer, u"1"_s, u"-12"_s);
         row("hexadecimal 0x", u"0x1F"_s, Kind::Integer, u"1"_s, u"31"_s);
         row("hexadecimal 0X", u"0XfF"_s, Kind::Integer, u"1"_s, u"255"_s);
-        row("hex system colour is negative", u"0xFF00000F"_s, Kind::Integer, u"1"_s, u"-16777201"_s);
+        row("hex system colour is negative", u"0xFF00000F"_s, Kind::Integer, u"1"_s,
+            u"-16777201"_s);
         row("text is no integer", u"12a"_s, Kind::Integer, u"7"_s, u"7"_s);
         row("empty is no integer", QString(), Kind::Integer, u"7"_s, u"7"_s);
         row("bare 0x is no integer", u"0x"_s, Kind::Integer, u"7"_s, u"7"_s);
@@ -118,30 +123,37 @@ private slots:
         row("bool text gives default true", u"yes"_s, Kind::Bool, u"1"_s, u"1"_s);
         row("bool text gives default false", u"true"_s, Kind::Bool, u"0"_s, u"0"_s);
         row("string as stored", u"『』"_s, Kind::String, u"x"_s, u"『』"_s);
-        row("empty string is empty, not the default", QString(), Kind::String, u"없음"_s, QString());
+        row("empty string is empty, not the default", QString(), Kind::String, u"없음"_s,
+            QString());
         row("quotes around a string are dropped", u"\" ( \""_s, Kind::String, u"x"_s, u" ( "_s);
-        row("ideographic space is part of the value", u"\u3000가"_s, Kind::String, u"x"_s, u"\u3000가"_s);
-        row("at most 2047 characters", QString(3000, u'가'), Kind::String, u"x"_s, QString(2047, u'가'));
+        row("ideographic space is part of the value", u"\u3000가"_s, Kind::String, u"x"_s,
+            u"\u3000가"_s);
+        row("at most 2047 characters", QString(3000, u'가'), Kind::String, u"x"_s,
+            QString(2047, u'가'));
 
-        QTest::newRow("missing key") << u"[윈도우]\r\nLeft=5\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s
-                                     << u"1"_s;
-        QTest::newRow("missing section") << u"[기타]\r\nTop=5\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s
-                                         << u"1"_s;
+        QTest::newRow("missing key") << u"[윈도우]\r\nLeft=5\r\n"_s << window << u"Top"_s
+                                     << Kind::Integer << u"1"_s << u"1"_s;
+        QTest::newRow("missing section")
+            << u"[기타]\r\nTop=5\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s << u"1"_s;
         QTest::newRow("key of the next section is not seen")
-            << u"[윈도우]\r\n[기타]\r\nTop=5\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s << u"1"_s;
+            << u"[윈도우]\r\n[기타]\r\nTop=5\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s
+            << u"1"_s;
         QTest::newRow("key before any section is not seen")
-            << u"Top=5\r\n[윈도우]\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s << u"1"_s;
-        QTest::newRow("comment is not a key")
-            << u"[윈도우]\r\n;Top=5\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s << u"1"_s;
+            << u"Top=5\r\n[윈도우]\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s
+            << u"1"_s;
+        QTest::newRow("comment is not a key") << u"[윈도우]\r\n;Top=5\r\n"_s << window << u"Top"_s
+                                              << Kind::Integer << u"1"_s << u"1"_s;
         QTest::newRow("blanks around names and =")
-            << u"  [ 윈도우 ]  \r\n  Top =  5 \r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s << u"5"_s;
+            << u"  [ 윈도우 ]  \r\n  Top =  5 \r\n"_s << window << u"Top"_s << Kind::Integer
+            << u"1"_s << u"5"_s;
         QTest::newRow("ASCII case of section and key ignored")
-            << u"[Other]\r\nhwpversion=한글 2007\r\n"_s << u"OTHER"_s << u"HWPVersion"_s << Kind::String
-            << QString() << u"한글 2007"_s;
+            << u"[Other]\r\nhwpversion=한글 2007\r\n"_s << u"OTHER"_s << u"HWPVersion"_s
+            << Kind::String << QString() << u"한글 2007"_s;
         QTest::newRow("first of duplicate keys wins")
-            << u"[윈도우]\r\nTop=5\r\nTop=6\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s << u"5"_s;
-        QTest::newRow("LF and lone CR end lines")
-            << u"[윈도우]\nLeft=4\rTop=5"_s << window << u"Top"_s << Kind::Integer << u"1"_s << u"5"_s;
+            << u"[윈도우]\r\nTop=5\r\nTop=6\r\n"_s << window << u"Top"_s << Kind::Integer << u"1"_s
+            << u"5"_s;
+        QTest::newRow("LF and lone CR end lines") << u"[윈도우]\nLeft=4\rTop=5"_s << window
+                                                  << u"Top"_s << Kind::Integer << u"1"_s << u"5"_s;
     }
     void readValueForms()
     {
@@ -191,20 +203,22 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("after");
 
-        QTest::newRow("first write creates the file") << QString() << u"기타"_s << u"장절앞"_s << u"1"_s
-                                                      << u"[기타]\r\n장절앞=1\r\n"_s;
+        QTest::newRow("first write creates the file")
+            << QString() << u"기타"_s << u"장절앞"_s << u"1"_s << u"[기타]\r\n장절앞=1\r\n"_s;
         QTest::newRow("new key after the last key of its section")
             << u"[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"_s << u"A"_s << u"z"_s << u"3"_s
             << u"[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"_s;
         QTest::newRow("new section at the end of the file")
-            << u"[A]\r\nx=1\r\n"_s << u"B"_s << u"y"_s << u"2"_s << u"[A]\r\nx=1\r\n[B]\r\ny=2\r\n"_s;
+            << u"[A]\r\nx=1\r\n"_s << u"B"_s << u"y"_s << u"2"_s
+            << u"[A]\r\nx=1\r\n[B]\r\ny=2\r\n"_s;
         QTest::newRow("existing key replaced in place")
             << u"[A]\r\nx=1\r\ny=2\r\n[B]\r\nx=1\r\n"_s << u"A"_s << u"x"_s << u"9"_s
             << u"[A]\r\nx=9\r\ny=2\r\n[B]\r\nx=1\r\n"_s;
         QTest::newRow("key found ignoring ASCII case keeps its spelling")
             << u"[a]\r\nTop=1\r\n"_s << u"A"_s << u"TOP"_s << u"5"_s << u"[a]\r\nTop=5\r\n"_s;
         QTest::newRow("LF file rewritten with CR LF, comment kept")
-            << u"; 사로벨\n[A]\nx=1"_s << u"A"_s << u"x"_s << u"2"_s << u"; 사로벨\r\n[A]\r\nx=2\r\n"_s;
+            << u"; 사로벨\n[A]\nx=1"_s << u"A"_s << u"x"_s << u"2"_s
+            << u"; 사로벨\r\n[A]\r\nx=2\r\n"_s;
         QTest::newRow("value with outer blanks is quoted")
             << QString() << u"A"_s << u"x"_s << u" ("_s << u"[A]\r\nx=\" (\"\r\n"_s;
         QTest::newRow("line break in a value cannot start a section")

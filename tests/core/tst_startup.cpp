@@ -9,7 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-class tst_startup : public QObject {
+class tst_startup : public QObject
+{
     Q_OBJECT
 private slots:
     void exeDir_isTheExecutablesFolder_whateverTheWorkingDirectory()
@@ -33,7 +34,8 @@ private slots:
         QVERIFY(!QFile::exists(SettingsPath()));
 
         SettingsFile().WriteString(u"윈도우"_s, u"최종"_s, u"성경보기"_s);
-        QCOMPARE(TSettingsFile(dir.filePath(u"srvl.opt"_s)).ReadString(u"윈도우"_s, u"최종"_s, QString()),
+        QCOMPARE(TSettingsFile(dir.filePath(u"srvl.opt"_s))
+                     .ReadString(u"윈도우"_s, u"최종"_s, QString()),
                  u"성경보기"_s);
     }
 
