@@ -50,6 +50,8 @@ void TfrmSarovel::BuildControls()
 {
     auto* client = new QWidget(this);
     client->setObjectName(u"ClientArea"_s);
+    // Like the placement it restores, the window may be smaller than its controls want.
+    client->setMinimumSize(1, 1);
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -1,0 +1,516 @@
+// The main window as a whole: first start, placement, captions, mode switching and what each
+// switch saves, the tool bar, the translation panel and the font lists.
+
+#include "app/widgets/fontsetup.h"
+#include "app/widgets/fsarovel.h"
+#include "app/widgets/sarovelapp.h"
+#include "store/catalogue.h"
+#include "support/windowfixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString WindowSection = u"윈도우"_s;
+const QString WordSSection = u"성구찾기"_s;
+const QString ClaSSection = u"성경절찾기"_s;
+
+TVersionChecks OnlySlots(std::initializer_list<int> chosen)
+{
+    TVersionChecks checks{};
+    for (int slot : chosen)
+        checks[slot] = true;
+    return checks;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TMode)
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpApplication(*qApp); }
+
+    void firstStart_withoutSettings_opensWordSearchWithDefaults();
+    void firstStart_withoutSettings_writesWindowAndModeSectionsOnClose();
+    void placement_isRestoredAndSaved();
+    void maximisedClose_keepsStoredPlacement();
+    void lastMode_entersThatMode_data();
+    void lastMode_entersThatMode();
+    void unknownLastMode_entersNoModeUntilAKey();
+    void modeKeys_setCaptionPanelsAndStatus_data();
+    void modeKeys_setCaptionPanelsAndStatus();
+    void enteringShownMode_savesNothingAndHidesPickers_data();
+    void enteringShownMode_savesNothingAndHidesPickers();
+    void translationTicks_areKeptPerModeSection();
+    void outputSwitches_areKeptPerModeSection();
+    void close_whenSettingsCannotBeWritten_reportsOnceAndCloses();
+    void hwpVersion_buildsTheFourTexts();
+    void toolBar_buttonsHintsAndModePanels();
+    void versionsPanel_boxesInTwoRowsAndQuickSelections();
+    void creation_fillsPickerListsAndPanes();
+    void fontLists_areSortedWithoutAtNames();
+    void windowsFontNames_drawWithKoreanFonts();
+};
+
+void TestMainWindow::firstStart_withoutSettings_opensWordSearchWithDefaults()
+{
+    TWindowFixture fixture;
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QCOMPARE(w->CurrentMode(), TMode::WordS);
+    QCOMPARE(w->windowTitle(), u"사로벨 3.7.7  [ 성구찾기 ]"_s);
+    QCOMPARE(w->pos(), QPoint(1, 1));
+    QCOMPARE(w->size(), QSize(1000, 700));
+    QVERIFY(!w->isMaximized());
+    QVERIFY(!w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(w->StatusText(), u" 성구찾기"_s);
+    QCOMPARE(w->VersionChecks(), OnlySlots({4, 5}));
+    QVERIFY(w->TBWordS.cbWordSAfterDel->isChecked());
+    QVERIFY(w->TBWordS.cbWordSVName->isChecked());
+    QVERIFY(!w->TBWordS.cbWordToHan->isChecked());
+    QVERIFY(!w->TBWordS.cbWordToMSWord->isChecked());
+    QVERIFY(!w->TBWordS.cbWordSEmptyLine->isChecked());
+    QCOMPARE(w->focusWidget(), w->WordS.edWordSWord1);
+    QVERIFY(!QFile::exists(fixture.SettingsPath()));
+    QVERIFY(fixture.Errors.isEmpty());
+}
+
+void TestMainWindow::firstStart_withoutSettings_writesWindowAndModeSectionsOnClose()
+{
+    TWindowFixture fixture;
+    QVERIFY(fixture.Start());
+    fixture.Close();
+    QCOMPARE(fixture.Read(WindowSection, u"최대화"_s), u"0"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"Top"_s), u"1"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"Left"_s), u"1"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"Width"_s), u"1000"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"Height"_s), u"700"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"최종"_s), u"성구찾기"_s);
+    QCOMPARE(fixture.Read(WordSSection, u"바른성경"_s), u"1"_s);
+    QCOMPARE(fixture.Read(WordSSection, u"개역한글판"_s), u"0"_s);
+    QCOMPARE(fixture.Read(WordSSection, u"지운후에"_s), u"1"_s);
+    QCOMPARE(fixture.Read(ClaSSection, u"바른성경"_s), u"<absent>"_s);
+    QVERIFY(fixture.Errors.isEmpty());
+}
+
+void TestMainWindow::placement_isRestoredAndSaved()
+{
+    TWindowFixture fixture;
+    fixture.Write(WindowSection, u"Top"_s, u"40"_s);
+    fixture.Write(WindowSection, u"Left"_s, u"30"_s);
+    fixture.Write(WindowSection, u"Width"_s, u"900"_s);
+    fixture.Write(WindowSection, u"Height"_s, u"600"_s);
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QCOMPARE(w->pos(), QPoint(30, 40));
+    QCOMPARE(w->size(), QSize(900, 600));
+
+    w->move(50, 60);
+    w->resize(800, 500);
+    fixture.Close();
+    QCOMPARE(fixture.Read(WindowSection, u"Top"_s), u"60"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"Left"_s), u"50"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"Width"_s), u"800"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"Height"_s), u"500"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"최대화"_s), u"0"_s);
+}
+
+void TestMainWindow::maximisedClose_keepsStoredPlacement()
+{
+    TWindowFixture fixture;
+    fixture.Write(WindowSection, u"최대화"_s, u"1"_s);
+    fixture.Write(WindowSection, u"Top"_s, u"40"_s);
+    fixture.Write(WindowSection, u"Width"_s, u"900"_s);
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QVERIFY(w->isMaximized());
+    // The stored placement is not applied; restoring gives the design placement.
+    QCOMPARE(w->normalGeometry().topLeft(), QPoint(0, 0));
+
+    fixture.Close();
+    QCOMPARE(fixture.Read(WindowSection, u"최대화"_s), u"1"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"Top"_s), u"40"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"Width"_s), u"900"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"Left"_s), u"<absent>"_s);
+}
+
+void TestMainWindow::lastMode_entersThatMode_data()
+{
+    QTest::addColumn<QString>("lastMode");
+    QTest::addColumn<TMode>("mode");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("성구찾기") << u"성구찾기"_s << TMode::WordS << u"사로벨 3.7.7  [ 성구찾기 ]"_s;
+    QTest::newRow("성경절찾기") << u"성경절찾기"_s << TMode::ClaS
+                                << u"사로벨 3.7.7  [ 성경절찾기 ]"_s;
+    QTest::newRow("성경보기") << u"성경보기"_s << TMode::ViewB << u"사로벨 3.7.7  [ 성경보기 ]"_s;
+    QTest::newRow("unknown value enters no mode")
+        << u"성경읽기"_s << TMode::None << u"사로벨 3.7.7"_s;
+    QTest::newRow("empty value enters no mode") << QString() << TMode::None << u"사로벨 3.7.7"_s;
+}
+
+void TestMainWindow::lastMode_entersThatMode()
+{
+    QFETCH(QString, lastMode);
+    QFETCH(TMode, mode);
+    QFETCH(QString, caption);
+    TWindowFixture fixture;
+    fixture.Write(WindowSection, u"최종"_s, lastMode);
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QCOMPARE(w->CurrentMode(), mode);
+    QCOMPARE(w->windowTitle(), caption);
+}
+
+void TestMainWindow::unknownLastMode_entersNoModeUntilAKey()
+{
+    TWindowFixture fixture;
+    fixture.Write(WindowSection, u"최종"_s, u"성경읽기"_s);
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QVERIFY(w->WordS.pnlWordS->isHidden());
+    QVERIFY(w->ClaS.pnlClaS->isHidden());
+    QVERIFY(w->ViewB.pnlViewB->isHidden());
+    QCOMPARE(w->StatusText(), u"성구 찾기"_s);
+
+    // Closing without a mode leaves the stored mode as it was.
+    QTest::keyClick(w, Qt::Key_F3);
+    QCOMPARE(w->CurrentMode(), TMode::ClaS);
+    fixture.Close();
+    QCOMPARE(fixture.Read(WindowSection, u"최종"_s), u"성경절찾기"_s);
+}
+
+void TestMainWindow::modeKeys_setCaptionPanelsAndStatus_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<TMode>("mode");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("versionsShown");
+    QTest::newRow("F3 lookup") << int(Qt::Key_F3) << TMode::ClaS
+                               << u"사로벨 3.7.7  [ 성경절찾기 ]"_s << u" 성경절찾기"_s << true;
+    QTest::newRow("F5 view") << int(Qt::Key_F5) << TMode::ViewB << u"사로벨 3.7.7  [ 성경보기 ]"_s
+                             << u" 성경보기"_s << false;
+}
+
+void TestMainWindow::modeKeys_setCaptionPanelsAndStatus()
+{
+    QFETCH(int, key);
+    QFETCH(TMode, mode);
+    QFETCH(QString, caption);
+    QFETCH(QString, status);
+    QFETCH(bool, versionsShown);
+    TWindowFixture fixture;
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QTest::keyClick(w, Qt::Key(key));
+    QCOMPARE(w->CurrentMode(), mode);
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->StatusText(), status);
+    QCOMPARE(!w->Versions.pnlVersions->isHidden(), versionsShown);
+    QCOMPARE(!w->TBWordS.pnlTBWordS->isHidden(), mode != TMode::ViewB);
+    QCOMPARE(!w->TBViewB.pnlTBViewB->isHidden(), mode == TMode::ViewB);
+
+    // Back to the word search by its key: its panels and caption return.
+    QTest::keyClick(w, Qt::Key_F2);
+    QCOMPARE(w->CurrentMode(), TMode::WordS);
+    QCOMPARE(w->windowTitle(), u"사로벨 3.7.7  [ 성구찾기 ]"_s);
+    QVERIFY(!w->Versions.pnlVersions->isHidden());
+    QVERIFY(!w->TBWordS.pnlTBWordS->isHidden());
+    QVERIFY(w->TBViewB.pnlTBViewB->isHidden());
+    QVERIFY(w->ClaS.pnlClaS->isHidden());
+    QVERIFY(w->ViewB.pnlViewB->isHidden());
+}
+
+void TestMainWindow::enteringShownMode_savesNothingAndHidesPickers_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("F2 in the word search") << int(Qt::Key_F2);
+    QTest::newRow("F3 in the lookup") << int(Qt::Key_F3);
+    QTest::newRow("F5 in the view") << int(Qt::Key_F5);
+}
+
+void TestMainWindow::enteringShownMode_savesNothingAndHidesPickers()
+{
+    QFETCH(int, key);
+    TWindowFixture fixture;
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QTest::keyClick(w, Qt::Key(key));
+    const TMode mode = w->CurrentMode();
+    const QByteArray before = fixture.SettingsBytes();
+    const QString caption = w->windowTitle();
+    const TVersionChecks ticks = EnglishVersionsChecked();
+    w->SetVersionChecks(ticks);
+    w->SetStatusText(u"다른 글"_s);
+    w->Pickers.pnlBook->show();
+    w->Pickers.pnlChapter->show();
+
+    QTest::keyClick(w, Qt::Key(key));
+    QCOMPARE(w->CurrentMode(), mode);
+    QCOMPARE(fixture.SettingsBytes(), before);
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->VersionChecks(), ticks);
+    QCOMPARE(w->StatusText(), u"다른 글"_s);
+    QVERIFY(w->Pickers.pnlBook->isHidden());
+    QVERIFY(w->Pickers.pnlChapter->isHidden());
+}
+
+void TestMainWindow::translationTicks_areKeptPerModeSection()
+{
+    TWindowFixture fixture;
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    w->Versions.btnSelectEnglish->click();
+    QCOMPARE(w->VersionChecks(), EnglishVersionsChecked());
+
+    QTest::keyClick(w, Qt::Key_F3);
+    QCOMPARE(fixture.Read(WordSSection, u"영문KJV"_s), u"1"_s);
+    QCOMPARE(fixture.Read(WordSSection, u"바른성경"_s), u"0"_s);
+    QCOMPARE(w->VersionChecks(), OnlySlots({4, 5}));
+    w->Versions.btnSelectKorean->click();
+
+    // Through the view, which hides the boxes and does not save them.
+    QTest::keyClick(w, Qt::Key_F5);
+    QVERIFY(w->Versions.pnlVersions->isHidden());
+    QCOMPARE(fixture.Read(ClaSSection, u"개역개정판"_s), u"1"_s);
+    QCOMPARE(fixture.Read(ClaSSection, u"영문KJV"_s), u"0"_s);
+    QCOMPARE(fixture.Read(u"성경보기"_s, u"바른성경"_s), u"<absent>"_s);
+
+    QTest::keyClick(w, Qt::Key_F2);
+    QCOMPARE(w->VersionChecks(), EnglishVersionsChecked());
+    QTest::keyClick(w, Qt::Key_F3);
+    QCOMPARE(w->VersionChecks(), KoreanVersionsChecked());
+    w->Versions.btnUnselectAll->click();
+    fixture.Close();
+    QCOMPARE(fixture.Read(WindowSection, u"최종"_s), u"성경절찾기"_s);
+    QCOMPARE(fixture.Read(ClaSSection, u"개역개정판"_s), u"0"_s);
+    QCOMPARE(fixture.Read(ClaSSection, u"바른성경"_s), u"0"_s);
+}
+
+void TestMainWindow::outputSwitches_areKeptPerModeSection()
+{
+    TWindowFixture fixture;
+    fixture.Write(ClaSSection, u"성경절MSWord로"_s, u"1"_s);
+    fixture.Write(WordSSection, u"성구한글로"_s, u"1"_s);
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QVERIFY(w->TBWordS.cbWordToHan->isChecked());
+    QVERIFY(!w->TBWordS.cbWordToMSWord->isChecked());
+    w->TBWordS.cbWordSEmptyLine->setChecked(true);
+    w->TBWordS.cbWordSAfterDel->setChecked(false);
+
+    QTest::keyClick(w, Qt::Key_F3);
+    QVERIFY(!w->TBWordS.cbWordToHan->isChecked());
+    QVERIFY(w->TBWordS.cbWordToMSWord->isChecked());
+    QVERIFY(!w->TBWordS.cbWordSEmptyLine->isChecked());
+    QVERIFY(w->TBWordS.cbWordSAfterDel->isChecked());
+
+    QTest::keyClick(w, Qt::Key_F2);
+    QVERIFY(w->TBWordS.cbWordToHan->isChecked());
+    QVERIFY(w->TBWordS.cbWordSEmptyLine->isChecked());
+    QVERIFY(!w->TBWordS.cbWordSAfterDel->isChecked());
+    QCOMPARE(fixture.Read(ClaSSection, u"성경절MSWord로"_s), u"1"_s);
+    QCOMPARE(fixture.Read(WordSSection, u"빈줄"_s), u"1"_s);
+}
+
+void TestMainWindow::close_whenSettingsCannotBeWritten_reportsOnceAndCloses()
+{
+    TWindowFixture fixture;
+    // A folder in the place of the file: reads give the defaults, every write fails, even
+    // for root.
+    QVERIFY(QDir().mkdir(fixture.SettingsPath()));
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QCOMPARE(w->CurrentMode(), TMode::WordS);
+    QVERIFY(w->close());
+    QVERIFY(!w->isVisible());
+    QCOMPARE(fixture.Errors.size(), 1);
+    QVERIFY2(fixture.Errors.first().contains(u"srvl.opt"_s), qPrintable(fixture.Errors.first()));
+}
+
+void TestMainWindow::hwpVersion_buildsTheFourTexts()
+{
+    TWindowFixture fixture;
+    fixture.Write(u"기타"_s, u"HWPVersion"_s, u"한글 2007"_s);
+    fixture.Write(WindowSection, u"최종"_s, u"성경절찾기"_s);
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QCOMPARE(w->ToolBox.btnToHWP->toolTip(), u"한글 2007으로 보내기 (Ctrl+H)"_s);
+    QCOMPARE(w->PopupItem(u"pmnToHWP"_s)->text(), u"한글 2007으로 보내기(&H)"_s);
+    QCOMPARE(w->TBWordS.cbWordToHan->text(), u"한글 2007으로(&W)"_s);
+    QCOMPARE(w->TBWordS.cbWordToHan->toolTip(), u"한글 2007으로 직접 보냄"_s);
+
+    fixture.Write(u"기타"_s, u"HWPVersion"_s, u"한글 2004"_s);
+    w->ReapplyGeneralOptions();
+    QCOMPARE(w->ToolBox.btnToHWP->toolTip(), u"한글 2004으로 보내기 (Ctrl+H)"_s);
+    QCOMPARE(w->TBWordS.cbWordToHan->text(), u"한글 2004으로(&W)"_s);
+}
+
+void TestMainWindow::toolBar_buttonsHintsAndModePanels()
+{
+    TWindowFixture fixture;
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    const std::pair<QToolButton*, QString> hints[] = {
+        {w->ToolBox.btnExit, u"사로벨 종료 (Alt+X)"_s},
+        {w->ToolBox.btnConfig, u"환경설정 (Ctrl+E)"_s},
+        {w->ToolBox.btnSave, u"파일로 저장  (Ctrl+S)"_s},
+        {w->ToolBox.btnPrint, u"인쇄  (Ctrl+P)"_s},
+        {w->ToolBox.btnWordS, u"성구 찾기 (F2)"_s},
+        {w->ToolBox.btnClaS, u"성경절 찾기 (F3)"_s},
+        {w->ToolBox.btnViewB, u"성경 보기 (F5)"_s},
+        {w->ToolBox.btnPassToView, u"선택한 성경절 성경보기로 보기 (Ctrl+G)"_s},
+        {w->ToolBox.btnToHWP, u"한글 2010으로 보내기 (Ctrl+H)"_s},
+        {w->ToolBox.btnToMSWord, u"MS Word로 보내기 (Ctrl+M)"_s},
+        {w->ToolBox.btnSelectAll, u"전체선택 (Ctrl+A)"_s},
+        {w->ToolBox.btnCopy, u"복사하기 (Ctrl+C)"_s},
+        {w->ToolBox.btnPaste, u"붙여넣기 (Ctrl+V)"_s},
+        {w->ToolBox.btnDeleteAll, u"모두지우기 (F12)"_s},
+        {w->ToolBox.btnHelp, u"도움말"_s},
+        {w->ToolBox.btnHome, u"사로벨 홈피 가기"_s},
+        {w->ToolBox.btnAbout, u"사로벨 정보"_s},
+    };
+    int left = 0;
+    for (const auto& [button, hint] : hints) {
+        QCOMPARE(button->toolTip(), hint);
+        QCOMPARE(button->size(), QSize(26, 24));
+        QCOMPARE(button->y(), 5);
+        QVERIFY2(button->x() > left, qPrintable(button->objectName()));
+        QVERIFY(button->autoRaise());
+        QVERIFY(!button->icon().isNull());
+        left = button->x();
+    }
+    QVERIFY(w->ToolBox.btnAbout->geometry().right() < ModeToolLeft);
+    const auto bevels =
+        w->ToolBox.pnlToolBox->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(std::count_if(bevels.begin(), bevels.end(),
+                           [](const QFrame* f) { return f->frameShape() == QFrame::VLine; }),
+             5);
+    QCOMPARE(w->ToolBox.pnlToolBox->height(), 34);
+    QCOMPARE(w->Versions.pnlVersions->height(), 43);
+    QCOMPARE(w->TBWordS.pnlTBWordS->pos(), QPoint(488, 3));
+
+    w->ToolBox.btnViewB->click();
+    QCOMPARE(w->CurrentMode(), TMode::ViewB);
+    QCOMPARE(w->TBViewB.pnlTBViewB->pos(), QPoint(488, 3));
+    w->ToolBox.btnClaS->click();
+    QCOMPARE(w->CurrentMode(), TMode::ClaS);
+    w->ToolBox.btnExit->click();
+    QVERIFY(!w->isVisible());
+}
+
+void TestMainWindow::versionsPanel_boxesInTwoRowsAndQuickSelections()
+{
+    TWindowFixture fixture;
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    const auto& boxes = w->Versions.VersionBoxes;
+    for (int slot = 0; slot < VersionCount; ++slot) {
+        const TVersionInfo& version = VersionTable()[slot];
+        QCOMPARE(boxes[slot]->objectName(), version.checkBox);
+        QCOMPARE(boxes[slot]->text(), version.caption);
+        QCOMPARE(boxes[slot]->toolTip(), version.hint);
+        QCOMPARE(boxes[slot]->font().family(), u"굴림"_s);
+        QCOMPARE(boxes[slot]->font().pixelSize(), 12);
+    }
+    // Upper row cbNKRV … cbMSG, lower row cbNKRVCh … cbGNT, column by column.
+    const auto box = [&](const char* name) {
+        return w->Versions.pnlVersions->findChild<QCheckBox*>(QString::fromLatin1(name));
+    };
+    QCOMPARE(box("cbCath")->x(), box("cbISV")->x());
+    QVERIFY(box("cbCath")->y() < box("cbISV")->y());
+    QCOMPARE(box("cbMSG")->y(), box("cbNKRV")->y());
+    QCOMPARE(box("cbGNT")->y(), box("cbNKRVCh")->y());
+    QCOMPARE(box("cbNKJV")->x(), box("cbGNT")->x());
+    QVERIFY(box("cbMSG")->x() > box("cbGNT")->x());
+
+    const TVersionsControls& quick = w->Versions;
+    QCOMPARE(quick.btnSelectAllVersion->toolTip(), u"번역판 선택: 전체"_s);
+    QCOMPARE(quick.btnSelectEnglish->toolTip(), u"번역판 선택: 영문 성경만"_s);
+    QCOMPARE(quick.btnSelectKorean->toolTip(), u"번역판 선택: 한글 성경만"_s);
+    QCOMPARE(quick.btnUnselectAll->toolTip(), u"번역판 선택: 모두 해제"_s);
+    QCOMPARE(quick.btnSelectEnglish->x(), quick.btnSelectAllVersion->x());
+    QVERIFY(quick.btnSelectEnglish->y() > quick.btnSelectAllVersion->y());
+    QCOMPARE(quick.btnSelectKorean->y(), quick.btnSelectAllVersion->y());
+    QVERIFY(quick.btnSelectKorean->x() > quick.btnSelectAllVersion->x());
+    QCOMPARE(quick.btnUnselectAll->pos(),
+             QPoint(quick.btnSelectKorean->x(), quick.btnSelectEnglish->y()));
+
+    const QByteArray before = fixture.SettingsBytes();
+    quick.btnSelectAllVersion->click();
+    QCOMPARE(w->VersionChecks(), AllVersionsChecked());
+    quick.btnSelectKorean->click();
+    QCOMPARE(w->VersionChecks(), KoreanVersionsChecked());
+    quick.btnSelectEnglish->click();
+    QCOMPARE(w->VersionChecks(), EnglishVersionsChecked());
+    quick.btnUnselectAll->click();
+    QCOMPARE(w->VersionChecks(), NoVersionChecked());
+    QCOMPARE(fixture.SettingsBytes(), before);
+}
+
+void TestMainWindow::creation_fillsPickerListsAndPanes()
+{
+    TWindowFixture fixture;
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QCOMPARE(w->BookButtons.size(), BookCount);
+    QCOMPARE(w->ChapterButtons.size(), MaxChapters);
+    QCOMPARE(w->BookButtons.first()->objectName(), u"Buttn1"_s);
+    QCOMPARE(w->BookButtons.last()->objectName(), u"Buttn66"_s);
+    QCOMPARE(w->ChapterButtons.at(9)->objectName(), u"Button10"_s);
+    QCOMPARE(w->ChapterButtons.last()->objectName(), u"Button150"_s);
+    for (int pane = 0; pane < ViewPaneCount; ++pane)
+        QCOMPARE(w->RichPanes[pane]->objectName(), u"RE%1"_s.arg(pane + 1));
+    QVERIFY(w->Pickers.pnlBook->isHidden());
+    QVERIFY(w->Pickers.pnlChapter->isHidden());
+}
+
+void TestMainWindow::fontLists_areSortedWithoutAtNames()
+{
+    QCOMPARE(FontListNames({u"굴림"_s, u"@굴림"_s, u"Arial"_s, u"@Batang"_s, u"batang"_s}),
+             QStringList({u"Arial"_s, u"batang"_s, u"굴림"_s}));
+
+    TWindowFixture fixture;
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    for (QComboBox* list : {w->WordS.cbWordSFName, w->ClaS.cbClaSFName, w->ViewB.cbViewBFName}) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items.append(list->itemText(i));
+        QVERIFY(!items.isEmpty());
+        QCOMPARE(items, InstalledFontListNames());
+    }
+}
+
+void TestMainWindow::windowsFontNames_drawWithKoreanFonts()
+{
+    for (const QString& name : {u"굴림"_s, u"굴림체"_s, u"맑은 고딕"_s, u"MS Sans Serif"_s}) {
+        const QString drawnWith = QFontInfo(QFont(name)).family();
+        QVERIFY2(QFontDatabase::writingSystems(drawnWith).contains(QFontDatabase::Korean),
+                 qPrintable(name + u" → "_s + drawnWith));
+    }
+    TWindowFixture fixture;
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QCOMPARE(w->font().family(), u"굴림"_s);
+    QCOMPARE(w->font().pixelSize(), 12);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
