@@ -4,6 +4,7 @@
 // popup menu through which every shortcut works. Each subsystem keeps its part of the window
 // in its own file and its own group below.
 
+#include "app/widgets/outputswitches.h"
 #include "app/widgets/toolbox.h"
 #include "app/widgets/versionspanel.h"
 #include "exchange/wordprocessors.h"
@@ -73,6 +74,10 @@ public:
     // --- Translation panel (app/widgets/fsarovel_toolbar.cpp) ---
     TVersionChecks VersionChecks() const;
     void SetVersionChecks(const TVersionChecks& checks);
+    // Entering the word search or the lookup: the mode's ticks, HWP texts and output switches.
+    void LoadChecksAndSwitches(const TOutputSwitchKeys& keys);
+    // Leaving it: the output switches, then the ticks.
+    void SaveSwitchesAndChecks(const TOutputSwitchKeys& keys);
 
     // --- Mode switching (app/widgets/fsarovel_modes.cpp) ---
     // The visible mode panel; TMode::None before the first entry or after an unknown "최종".

@@ -1,6 +1,8 @@
 #include "app/widgets/fsarovel.h"
 
+#include "app/startup.h"
 #include "app/widgets/guarded.h"
+#include "settings/settingsfile.h"
 
 #include <QToolButton>
 
@@ -49,4 +51,19 @@ TVersionChecks TfrmSarovel::VersionChecks() const { return ReadVersionChecks(Ver
 void TfrmSarovel::SetVersionChecks(const TVersionChecks& checks)
 {
     ShowVersionChecks(Versions, checks);
+}
+
+void TfrmSarovel::LoadChecksAndSwitches(const TOutputSwitchKeys& keys)
+{
+    const TSettingsFile& ini = SettingsFile();
+    SetVersionChecks(LoadVersionChecks(ini, keys.section));
+    ApplyWordToHanTexts();
+    LoadOutputSwitches(TBWordS, ini, keys);
+}
+
+void TfrmSarovel::SaveSwitchesAndChecks(const TOutputSwitchKeys& keys)
+{
+    TSettingsFile& ini = SettingsFile();
+    SaveOutputSwitches(TBWordS, ini, keys);
+    SaveVersionChecks(ini, keys.section, VersionChecks());
 }

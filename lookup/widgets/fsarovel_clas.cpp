@@ -2,10 +2,6 @@
 
 #include "app/widgets/fsarovel.h"
 
-#include "app/startup.h"
-#include "app/widgets/outputswitches.h"
-#include "settings/settingsfile.h"
-
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -20,17 +16,9 @@ void TfrmSarovel::BindClaSEvents() {}
 
 void TfrmSarovel::ClaSEnter()
 {
-    const TSettingsFile& ini = SettingsFile();
-    SetVersionChecks(LoadVersionChecks(ini, ClaSSwitchKeys.section));
-    ApplyWordToHanTexts();
-    LoadOutputSwitches(TBWordS, ini, ClaSSwitchKeys);
+    LoadChecksAndSwitches(ClaSSwitchKeys);
     ClaS.edClaSWord->setFocus();
     SetStatusText(u" 성경절찾기"_s);
 }
 
-void TfrmSarovel::SaveClaSSettings()
-{
-    TSettingsFile& ini = SettingsFile();
-    SaveOutputSwitches(TBWordS, ini, ClaSSwitchKeys);
-    SaveVersionChecks(ini, ClaSSwitchKeys.section, VersionChecks());
-}
+void TfrmSarovel::SaveClaSSettings() { SaveSwitchesAndChecks(ClaSSwitchKeys); }

@@ -2,10 +2,6 @@
 
 #include "app/widgets/fsarovel.h"
 
-#include "app/startup.h"
-#include "app/widgets/outputswitches.h"
-#include "settings/settingsfile.h"
-
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -20,17 +16,9 @@ void TfrmSarovel::BindWordSEvents() {}
 
 void TfrmSarovel::WordSEnter()
 {
-    const TSettingsFile& ini = SettingsFile();
-    SetVersionChecks(LoadVersionChecks(ini, WordSSwitchKeys.section));
-    ApplyWordToHanTexts();
-    LoadOutputSwitches(TBWordS, ini, WordSSwitchKeys);
+    LoadChecksAndSwitches(WordSSwitchKeys);
     SetStatusText(u" 성구찾기"_s);
     WordS.edWordSWord1->setFocus();
 }
 
-void TfrmSarovel::SaveWordSSettings()
-{
-    TSettingsFile& ini = SettingsFile();
-    SaveOutputSwitches(TBWordS, ini, WordSSwitchKeys);
-    SaveVersionChecks(ini, WordSSwitchKeys.section, VersionChecks());
-}
+void TfrmSarovel::SaveWordSSettings() { SaveSwitchesAndChecks(WordSSwitchKeys); }
