@@ -12,10 +12,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 

@@ -50,6 +50,7 @@ private slots:
     void firstStart_withoutSettings_writesWindowAndModeSectionsOnClose();
     void placement_isRestoredAndSaved();
     void maximisedClose_keepsStoredPlacement();
+    void stayOnTop_fromSettings();
     void lastMode_entersThatMode_data();
     void lastMode_entersThatMode();
     void unknownLastMode_entersNoModeUntilAKey();
@@ -148,6 +149,15 @@ void TestMainWindow::maximisedClose_keepsStoredPlacement()
     QCOMPARE(fixture.Read(WindowSection, u"Top"_s), u"40"_s);
     QCOMPARE(fixture.Read(WindowSection, u"Width"_s), u"900"_s);
     QCOMPARE(fixture.Read(WindowSection, u"Left"_s), u"<absent>"_s);
+}
+
+void TestMainWindow::stayOnTop_fromSettings()
+{
+    TWindowFixture fixture;
+    fixture.Write(u"기타"_s, u"항상위에"_s, u"1"_s);
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void TestMainWindow::lastMode_entersThatMode_data()

@@ -103,6 +103,7 @@ private slots:
     void focusCommands_actByMode_data();
     void focusCommands_actByMode();
     void menuItems_switchModes();
+    void panes_openThePopupMenu();
 };
 
 void TestMainWindowKeys::decodeShortcut_data()
@@ -375,6 +376,20 @@ void TestMainWindowKeys::menuItems_switchModes()
     QTest::keyClick(w, Qt::Key_X, Qt::AltModifier);
     QVERIFY(!w->isVisible());
     QCOMPARE(fixture.Read(u"윈도우"_s, u"최종"_s), u"성구찾기"_s);
+}
+
+void TestMainWindowKeys::panes_openThePopupMenu()
+{
+    TWindowFixture fixture;
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QWidget* panes[] = {w->WordS.WordSRE1, w->ClaS.ClaSRE1, w->ViewB.RE1, w->ViewB.RE8};
+    for (QWidget* pane : panes) {
+        QCOMPARE(pane->contextMenuPolicy(), Qt::CustomContextMenu);
+        emit pane->customContextMenuRequested(QPoint(5, 5));
+        QTRY_VERIFY2(w->pmPop->isVisible(), qPrintable(pane->objectName()));
+        w->pmPop->hide();
+    }
 }
 
 QTEST_MAIN(TestMainWindowKeys)
