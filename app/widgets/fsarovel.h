@@ -8,6 +8,8 @@
 #include "app/widgets/toolbox.h"
 #include "app/widgets/versionspanel.h"
 #include "exchange/wordprocessors.h"
+#include "lookup/lookupengine.h"
+#include "lookup/lookupnavigation.h"
 #include "lookup/widgets/claspanel.h"
 #include "settings/generaloptions.h"
 #include "store/catalogue.h"
@@ -18,15 +20,18 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QAction;
+class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QStatusBar;
 class QTextEdit;
+class TSettingsFile;
 
 enum class TMode { None, WordS, ClaS, ViewB };
 
@@ -113,6 +118,24 @@ public:
     void BindClaSEvents();
     void ClaSEnter();
     void SaveClaSSettings();
+    void btnOkClauseClick();
+    void edClaSWordChange();
+    // The book, chapter and verse lists share it; sender is the list that changed.
+    void cbBibleChange(QComboBox* sender);
+    void btnBookPriorClick();
+    void btnChapPriorClick();
+    void btnJeolPriorClick();
+    void btnJeolNextClick();
+    void btnChapNextClick();
+    void btnBookNextClick();
+    void btnToLeftClick();
+    void btnToRightClick();
+    void btnHistoryClick();
+    void LBClick();
+    // Font name, font size and indent share it; sender is the control that changed.
+    void cbClaSFNameCloseUp(QWidget* sender);
+    void btnClaSFColorClick();
+    void btnClaSBColorClick();
 
     // --- Bible view (view/widgets/fsarovel_viewb.cpp) ---
     void BindViewBEvents();
@@ -196,6 +219,20 @@ private:
     // --- Word search ---
 
     // --- Verse lookup ---
+    TLookupOutcome RunClaSLookup(const QString& entryText);
+    void FinishClaSLookup(TLookupOutcome outcome, const QString& entryText);
+    void StepClaS(TClaSStep step);
+    void LookUpHistoryItem(const std::optional<QString>& item);
+    void ReadClaSFirstEntrySettings(const TSettingsFile& ini);
+    bool ClaSKeyEvent(QObject* watched, QKeyEvent* key);
+    TReference FRef;
+    TClaSPosition FClaSPosition;  // FClaSBook, FClaSChapter, FClaSVerse
+    int FClaSIndent = 0;
+    int FClaSFontColor = 0;  // the pane's colours as settings values
+    int FClaSBackColor = 0;
+    bool FNameLine = false;
+    bool ClaSEntered = false;
+    TClaSHistory FClaSHistory;
 
     // --- Bible view ---
     QString FPassedReference;  // the verse the word search or lookup hands to the view
