@@ -20,16 +20,6 @@ ColorDialogHook& ColorDialogHookSlot()
     return hook;
 }
 
-std::optional<QColor> AskForColor(QWidget* parent, const QColor& initial)
-{
-    if (ColorDialogHookSlot())
-        return ColorDialogHookSlot()(parent, initial);
-    const QColor chosen = QColorDialog::getColor(initial, parent);
-    if (!chosen.isValid())
-        return std::nullopt;
-    return chosen;
-}
-
 QIcon Swatch(int value)
 {
     QPixmap pixmap(SwatchSize);
@@ -43,6 +33,16 @@ QIcon Swatch(int value)
 } // namespace
 
 void SetColorDialogHook(ColorDialogHook hook) { ColorDialogHookSlot() = std::move(hook); }
+
+std::optional<QColor> AskForColor(QWidget* parent, const QColor& initial)
+{
+    if (ColorDialogHookSlot())
+        return ColorDialogHookSlot()(parent, initial);
+    const QColor chosen = QColorDialog::getColor(initial, parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
 
 TColorList::TColorList(QWidget* parent) : QComboBox(parent)
 {

@@ -14,6 +14,8 @@
 using ColorDialogHook = std::function<std::optional<QColor>(QWidget* parent, const QColor& initial)>;
 // An empty hook restores the real colour dialog.
 void SetColorDialogHook(ColorDialogHook hook);
+// The colour dialog (or the test's hook); nothing when the user cancels.
+std::optional<QColor> AskForColor(QWidget* parent, const QColor& initial);
 
 class TColorList final : public QComboBox {
     Q_OBJECT
