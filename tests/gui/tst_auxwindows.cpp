@@ -9,6 +9,7 @@
 #include "windows/widgets/foutputsam.h"
 
 #include "support/testdata.h"
+#include "support/whilemodal.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -68,10 +68,6 @@ private slots:
     void homePageOpensOnlyWebAddresses();
 
 private:
-    // Runs a modal window started by show, handing it to act once it is up.
-    static void WhileModal(const std::function<void()>& show,
-                           const std::function<void(QWidget*)>& act);
-
     std::unique_ptr<QTemporaryDir> FDir;
     QStringList FMessages;
     QList<QUrl> FOpened;
@@ -97,17 +93,6 @@ void TestAuxWindows::cleanup()
     FDir.reset();
 }
 
-void TestAuxWindows::WhileModal(const std::function<void()>& show,
-                                const std::function<void(QWidget*)>& act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        act(modal);
-    });
-    show();
-}
-
 void TestAuxWindows::aboutBoxShowsVersionWhateverTheSuffix_data()
 {
     QTest::addColumn<QString>("caption");
@@ -121,27 +106,22 @@ void TestAuxWindows::aboutBoxShowsVersionWhateverTheSuffix()
 {
     QFETCH(QString, caption);
     QString shown;
-    QWidget* box = nullptr;
     QPoint labelAt;
-    WhileModal([&] { ShowAboutBox(nullptr, caption); },
-               [&](QWidget* modal) {
-                   box = modal;
-                   auto* about = qobject_cast<TfrmAbout*>(modal);
-                   QVERIFY(about);
-                   shown = about->lbVersion->text();
-                   labelAt = about->lbVersion->pos();
-                   QCOMPARE(about->size(), QSize(220, 167));
-                   QVERIFY(about->windowFlags().testFlag(Qt::FramelessWindowHint));
-                   QVERIFY(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-                   const QFont font = about->lbVersion->font();
-                   QCOMPARE(font.family(), u"MS Sans Serif"_s);
-                   QCOMPARE(font.pixelSize(), 15);
-                   QVERIFY(font.bold());
-                   QCOMPARE(about->lbVersion->palette().color(QPalette::WindowText),
-                            QColor(0, 128, 0));
-                   about->accept();
-               });
-    QVERIFY(box);
+    QVERIFY(WhileModalOf<TfrmAbout>([&] { ShowAboutBox(nullptr, caption); },
+                                    [&](TfrmAbout& about) {
+                                        shown = about.lbVersion->text();
+                                        labelAt = about.lbVersion->pos();
+                                        QCOMPARE(about.size(), QSize(220, 167));
+                                        const Qt::WindowFlags flags = about.windowFlags();
+                                        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+                                        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+                                        const QFont font = about.lbVersion->font();
+                                        QCOMPARE(font.family(), u"MS Sans Serif"_s);
+                                        QCOMPARE(font.pixelSize(), 15);
+                                        QVERIFY(font.bold());
+                                        QCOMPARE(about.lbVersion->palette().color(QPalette::WindowText),
+                                                 QColor(0, 128, 0));
+                                    }));
     QCOMPARE(shown, u"3.7.7"_s);
     QCOMPARE(labelAt, QPoint(154, 20));
     QCOMPARE(VersionFromCaption(u"사로벨"_s), QString());
@@ -160,28 +140,24 @@ void TestAuxWindows::aboutBoxCloses()
 {
     QFETCH(int, how);
     bool closed = false;
-    WhileModal([] { ShowAboutBox(nullptr, u"사로벨 3.7.7"_s); },
-               [&](QWidget* modal) {
-                   auto* about = qobject_cast<TfrmAbout*>(modal);
-                   QVERIFY(about);
-                   connect(about, &QDialog::finished, about, [&closed] { closed = true; });
-                   switch (how) {
-                   case 0:
-                       QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(40, 120));
-                       break;
-                   case 1:
-                       QTest::mouseClick(about, Qt::LeftButton, {},
-                                         about->lbVersion->geometry().center());
-                       break;
-                   case 2:
-                       QTest::keyClick(about, Qt::Key_Return);
-                       break;
-                   default:
-                       QTest::keyClick(about, Qt::Key_Escape);
-                   }
-                   if (!closed)
-                       about->reject();
-               });
+    QVERIFY(WhileModalOf<TfrmAbout>(
+        [] { ShowAboutBox(nullptr, u"사로벨 3.7.7"_s); },
+        [&](TfrmAbout& about) {
+            switch (how) {
+            case 0:
+                QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(40, 120));
+                break;
+            case 1:
+                QTest::mouseClick(&about, Qt::LeftButton, {}, about.lbVersion->geometry().center());
+                break;
+            case 2:
+                QTest::keyClick(&about, Qt::Key_Return);
+                break;
+            default:
+                QTest::keyClick(&about, Qt::Key_Escape);
+            }
+            closed = !about.isVisible();
+        }));
     QVERIFY(closed);
 }
 
@@ -217,22 +193,16 @@ void TestAuxWindows::inputExampleClosesOnEnterAndEsc_data()
 void TestAuxWindows::inputExampleClosesOnEnterAndEsc()
 {
     QFETCH(int, key);
-    QString textAfter;
-    bool stillOpen = true;
-    WhileModal([] { ShowInputExample(nullptr); },
-               [&](QWidget* modal) {
-                   auto* example = qobject_cast<TfrmInputSam*>(modal);
-                   QVERIFY(example);
-                   const QString before = example->memoSample->toPlainText();
-                   example->memoSample->setFocus();
-                   QTest::keyClick(example->memoSample, Qt::Key(key));
-                   stillOpen = example->isVisible();
-                   textAfter = example->memoSample->toPlainText();
-                   QCOMPARE(textAfter, before);
-                   if (stillOpen)
-                       example->reject();
-               });
-    QVERIFY(!stillOpen);
+    bool closed = false;
+    QVERIFY(WhileModalOf<TfrmInputSam>([] { ShowInputExample(nullptr); },
+                                       [&](TfrmInputSam& example) {
+                                           const QString before = example.memoSample->toPlainText();
+                                           example.memoSample->setFocus();
+                                           QTest::keyClick(example.memoSample, Qt::Key(key));
+                                           closed = !example.isVisible();
+                                           QCOMPARE(example.memoSample->toPlainText(), before);
+                                       }));
+    QVERIFY(closed);
 }
 
 void TestAuxWindows::outputExampleLines()

@@ -7,6 +7,8 @@
 #include "settings/widgets/fconfig.h"
 #include "windows/widgets/foutputsam.h"
 
+#include "support/whilemodal.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +21,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -492,15 +493,11 @@ void TestConfigDialog::execReturnsTheSavedFlag_data()
 void TestConfigDialog::execReturnsTheSavedFlag()
 {
     QFETCH(bool, save);
-    bool found = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* dialog = qobject_cast<TfrmConfig*>(QApplication::activeModalWidget());
-        found = dialog != nullptr;
-        if (dialog)
-            (save ? dialog->SaveBtn : dialog->CancelBtn)->click();
-    });
-    QCOMPARE(ExecConfigDialog(nullptr), save);
-    QVERIFY(found);
+    bool saved = !save;
+    QVERIFY(WhileModalOf<TfrmConfig>(
+        [&saved] { saved = ExecConfigDialog(nullptr); },
+        [save](TfrmConfig& dialog) { (save ? dialog.SaveBtn : dialog.CancelBtn)->click(); }));
+    QCOMPARE(saved, save);
     QCOMPARE(QFile::exists(SettingsPath()), save);
 }
 
