@@ -204,7 +204,7 @@ private:
 
     // --- Popup menu and shortcuts ---
     struct TPopupItem {
-        QAction* action = nullptr;  // nullptr: a separator line
+        QAction* action = nullptr;  // separator lines are separator actions
         int key = 0;                // stored shortcut value; 0 for none
         bool shown = true;          // listed in the menu as displayed
     };
@@ -224,7 +224,7 @@ private:
     void StepClaS(TClaSStep step);
     void LookUpHistoryItem(const std::optional<QString>& item);
     void ReadClaSFirstEntrySettings(const TSettingsFile& ini);
-    bool ClaSKeyEvent(QObject* watched, QKeyEvent* key);
+    bool ClaSEvent(QObject* watched, QEvent* event);
     TReference FRef;
     TClaSPosition FClaSPosition;  // FClaSBook, FClaSChapter, FClaSVerse
     int FClaSIndent = 0;
