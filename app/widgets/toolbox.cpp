@@ -75,15 +75,15 @@ const std::vector<TToolButtonDef>& ToolButtonDefs()
     return defs;
 }
 
-void AddBevel(QWidget* panel, int left)
+} // namespace
+
+void AddBevel(QWidget* panel, const QRect& place)
 {
     auto* bevel = new QFrame(panel);
     bevel->setFrameShape(QFrame::VLine);
     bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(left, ButtonTop - 1, 2, ButtonHeight + 2);
+    bevel->setGeometry(place);
 }
-
-} // namespace
 
 TToolBoxControls BuildToolBox(QWidget* parent)
 {
@@ -105,7 +105,7 @@ TToolBoxControls BuildToolBox(QWidget* parent)
         controls.*def.field = button;
         left += ButtonWidth;
         if (def.bevelAfter) {
-            AddBevel(panel, left + 2);
+            AddBevel(panel, QRect(left + 2, ButtonTop - 1, 2, ButtonHeight + 2));
             left += 7;
         }
     }

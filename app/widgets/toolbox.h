@@ -3,6 +3,7 @@
 // The main tool bar pnlToolBox: seventeen flat picture buttons in one row, separated by
 // bevels; the mode's own tool panel sits beside them at (ModeToolLeft, ModeToolTop).
 
+class QRect;
 class QToolButton;
 class QWidget;
 
@@ -33,3 +34,6 @@ constexpr int ModeToolTop = 3;
 
 // Creates pnlToolBox as a child of parent. The buttons are not connected.
 TToolBoxControls BuildToolBox(QWidget* parent);
+
+// A sunken vertical line between groups of controls.
+void AddBevel(QWidget* panel, const QRect& place);

@@ -1,6 +1,7 @@
 #include "app/widgets/versionspanel.h"
 
 #include "app/widgets/fontsetup.h"
+#include "app/widgets/toolbox.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -27,14 +28,6 @@ QToolButton* AddQuickButton(QWidget* panel, const QString& name, const QString& 
     button->setAutoRaise(true);
     button->setGeometry(left, top, QuickButtonSize, QuickButtonSize);
     return button;
-}
-
-void AddBevel(QWidget* panel, int left)
-{
-    auto* bevel = new QFrame(panel);
-    bevel->setFrameShape(QFrame::VLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(left, 2, 2, VersionsPanelHeight - 4);
 }
 
 // The slots alternate between the rows: even slots above, odd slots below, two per column.
@@ -71,7 +64,7 @@ TVersionsControls BuildVersionsPanel(QWidget* parent)
                                               u"번역판 선택: 한글 성경만"_s, right, 2);
     controls.btnUnselectAll = AddQuickButton(panel, u"btnUnselectAll"_s, u"U"_s,
                                              u"번역판 선택: 모두 해제"_s, right, lower);
-    AddBevel(panel, right + QuickButtonSize + 3);
+    AddBevel(panel, QRect(right + QuickButtonSize + 3, 2, 2, VersionsPanelHeight - 4));
 
     for (int slot = 0; slot < VersionCount; ++slot)
         controls.VersionBoxes[slot] = AddVersionBox(panel, slot);
