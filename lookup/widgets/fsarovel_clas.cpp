@@ -1,24 +1,532 @@
-// The verse lookup's part of the main window: binding its panel, entering and saving the mode.
+// The verse lookup's part of the main window: the panel's events, the lookup writing to the
+// pane or to a word processor, stepping, the history, entering and saving the mode.
 
 #include "app/widgets/fsarovel.h"
 
+#include "app/startup.h"
+#include "app/widgets/guarded.h"
+#include "app/widgets/messagebox.h"
+#include "lookup/clasettings.h"
+#include "lookup/textparts.h"
+#include "settings/settingsfile.h"
+#include "settings/widgets/colorlist.h"
+#include "settings/widgets/colorvalue.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const TOutputSwitchKeys ClaSSwitchKeys = {u"성경절찾기"_s, u"성경절한글로"_s, u"성경절MSWord로"_s};
+const TOutputSwitchKeys ClaSSwitchKeys = {ClaSKeys::Section, ClaSKeys::ToHan, ClaSKeys::ToMSWord};
+constexpr int MaxBookTextLength = 14;
+
+// Hands the events of the controls it watches to a function; true from it eats the event.
+class TEventForwarder final : public QObject {
+public:
+    using THandler = std::function<bool(QObject*, QEvent*)>;
+    TEventForwarder(QObject* parent, THandler handler) : QObject(parent), FHandler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override { return FHandler(watched, event); }
+
+private:
+    THandler FHandler;
+};
+
+// The text becomes a new last line and each line feed in it starts a further one; an empty
+// document takes the first line itself. New lines keep the last paragraph's indent.
+void AppendLines(QTextDocument* document, const QString& text)
+{
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    if (!document->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(text);
+}
+
+void SetLeftIndent(QTextCursor cursor, int indent)
+{
+    QTextBlockFormat format;
+    format.setLeftMargin(std::max(0, indent));
+    cursor.mergeBlockFormat(format);
+}
+
+// The lookup writes below the last paragraph, so that one carries the indent on.
+void IndentLastParagraph(QTextEdit* pane, int indent)
+{
+    QTextCursor cursor(pane->document());
+    cursor.movePosition(QTextCursor::End);
+    SetLeftIndent(cursor, indent);
+}
+
+void IndentWholePane(QTextEdit* pane, int indent)
+{
+    QTextCursor cursor(pane->document());
+    cursor.select(QTextCursor::Document);
+    SetLeftIndent(cursor, indent);
+}
+
+void SetPaneFontFamily(QTextEdit* pane, const QString& family)
+{
+    QFont font = pane->font();
+    font.setFamily(family);
+    pane->setFont(font);
+}
+
+void SetPaneFontSize(QTextEdit* pane, int size)
+{
+    QFont font = pane->font();
+    font.setPointSize(std::max(1, size));
+    pane->setFont(font);
+}
+
+// The pane's text or background colour, and the same colour on the symbol of its button.
+void ApplyPaneColor(QTextEdit* pane, QPalette::ColorRole role, QToolButton* button, int value)
+{
+    const QColor color = ColorFromSettingsValue(value);
+    QPalette panePalette = pane->palette();
+    panePalette.setColor(role, color);
+    pane->setPalette(panePalette);
+    QPalette buttonPalette = button->palette();
+    buttonPalette.setColor(QPalette::ButtonText, color);
+    button->setPalette(buttonPalette);
+}
+
+// Like the platform's lists, a refilled list shows no text until the user picks an item.
+void RefillNumbers(QComboBox* list, int count)
+{
+    list->clear();
+    for (int number = 1; number <= count; ++number)
+        list->addItem(QString::number(number));
+    list->setCurrentIndex(-1);
+    list->clearEditText();
+}
+
+// The book number in front of a book list text such as "02 출".
+int ListedBookNumber(const QComboBox* bookList)
+{
+    return StrToInt(CopyText(bookList->currentText(), 1, 2));
+}
+
+int ChaptersOfBookNumber(int bookNumber)
+{
+    return bookNumber >= 1 && bookNumber <= BookCount ? BookChapterCounts(bookNumber - 1) : 0;
+}
+
+int VersesOfChapter(int bookNumber, int chapter)
+{
+    if (bookNumber < 1 || bookNumber > BookCount || chapter < 1 || chapter > MaxChapters)
+        return 0;
+    return BookVerseCounts(bookNumber - 1, chapter);
+}
+
+TLookupTarget ClaSTarget(const TToolWordSControls& tools)
+{
+    if (tools.cbWordToHan->isChecked())
+        return TLookupTarget::Hwp;
+    if (tools.cbWordToMSWord->isChecked())
+        return TLookupTarget::Word;
+    return TLookupTarget::Pane;
+}
+
+// The lookup's texts into the pane, the HWP staging memo or Word, by the tool-panel switches.
+class TClaSWindowOutput final : public TLookupOutput {
+public:
+    using TWordInsert = std::function<void(const QString&)>;
+
+    TClaSWindowOutput(TLookupTarget target, const TClaSControls& claS, QPlainTextEdit* memo,
+                      bool clearFirst, int indent, QString& sendText, TWordInsert wordInsert)
+        : FTarget(target), FPane(claS.ClaSRE1), FMemo(memo), FClearFirst(clearFirst), FIndent(indent),
+          FSendText(sendText), FWordInsert(std::move(wordInsert))
+    {
+    }
+
+    TLookupTarget Target() const override { return FTarget; }
+
+    void BeginOutput() override
+    {
+        if (FClearFirst)
+            FPane->clear();
+        IndentLastParagraph(FPane, FIndent);
+    }
+
+    void Write(const QString& text) override
+    {
+        switch (FTarget) {
+        case TLookupTarget::Pane:
+            AppendLines(FPane->document(), text);
+            return;
+        case TLookupTarget::Hwp:
+            FSendText = text;
+            AppendLines(FMemo->document(), text);
+            return;
+        case TLookupTarget::Word:
+            FSendText = text;
+            FWordInsert(text);
+            return;
+        }
+    }
+
+private:
+    TLookupTarget FTarget;
+    QTextEdit* FPane;
+    QPlainTextEdit* FMemo;
+    bool FClearFirst;
+    int FIndent;
+    QString& FSendText;
+    TWordInsert FWordInsert;
+};
+
+bool IsArrowUpOrDown(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+}
+
+bool IsEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// A number box that must hold an integer when the section is saved; otherwise the value last
+// applied is kept and named in the one message of that save.
+int NumberToSave(const QString& text, int lastValid, const QString& boxName, QStringList& complaints)
+{
+    bool ok = false;
+    const int value = TrimBlanks(text).toInt(&ok, 10);
+    if (ok)
+        return value;
+    complaints << u"%1 '%2'은(는) 숫자가 아니므로 %3(으)로 저장합니다."_s.arg(boxName, text).arg(lastValid);
+    return lastValid;
+}
 
 } // namespace
 
-void TfrmSarovel::BindClaSEvents() {}
+void TfrmSarovel::BindClaSEvents()
+{
+    using T = TfrmSarovel;
+    const std::pair<QToolButton*, void (T::*)()> buttons[] = {
+        {ClaS.btnOkClause, &T::btnOkClauseClick}, {ClaS.btnBookPrior, &T::btnBookPriorClick},
+        {ClaS.btnChapPrior, &T::btnChapPriorClick}, {ClaS.btnJeolPrior, &T::btnJeolPriorClick},
+        {ClaS.btnJeolNext, &T::btnJeolNextClick},   {ClaS.btnChapNext, &T::btnChapNextClick},
+        {ClaS.btnBookNext, &T::btnBookNextClick},   {ClaS.btnToLeft, &T::btnToLeftClick},
+        {ClaS.btnToRight, &T::btnToRightClick},     {ClaS.btnHistory, &T::btnHistoryClick},
+        {ClaS.btnClaSFColor, &T::btnClaSFColorClick}, {ClaS.btnClaSBColor, &T::btnClaSBColorClick},
+    };
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QToolButton::clicked, this, Guarded(this, handler));
+
+    connect(ClaS.edClaSWord, &QLineEdit::textChanged, this, Guarded(this, &T::edClaSWordChange));
+    connect(ClaS.edClaSWord, &QLineEdit::returnPressed, this, Guarded(this, &T::btnOkClauseClick));
+    // Only the user's picks and typing count, not the refilling of a list.
+    for (QComboBox* list : {ClaS.cbBible, ClaS.cbChapter, ClaS.cbClause}) {
+        const auto changed = Guarded([this, list] { cbBibleChange(list); });
+        connect(list, &QComboBox::textActivated, this, changed);
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, changed);
+    }
+    connect(ClaS.cbClaSFName, &QComboBox::activated, this,
+            Guarded([this] { cbClaSFNameCloseUp(ClaS.cbClaSFName); }));
+    connect(ClaS.cbClaSFSize, &QComboBox::currentTextChanged, this,
+            Guarded([this] { cbClaSFNameCloseUp(ClaS.cbClaSFSize); }));
+    connect(ClaS.edClaSIndent, &QLineEdit::textChanged, this,
+            Guarded([this] { cbClaSFNameCloseUp(ClaS.edClaSIndent); }));
+    connect(ClaS.LB, &QListWidget::clicked, this, Guarded(this, &T::LBClick));
+
+    auto* forwarder = new TEventForwarder(this, [this](QObject* watched, QEvent* event) {
+        return ClaSEvent(watched, event);
+    });
+    ClaS.edClaSWord->installEventFilter(forwarder);
+    ClaS.LB->installEventFilter(forwarder);
+}
+
+// edClaSWordKeyDown, LBKeyDown, LBKeyPress and LBExit.
+bool TfrmSarovel::ClaSEvent(QObject* watched, QEvent* event)
+{
+    const auto* key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+                          ? static_cast<QKeyEvent*>(event)
+                          : nullptr;
+    const bool pressed = event->type() == QEvent::KeyPress;
+    if (watched == ClaS.edClaSWord) {
+        if (!pressed || key->key() != Qt::Key_Down)
+            return false;
+        ClaS.ClaSRE1->setFocus();
+        ClaS.ClaSRE1->moveCursor(QTextCursor::Start);
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        ClaS.LB->hide();
+        return false;
+    }
+    if (!key)
+        return false;
+    // The selection an arrow key moves must not look anything up: the key's release takes
+    // back the mark its press set, whether the selection moved or not.
+    if (IsArrowUpOrDown(key)) {
+        if (pressed)
+            FClaSHistory.ListArrowKey();
+        else
+            RunGuarded([this] { LBClick(); });
+        return false;
+    }
+    if (pressed && IsEnter(key)) {
+        RunGuarded([this] { LBClick(); });
+        return true;
+    }
+    return false;
+}
+
+void TfrmSarovel::btnOkClauseClick()
+{
+    const QString entryText = ClaS.edClaSWord->text();
+    try {
+        FinishClaSLookup(RunClaSLookup(entryText), entryText);
+    } catch (const std::exception&) {
+        // Like the reading itself, a failing hand-over ends the lookup silently.
+    }
+    // Also after a lookup that stopped, so that the next typed one enters the history.
+    FClaSHistory.EndLookup();
+}
+
+TLookupOutcome TfrmSarovel::RunClaSLookup(const QString& entryText)
+{
+    WordS.Memo1->clear();
+    const TLookupTarget target = ClaSTarget(TBWordS);
+    if (target == TLookupTarget::Hwp && !CheckHwpRunning())
+        return TLookupOutcome::Refused;
+    if (target == TLookupTarget::Word && !AttachToWord())
+        return TLookupOutcome::Refused;
+    TClaSWindowOutput output(target, ClaS, WordS.Memo1, TBWordS.cbWordSAfterDel->isChecked(), FClaSIndent,
+                             FSendText, [this](const QString& text) { WordInsert(text); });
+    const TLookupOptions options = LookupOptionsOf(FOptions, FNameLine, TBWordS.cbWordSVName->isChecked(),
+                                                   TBWordS.cbWordSEmptyLine->isChecked());
+    return RunLookup(entryText, VersionChecks(), options, FRef, FClaSPosition, output, ShowMessage);
+}
+
+void TfrmSarovel::FinishClaSLookup(TLookupOutcome outcome, const QString& entryText)
+{
+    if (outcome != TLookupOutcome::Found && outcome != TLookupOutcome::NotFound)
+        return;
+    if (TBWordS.cbWordSAfterDel->isChecked()) {
+        ClaS.ClaSRE1->moveCursor(QTextCursor::Start);
+        ClaS.ClaSRE1->verticalScrollBar()->setValue(0);
+    }
+    if (ClaSTarget(TBWordS) == TLookupTarget::Hwp)
+        HandOverToHwp();
+    if (outcome == TLookupOutcome::NotFound)
+        ShowMessage(NotFoundMessage());
+    else
+        FClaSHistory.AddFound(entryText);
+    SetStatusText(entryText);
+    ClaS.edClaSWord->setFocus();
+    ClaS.edClaSWord->selectAll();
+}
+
+// So that a reference can be typed without the shift key.
+void TfrmSarovel::edClaSWordChange()
+{
+    const QString text = ClaS.edClaSWord->text();
+    QString replaced = text;
+    replaced.replace(u';', u':').replace(u'"', u'-').replace(u'.', u',');
+    if (replaced == text)
+        return;
+    ClaS.edClaSWord->setText(replaced);
+    ClaS.edClaSWord->end(false);
+}
+
+void TfrmSarovel::cbBibleChange(QComboBox* sender)
+{
+    QComboBox* books = ClaS.cbBible;
+    QComboBox* chapters = ClaS.cbChapter;
+    QComboBox* verses = ClaS.cbClause;
+    ClaS.edClaSWord->setText(CopyText(books->currentText(), 4, MaxBookTextLength) + u' '
+                             + chapters->currentText() + u':' + verses->currentText());
+    if (sender == books) {
+        RefillNumbers(chapters, 0);
+        if (!TrimBlanks(books->currentText()).isEmpty())
+            RefillNumbers(chapters, ChaptersOfBookNumber(ListedBookNumber(books)));
+    } else if (sender == chapters) {
+        RefillNumbers(verses, 0);
+        if (!TrimBlanks(chapters->currentText()).isEmpty())
+            RefillNumbers(verses, VersesOfChapter(ListedBookNumber(books), StrToInt(chapters->currentText())));
+    }
+}
+
+void TfrmSarovel::StepClaS(TClaSStep step)
+{
+    // Without a position a typed reference is simply looked up.
+    if (HasPosition(FClaSPosition) || TrimBlanks(ClaS.edClaSWord->text()).isEmpty()) {
+        FClaSPosition = SteppedPosition(FClaSPosition, step);
+        ClaS.edClaSWord->setText(PositionReference(FClaSPosition));
+    }
+    btnOkClauseClick();
+}
+
+void TfrmSarovel::btnBookPriorClick() { StepClaS(TClaSStep::BookPrior); }
+
+void TfrmSarovel::btnChapPriorClick() { StepClaS(TClaSStep::ChapPrior); }
+
+void TfrmSarovel::btnJeolPriorClick() { StepClaS(TClaSStep::VersePrior); }
+
+void TfrmSarovel::btnJeolNextClick() { StepClaS(TClaSStep::VerseNext); }
+
+void TfrmSarovel::btnChapNextClick() { StepClaS(TClaSStep::ChapNext); }
+
+void TfrmSarovel::btnBookNextClick() { StepClaS(TClaSStep::BookNext); }
+
+void TfrmSarovel::LookUpHistoryItem(const std::optional<QString>& item)
+{
+    if (!item)
+        return;
+    ClaS.edClaSWord->setText(*item);
+    btnOkClauseClick();
+}
+
+void TfrmSarovel::btnToLeftClick() { LookUpHistoryItem(FClaSHistory.Back()); }
+
+void TfrmSarovel::btnToRightClick() { LookUpHistoryItem(FClaSHistory.Forward()); }
+
+void TfrmSarovel::btnHistoryClick()
+{
+    QListWidget* list = ClaS.LB;
+    list->clear();
+    list->addItems(FClaSHistory.Items());
+    list->setFixedHeight(HistoryListHeight(list->count()));
+    list->setCurrentRow(FClaSHistory.Index());
+    list->show();
+    list->raise();
+    list->setFocus();
+}
+
+void TfrmSarovel::LBClick() { LookUpHistoryItem(FClaSHistory.ListClick(ClaS.LB->currentRow())); }
+
+void TfrmSarovel::cbClaSFNameCloseUp(QWidget* sender)
+{
+    QTextEdit* pane = ClaS.ClaSRE1;
+    if (sender == ClaS.cbClaSFName) {
+        SetPaneFontFamily(pane, ClaS.cbClaSFName->currentText());
+    } else if (sender == ClaS.cbClaSFSize) {
+        SetPaneFontSize(pane, StrToInt(ClaS.cbClaSFSize->currentText()));
+    } else {
+        // The "0" comes back here as a change of its own.
+        if (ClaS.edClaSIndent->text().isEmpty()) {
+            ClaS.edClaSIndent->setText(u"0"_s);
+            return;
+        }
+        // The lookup indents its output by what the box shows, not by what was read at entry.
+        FClaSIndent = StrToInt(ClaS.edClaSIndent->text());
+        IndentWholePane(pane, FClaSIndent);
+    }
+    pane->moveCursor(QTextCursor::Start);
+}
+
+void TfrmSarovel::btnClaSFColorClick()
+{
+    const auto color = AskForColor(this, ColorFromSettingsValue(FClaSFontColor));
+    if (!color)
+        return;
+    FClaSFontColor = SettingsValueFromColor(*color);
+    ApplyPaneColor(ClaS.ClaSRE1, QPalette::Text, ClaS.btnClaSFColor, FClaSFontColor);
+}
+
+void TfrmSarovel::btnClaSBColorClick()
+{
+    const auto color = AskForColor(this, ColorFromSettingsValue(FClaSBackColor));
+    if (!color)
+        return;
+    FClaSBackColor = SettingsValueFromColor(*color);
+    ApplyPaneColor(ClaS.ClaSRE1, QPalette::Base, ClaS.btnClaSBColor, FClaSBackColor);
+}
 
 void TfrmSarovel::ClaSEnter()
 {
+    if (!ClaSEntered) {
+        ReadClaSFirstEntrySettings(SettingsFile());
+        ClaSEntered = true;
+    }
     LoadChecksAndSwitches(ClaSSwitchKeys);
     ClaS.edClaSWord->setFocus();
     SetStatusText(u" 성경절찾기"_s);
 }
 
-void TfrmSarovel::SaveClaSSettings() { SaveSwitchesAndChecks(ClaSSwitchKeys); }
+void TfrmSarovel::ReadClaSFirstEntrySettings(const TSettingsFile& ini)
+{
+    using namespace ClaSKeys;
+    FClaSHistory = TClaSHistory();
+    QTextEdit* pane = ClaS.ClaSRE1;
+    SetPaneFontFamily(pane, ini.ReadString(Section, FontName, ClaSDefaults::FontName));
+    const int size = ini.ReadInteger(Section, FontSize, ClaSDefaults::FontSize);
+    SetPaneFontSize(pane, size);
+    ClaS.cbClaSFName->setCurrentIndex(ClaS.cbClaSFName->findText(pane->font().family()));
+    ClaS.cbClaSFSize->setCurrentText(QString::number(size));
+
+    FClaSIndent = ini.ReadInteger(Section, Indent, ClaSDefaults::Indent);
+    IndentWholePane(pane, FClaSIndent);
+    ClaS.edClaSIndent->setText(QString::number(FClaSIndent));
+
+    FClaSPosition = {ini.ReadInteger(Section, Book, ClaSDefaults::Book),
+                     ini.ReadInteger(Section, Chapter, ClaSDefaults::Chapter),
+                     ini.ReadInteger(Section, Verse, ClaSDefaults::Verse)};
+    // A stored book the catalogue does not have counts as no position at all.
+    if (!HasPosition(FClaSPosition))
+        FClaSPosition.FClaSBook = NoPosition;
+    ClaS.edClaSWord->setText(PositionReference(FClaSPosition));
+
+    FNameLine = ini.ReadBool(GeneralKeys::Section, NameLine, ClaSDefaults::NameLine);
+    FClaSFontColor = ini.ReadInteger(Section, FontColor, ClaSDefaults::FontColor);
+    ApplyPaneColor(pane, QPalette::Text, ClaS.btnClaSFColor, FClaSFontColor);
+    FClaSBackColor = ini.ReadInteger(Section, BackColor, ClaSDefaults::BackColor);
+    ApplyPaneColor(pane, QPalette::Base, ClaS.btnClaSBColor, FClaSBackColor);
+
+    ClaS.cbBible->clear();
+    ClaS.cbBible->addItems(BookShortLabels());
+    ClaS.cbBible->setCurrentIndex(-1);
+}
+
+void TfrmSarovel::SaveClaSSettings()
+{
+    using namespace ClaSKeys;
+    QTextEdit* pane = ClaS.ClaSRE1;
+    // A size or indent that is not a number must not cost the keys after it, the
+    // translation ticks among them: the value in use is stored and the box shows it again.
+    QStringList complaints;
+    const int size = NumberToSave(ClaS.cbClaSFSize->currentText(), pane->font().pointSize(), u"글꼴 크기"_s,
+                                  complaints);
+    const int indent = NumberToSave(ClaS.edClaSIndent->text(), FClaSIndent, u"들여쓰기"_s, complaints);
+    if (!complaints.isEmpty()) {
+        ClaS.cbClaSFSize->setCurrentText(QString::number(size));
+        ClaS.edClaSIndent->setText(QString::number(indent));
+        ShowMessage(complaints.join(u'\n'));
+    }
+    // A font missing from the list leaves the list empty; the name read at entry is kept.
+    const QString fontName = ClaS.cbClaSFName->currentIndex() >= 0 ? ClaS.cbClaSFName->currentText()
+                                                                   : pane->font().family();
+
+    TSettingsFile& ini = SettingsFile();
+    ini.WriteBool(Section, ToHan, TBWordS.cbWordToHan->isChecked());
+    ini.WriteBool(Section, ToMSWord, TBWordS.cbWordToMSWord->isChecked());
+    ini.WriteBool(Section, AfterDel, TBWordS.cbWordSAfterDel->isChecked());
+    ini.WriteInteger(Section, Book, FClaSPosition.FClaSBook);
+    ini.WriteInteger(Section, Chapter, FClaSPosition.FClaSChapter);
+    ini.WriteInteger(Section, Verse, FClaSPosition.FClaSVerse);
+    ini.WriteInteger(Section, FontColor, FClaSFontColor);
+    ini.WriteInteger(Section, BackColor, FClaSBackColor);
+    ini.WriteString(Section, FontName, fontName);
+    ini.WriteInteger(Section, FontSize, size);
+    ini.WriteBool(Section, EmptyLine, TBWordS.cbWordSEmptyLine->isChecked());
+    ini.WriteInteger(Section, Indent, indent);
+    ini.WriteBool(Section, VersionName, TBWordS.cbWordSVName->isChecked());
+    SaveVersionChecks(ini, Section, VersionChecks());
+}
