@@ -20,5 +20,7 @@ void PutPlainTextOnClipboard(const QString& text)
 
 void CopyPlainToClipboard(const QTextEdit& pane)
 {
-    PutPlainTextOnClipboard(SelectedPlainText(pane));
+    // Like any copy, an empty selection leaves the clipboard alone.
+    if (pane.textCursor().hasSelection())
+        PutPlainTextOnClipboard(SelectedPlainText(pane));
 }

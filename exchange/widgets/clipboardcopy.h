@@ -13,5 +13,5 @@ QString SelectedPlainText(const QTextEdit& pane);
 void PutPlainTextOnClipboard(const QString& text);
 
 // Only the plain text of the pane's selection goes to the clipboard: the colours and fonts
-// of a result pane stay behind.
+// of a result pane stay behind. Without a selection the clipboard keeps what it holds.
 void CopyPlainToClipboard(const QTextEdit& pane);

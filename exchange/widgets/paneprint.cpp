@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -25,6 +27,15 @@ bool AskForPrinter(QPrinter& printer, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+// Qt numbers the pages of a document without a page size; one laid out for the printer's
+// page is printed as it stands.
+std::unique_ptr<QTextDocument> PagedCopy(const QTextEdit& pane, const QPrinter& printer)
+{
+    std::unique_ptr<QTextDocument> pages(pane.document()->clone());
+    pages->setPageSize(printer.pageLayout().paintRectPixels(pane.logicalDpiY()).size());
+    return pages;
+}
+
 } // namespace
 
 void PrintPane(const QTextEdit& pane, const QString& jobTitle, QWidget* dialogParent)
@@ -33,7 +44,7 @@ void PrintPane(const QTextEdit& pane, const QString& jobTitle, QWidget* dialogPa
     if (!AskForPrinter(printer, dialogParent))
         return;
     printer.setDocName(jobTitle);
-    pane.document()->print(&printer);
+    PagedCopy(pane, printer)->print(&printer);
     if (printer.printerState() == QPrinter::Error)
         throw SarovelError(u"인쇄하지 못했습니다."_s);
 }

@@ -2,7 +2,6 @@
 
 #include "support/rtfreadback.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -33,26 +32,6 @@ QString EveryKsSyllable()
             bytes += char(lead) + QByteArray(1, char(trail));
     }
     return QStringDecoder("windows-949").decode(bytes);
-}
-
-struct TIndent {
-    int left = 0;
-    int firstLine = 0;
-};
-
-// The \li and \fi of every paragraph, in twips: unrtf does not render indents.
-QList<TIndent> ParagraphIndents(const QByteArray& rtf)
-{
-    static const QRegularExpression pard(u"\\\\pard((?:\\\\[a-z]+-?\\d*)*)"_s);
-    static const QRegularExpression word(u"\\\\(li|fi)(-?\\d+)"_s);
-    QList<TIndent> indents;
-    for (const QRegularExpressionMatch& paragraph : pard.globalMatch(QString::fromLatin1(rtf))) {
-        TIndent indent;
-        for (const QRegularExpressionMatch& control : word.globalMatch(paragraph.captured(1)))
-            (control.captured(1) == u"li"_s ? indent.left : indent.firstLine) = control.captured(2).toInt();
-        indents.append(indent);
-    }
-    return indents;
 }
 
 } // namespace
@@ -131,7 +110,7 @@ private slots:
         document.paragraphs.append(TRtfParagraph{12.5, 3, {Run(u"x"_s)}});
         const QByteArray rtf = WriteRtf(document);
 
-        const QList<TIndent> indents = ParagraphIndents(rtf);
+        const QList<TRtfIndent> indents = RtfParagraphIndents(rtf);
         QCOMPARE(indents.size(), 3);
         QCOMPARE(indents[0].left, 400);
         QCOMPARE(indents[0].firstLine, -400);

@@ -58,8 +58,8 @@ QString UnrtfText(const QByteArray& rtf)
 QList<TRenderedText> UnrtfRenderedTexts(const QByteArray& rtf)
 {
     static const QRegularExpression piece(
-        u"<font face=\"([^\"]*)\"><font size=\"\\d+\"><font color=\"(#[0-9a-f]{6})\">"
-        "(<b>)?(<i>)?(.*?)(?:</i>)?(?:</b>)?</font></font></font>"_s,
+        u"<font face=\"([^\"]*)\">(?:<font size=\"\\d+\">|<span style=\"[^\"]*\">)"
+        "<font color=\"(#[0-9a-f]{6})\">(<b>)?(<i>)?(.*?)(?:</i>)?(?:</b>)?</font>(?:</font>|</span>)</font>"_s,
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression lineBreak(u"<br>\\n?"_s);
     QList<TRenderedText> texts;
@@ -74,4 +74,18 @@ QList<TRenderedText> UnrtfRenderedTexts(const QByteArray& rtf)
             texts.append(text);
     }
     return texts;
+}
+
+QList<TRtfIndent> RtfParagraphIndents(const QByteArray& rtf)
+{
+    static const QRegularExpression pard(u"\\\\pard((?:\\\\[a-z]+-?\\d*)*)"_s);
+    static const QRegularExpression word(u"\\\\(li|fi)(-?\\d+)"_s);
+    QList<TRtfIndent> indents;
+    for (const QRegularExpressionMatch& paragraph : pard.globalMatch(QString::fromLatin1(rtf))) {
+        TRtfIndent indent;
+        for (const QRegularExpressionMatch& control : word.globalMatch(paragraph.captured(1)))
+            (control.captured(1) == u"li"_s ? indent.left : indent.firstLine) = control.captured(2).toInt();
+        indents.append(indent);
+    }
+    return indents;
 }

@@ -23,3 +23,10 @@ struct TRenderedText {
 };
 // The stretches in order; neighbours that look the same are joined.
 QList<TRenderedText> UnrtfRenderedTexts(const QByteArray& rtf);
+
+struct TRtfIndent {
+    int left = 0;       // \li, twips
+    int firstLine = 0;  // \fi, twips
+};
+// The indents of every paragraph as written, since unrtf does not render them.
+QList<TRtfIndent> RtfParagraphIndents(const QByteArray& rtf);

@@ -1,0 +1,264 @@
+// The output steps on panes of their own: plain-text clipboard, saving as RTF and as plain
+// text, and printing (into a PDF file, read back with poppler's tools).
+
+#include "app/errors.h"
+#include "exchange/widgets/clipboardcopy.h"
+#include "exchange/widgets/panefiles.h"
+#include "exchange/widgets/paneprint.h"
+#include "support/rtfreadback.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A word-search result: a hanging-indented verse with two coloured words, on a tinted pane.
+class TResultPane final {
+public:
+    static constexpr int IndentPixels = 40;
+
+    TResultPane()
+    {
+        FPane.setFont(QFont(u"NanumGothic"_s, 12));
+        QPalette palette = FPane.palette();
+        palette.setColor(QPalette::Base, QColor(0xff, 0xf8, 0xdc));
+        palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+        FPane.setPalette(palette);
+
+        QTextCursor cursor(FPane.document());
+        QTextBlockFormat hanging;
+        hanging.setLeftMargin(IndentPixels);
+        hanging.setTextIndent(-IndentPixels);
+        cursor.setBlockFormat(hanging);
+        const QTextCharFormat plain;
+        cursor.insertText(u"(창 1:1, 개정) 『태초에 "_s, plain);
+        cursor.insertText(u"하나님"_s, Coloured(Qt::red));
+        cursor.insertText(u"이 "_s, plain);
+        cursor.insertText(u"천지"_s, Coloured(QColor(0x00, 0x80, 0x00)));
+        cursor.insertText(u"를 창조하시니라』"_s, plain);
+        cursor.insertBlock(QTextBlockFormat(), plain);
+        cursor.insertText(u"<개정>"_s, plain);
+    }
+
+    QTextEdit& Pane() { return FPane; }
+
+    void Select(int from, int to)
+    {
+        QTextCursor cursor(FPane.document());
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        FPane.setTextCursor(cursor);
+    }
+
+private:
+    static QTextCharFormat Coloured(const QColor& color)
+    {
+        QTextCharFormat format;
+        format.setForeground(color);
+        return format;
+    }
+
+    QTextEdit FPane;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString RunPoppler(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qFatal("poppler-utils failed; is the package installed?");
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Prints through the hook into a PDF file, as the dialog would with "print to file".
+bool PrintToPdf(const QTextEdit& pane, const QString& title, const QString& pdfPath)
+{
+    SetPrintDialogHook([pdfPath](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return true;
+    });
+    PrintPane(pane, title, nullptr);
+    SetPrintDialogHook({});
+    return QFile::exists(pdfPath);
+}
+
+// pdftotext breaks lines and pages its own way, and reads some fonts' space as U+0001.
+QString WithoutBlanks(QString text)
+{
+    text.remove(u' ').remove(u'\n').remove(u'\f').remove(QChar(1));
+    return text;
+}
+
+} // namespace
+
+class tst_exchange : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { SetPrintDialogHook({}); }
+
+    void copyPlainToClipboard_leavesOnlyPlainText_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("coloured words") << 17 << 24 << u"하나님이 천지"_s;
+        QTest::newRow("across the paragraph break") << 29 << 38 << u"시니라』\n<개정>"_s;
+    }
+    void copyPlainToClipboard_leavesOnlyPlainText()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, text);
+        TResultPane result;
+        result.Select(from, to);
+        CopyPlainToClipboard(result.Pane());
+
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QCOMPARE(data->formats(), QStringList{u"text/plain"_s});
+        QCOMPARE(data->text(), text);
+    }
+
+    void copyPlainToClipboard_nothingSelected_keepsTheClipboard()
+    {
+        QApplication::clipboard()->setText(u"earlier"_s);
+        TResultPane result;
+        CopyPlainToClipboard(result.Pane());
+        QCOMPARE(QApplication::clipboard()->text(), u"earlier"_s);
+    }
+
+    void savePaneAsRtf_keepsTextColoursIndentAndBackground()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"결과.TXT"_s);
+        TResultPane result;
+        SavePaneAsRtf(result.Pane(), path);
+        const QByteArray rtf = ReadAll(path);
+
+        QCOMPARE(UnrtfText(rtf), u"(창 1:1, 개정) 『태초에 하나님이 천지를 창조하시니라』\n<개정>"_s);
+        QStringList colours;
+        for (const TRenderedText& text : UnrtfRenderedTexts(rtf)) {
+            QCOMPARE(text.face, u"NanumGothic"_s);
+            colours.append(text.color + u' ' + text.text);
+        }
+        // Text without a colour of its own takes the pane's.
+        QCOMPARE(colours, (QStringList{u"#000080 (창 1:1, 개정) 『태초에 "_s, u"#ff0000 하나님"_s,
+                                       u"#000080 이 "_s, u"#008000 천지"_s,
+                                       u"#000080 를 창조하시니라』<개정>"_s}));
+
+        const int twips = qRound(TResultPane::IndentPixels * 72.0 / result.Pane().logicalDpiX() * 20);
+        const QList<TRtfIndent> indents = RtfParagraphIndents(rtf);
+        QCOMPARE(indents.size(), 2);
+        QCOMPARE(indents[0].left, twips);
+        QCOMPARE(indents[0].firstLine, -twips);
+        QCOMPARE(indents[1].left, 0);
+        QCOMPARE(indents[1].firstLine, 0);
+        QVERIFY(rtf.contains("{\\sn fillColor}{\\sv " + QByteArray::number(0xdcf8ff) + '}'));
+        QVERIFY(rtf.contains("\\fs24"));
+    }
+
+    void savePaneAsPlainText_encodings_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Korean: CP949 without a mark, CR LF")
+            << u"가\n나"_s << QByteArray("\xB0\xA1\r\n\xB3\xAA");
+        QTest::newRow("beyond CP949: UTF-8 with a mark")
+            << u"가\nก"_s << QByteArray("\xEF\xBB\xBF\xEA\xB0\x80\r\n\xE0\xB8\x81");
+    }
+    void savePaneAsPlainText_encodings()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"결과.TXT"_s);
+        QTextEdit pane;
+        pane.setPlainText(text);
+        SavePaneAsPlainText(pane, path);
+        QCOMPARE(ReadAll(path), bytes);
+    }
+
+    void savePane_unwritablePath_raises()
+    {
+        TResultPane result;
+        QVERIFY_THROWS_EXCEPTION(FileWriteError,
+                                 SavePaneAsPlainText(result.Pane(), u"/nonexistent/결과.TXT"_s));
+        QVERIFY_THROWS_EXCEPTION(FileWriteError, SavePaneAsRtf(result.Pane(), u"/nonexistent/결과.TXT"_s));
+    }
+
+    void printPane_printsTheWholeTextUnderTheJobTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("result pane") << PaneJobTitle;
+        QTest::newRow("view pane") << ViewPaneJobTitle;
+    }
+    void printPane_printsTheWholeTextUnderTheJobTitle()
+    {
+        QFETCH(QString, title);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"out.pdf"_s);
+        TResultPane result;
+        result.Select(17, 20);  // a selection does not narrow the print
+        QVERIFY(PrintToPdf(result.Pane(), title, pdf));
+
+        QCOMPARE(WithoutBlanks(RunPoppler(u"pdftotext"_s, {pdf, u"-"_s})),
+                 WithoutBlanks(result.Pane().toPlainText()));
+        QVERIFY(RunPoppler(u"pdfinfo"_s, {pdf}).contains(u"Title:           "_s + title + u'\n'));
+    }
+
+    void printPane_longPane_fillsSeveralPagesWithoutPageNumbers()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"out.pdf"_s);
+        QStringList lines;
+        for (int verse = 1; verse <= 150; ++verse)
+            lines.append(u"(시 119:%1) 『주의 말씀은』"_s.arg(verse));
+        QTextEdit pane;
+        pane.setPlainText(lines.join(u'\n'));
+        QVERIFY(PrintToPdf(pane, PaneJobTitle, pdf));
+
+        QCOMPARE(WithoutBlanks(RunPoppler(u"pdftotext"_s, {pdf, u"-"_s})), WithoutBlanks(lines.join(QString())));
+        QVERIFY(!RunPoppler(u"pdfinfo"_s, {pdf}).contains(u"Pages:           1\n"_s));
+    }
+
+    void printPane_cancelledDialog_printsNothing()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"out.pdf"_s);
+        SetPrintDialogHook([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return false;
+        });
+        TResultPane result;
+        PrintPane(result.Pane(), PaneJobTitle, nullptr);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void printPane_printerFails_raises()
+    {
+        TResultPane result;
+        QVERIFY_THROWS_EXCEPTION(SarovelError,
+                                 PrintToPdf(result.Pane(), PaneJobTitle, u"/nonexistent/out.pdf"_s));
+    }
+};
+
+QTEST_MAIN(tst_exchange)
+#include "tst_exchange.moc"
