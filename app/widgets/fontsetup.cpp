@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -32,21 +33,26 @@ QStringList InstalledOf(const QStringList& wanted, const QStringList& installed)
     return found;
 }
 
-} // namespace
-
-void InstallKoreanFontSubstitutes()
+const std::array<TFontSubstitute, 4>& Substitutes()
 {
-    const QString gothic = u"NanumGothic"_s;
-    const QString coding = u"NanumGothicCoding"_s;
-    const QString barun = u"NanumBarunGothic"_s;
-    const TFontSubstitute substitutes[] = {
+    static const QString gothic = u"NanumGothic"_s;
+    static const QString coding = u"NanumGothicCoding"_s;
+    static const QString barun = u"NanumBarunGothic"_s;
+    static const std::array<TFontSubstitute, 4> substitutes = {{
         {u"굴림"_s, {gothic, barun}},
         {u"굴림체"_s, {coding, gothic}},
         {u"맑은 고딕"_s, {barun, gothic}},
         {u"MS Sans Serif"_s, {gothic, barun}},
-    };
+    }};
+    return substitutes;
+}
+
+} // namespace
+
+void InstallKoreanFontSubstitutes()
+{
     const QStringList korean = KoreanFamilies();
-    for (const TFontSubstitute& substitute : substitutes) {
+    for (const TFontSubstitute& substitute : Substitutes()) {
         if (QFontDatabase::hasFamily(substitute.windowsName))
             continue;
         QStringList use = InstalledOf(substitute.preferred, korean);
@@ -65,7 +71,15 @@ QStringList FontListNames(QStringList families)
     return families;
 }
 
-QStringList InstalledFontListNames() { return FontListNames(QFontDatabase::families()); }
+// The Windows names are listed too, so a stored "맑은 고딕" can be selected and saved again.
+QStringList InstalledFontListNames()
+{
+    QStringList families = QFontDatabase::families();
+    for (const TFontSubstitute& substitute : Substitutes())
+        if (!families.contains(substitute.windowsName))
+            families.append(substitute.windowsName);
+    return FontListNames(families);
+}
 
 QFont GulimFont()
 {

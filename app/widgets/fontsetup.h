@@ -12,7 +12,7 @@ void InstallKoreanFontSubstitutes();
 
 // The families for the three font lists: sorted, without the vertical-writing "@" names.
 QStringList FontListNames(QStringList families);
-// FontListNames of the installed families.
+// FontListNames of the installed families and of the Windows names drawn by substitutes.
 QStringList InstalledFontListNames();
 
 // "굴림" 12 pixels, the font of the main window and the translation panel.

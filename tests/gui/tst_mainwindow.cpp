@@ -505,6 +505,7 @@ void TestMainWindow::fontLists_areSortedWithoutAtNames()
             items.append(list->itemText(i));
         QVERIFY(!items.isEmpty());
         QCOMPARE(items, InstalledFontListNames());
+        QVERIFY(items.contains(u"맑은 고딕"_s));
     }
 }
 
