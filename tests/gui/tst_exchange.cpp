@@ -5,14 +5,13 @@
 #include "exchange/widgets/clipboardcopy.h"
 #include "exchange/widgets/panefiles.h"
 #include "exchange/widgets/paneprint.h"
+#include "support/pdfreadback.h"
 #include "support/rtfreadback.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
-#include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -78,23 +77,10 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString RunPoppler(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qFatal("poppler-utils failed; is the package installed?");
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // Prints through the hook into a PDF file, as the dialog would with "print to file".
 bool PrintToPdf(const QTextEdit& pane, const QString& title, const QString& pdfPath)
 {
-    SetPrintDialogHook([pdfPath](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
-        return true;
-    });
+    SetPrintDialogHook(PrintIntoPdf(pdfPath));
     PrintPane(pane, title, nullptr);
     SetPrintDialogHook({});
     return QFile::exists(pdfPath);
@@ -218,9 +204,9 @@ private slots:
         result.Select(17, 20);  // a selection does not narrow the print
         QVERIFY(PrintToPdf(result.Pane(), title, pdf));
 
-        QCOMPARE(WithoutBlanks(RunPoppler(u"pdftotext"_s, {pdf, u"-"_s})),
+        QCOMPARE(WithoutBlanks(PdfText(pdf)),
                  WithoutBlanks(result.Pane().toPlainText()));
-        QVERIFY(RunPoppler(u"pdfinfo"_s, {pdf}).contains(u"Title:           "_s + title + u'\n'));
+        QCOMPARE(PdfTitle(pdf), title);
     }
 
     void printPane_longPane_fillsSeveralPagesWithoutPageNumbers()
@@ -234,19 +220,15 @@ private slots:
         pane.setPlainText(lines.join(u'\n'));
         QVERIFY(PrintToPdf(pane, PaneJobTitle, pdf));
 
-        QCOMPARE(WithoutBlanks(RunPoppler(u"pdftotext"_s, {pdf, u"-"_s})), WithoutBlanks(lines.join(QString())));
-        QVERIFY(!RunPoppler(u"pdfinfo"_s, {pdf}).contains(u"Pages:           1\n"_s));
+        QCOMPARE(WithoutBlanks(PdfText(pdf)), WithoutBlanks(lines.join(QString())));
+        QVERIFY(PdfPageCount(pdf) > 1);
     }
 
     void printPane_cancelledDialog_printsNothing()
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"out.pdf"_s);
-        SetPrintDialogHook([pdf](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return false;
-        });
+        SetPrintDialogHook(PrintIntoPdf(pdf, false));
         TResultPane result;
         PrintPane(result.Pane(), PaneJobTitle, nullptr);
         QVERIFY(!QFile::exists(pdf));

@@ -7,6 +7,7 @@
 #include "exchange/widgets/panefiles.h"
 #include "exchange/widgets/paneprint.h"
 #include "support/fakewordprocessors.h"
+#include "support/pdfreadback.h"
 #include "support/rtfreadback.h"
 #include "support/windowfixture.h"
 
@@ -18,8 +19,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -44,67 +43,74 @@ void EnterMode(TfrmSarovel& w, TMode mode)
     }
 }
 
-// The pane the mode's save, print and send commands use, holding a coloured verse with the
-// word 하나님 selected (none selected when select is false).
-QTextEdit* FillModePane(TfrmSarovel& w, TMode mode, bool select = true)
-{
-    QTextEdit* pane = mode == TMode::WordS ? w.WordS.WordSRE1
-                      : mode == TMode::ClaS ? w.ClaS.ClaSRE1
-                                            : w.RichPanes[0];
-    pane->setHtml(u"(창 1:1, 개정) 『태초에 <span style=\"color:#ff0000\">하나님</span>이 천지를 창조하시니라』"_s);
-    QTextCursor cursor(pane->document());
-    if (select) {
-        cursor.setPosition(17);
-        cursor.setPosition(20, QTextCursor::KeepAnchor);
-    }
-    pane->setTextCursor(cursor);
-    return pane;
-}
-
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString PdfInfo(const QString& pdfPath)
+// One row per mode, for the commands that act in each of them.
+void AddModeRows(std::initializer_list<TMode> modes = {TMode::WordS, TMode::ClaS, TMode::ViewB})
 {
-    QProcess pdfinfo;
-    pdfinfo.start(u"pdfinfo"_s, {pdfPath});
-    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
-        qFatal("pdfinfo failed; is the package poppler-utils installed?");
-    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    QTest::addColumn<TMode>("mode");
+    for (TMode mode : modes) {
+        const char* name = mode == TMode::WordS ? "word search" : mode == TMode::ClaS ? "lookup" : "view";
+        QTest::newRow(name) << mode;
+    }
 }
 
 QString ClipboardText() { return QApplication::clipboard()->text(); }
 
 void PressCtrl(QWidget* focused, Qt::Key key) { QTest::keyClick(focused, key, Qt::ControlModifier); }
 
-// A window whose word processors are played by the fake; the window owns the fake.
-struct TSendingWindow {
-    TWindowFixture fixture;
-    TfrmSarovel* w = nullptr;
-    TFakeWordProcessors* platform = nullptr;
-
-    bool Start()
-    {
-        w = fixture.Start();
-        if (!w)
-            return false;
-        auto fake = std::make_unique<TFakeWordProcessors>(ClipboardText);
-        platform = fake.get();
-        w->UseWordProcessorPlatform(std::move(fake));
-        return true;
-    }
-};
-
 } // namespace
 
 class tst_exchange_window : public QObject {
     Q_OBJECT
+
+    std::unique_ptr<TWindowFixture> FFixture;
+    TfrmSarovel* FWindow = nullptr;
+    TFakeWordProcessors* FPlatform = nullptr;
+
+    // Enters the mode and fills the pane its save, print and send commands use with a coloured
+    // verse, the word 하나님 selected (nothing selected when select is false).
+    QTextEdit* ShowVerseIn(TMode mode, bool select = true)
+    {
+        EnterMode(*FWindow, mode);
+        QTextEdit* pane = mode == TMode::WordS ? FWindow->WordS.WordSRE1
+                          : mode == TMode::ClaS ? FWindow->ClaS.ClaSRE1
+                                                : FWindow->RichPanes[0];
+        pane->setHtml(u"(창 1:1, 개정) 『태초에 <span style=\"color:#ff0000\">하나님</span>이 천지를 창조하시니라』"_s);
+        QTextCursor cursor(pane->document());
+        if (select) {
+            cursor.setPosition(17);
+            cursor.setPosition(20, QTextCursor::KeepAnchor);
+        }
+        pane->setTextCursor(cursor);
+        return pane;
+    }
+
 private slots:
     void initTestCase() { SetUpApplication(*qApp); }
-    void init() { QApplication::clipboard()->setText(u"earlier"_s); }
+
+    // A window of its own for every case, with HWP and Word played by the fake, and a
+    // clipboard that holds something from before.
+    void init()
+    {
+        QApplication::clipboard()->setText(u"earlier"_s);
+        FFixture = std::make_unique<TWindowFixture>();
+        FWindow = FFixture->Start();
+        QVERIFY(FWindow);
+        auto platform = std::make_unique<TFakeWordProcessors>(ClipboardText);
+        FPlatform = platform.get();
+        FWindow->UseWordProcessorPlatform(std::move(platform));
+    }
+    void cleanup()
+    {
+        FFixture.reset();
+        FWindow = nullptr;
+        FPlatform = nullptr;
+    }
 
     void ctrlC_inWordBox_copiesOnlyThatBox_data()
     {
@@ -116,11 +122,8 @@ private slots:
     void ctrlC_inWordBox_copiesOnlyThatBox()
     {
         QFETCH(int, box);
-        TWindowFixture fixture;
-        TfrmSarovel* w = fixture.Start();
-        QVERIFY(w);
-        FillModePane(*w, TMode::WordS);
-        QLineEdit* boxes[] = {w->WordS.edWordSWord1, w->WordS.edWordSWord2, w->WordS.edWordSWord3};
+        ShowVerseIn(TMode::WordS);
+        QLineEdit* boxes[] = {FWindow->WordS.edWordSWord1, FWindow->WordS.edWordSWord2, FWindow->WordS.edWordSWord3};
         for (QLineEdit* each : boxes)
             each->setText(u"낱말 "_s + each->objectName());
         QLineEdit* focused = boxes[box];
@@ -140,31 +143,19 @@ private slots:
     void copy_focusOnAnotherControl_copiesNothing()
     {
         QFETCH(QString, control);
-        TWindowFixture fixture;
-        TfrmSarovel* w = fixture.Start();
-        QVERIFY(w);
-        FillModePane(*w, TMode::WordS);
-        QComboBox* box = control == u"cbScope1"_s ? w->WordS.cbScope1 : w->WordS.FindKindCombo;
+        ShowVerseIn(TMode::WordS);
+        QComboBox* box = control == u"cbScope1"_s ? FWindow->WordS.cbScope1 : FWindow->WordS.FindKindCombo;
         box->setFocus();
 
-        w->btnCopyClick();
+        FWindow->btnCopyClick();
         QCOMPARE(ClipboardText(), u"earlier"_s);
     }
 
-    void ctrlC_inResultPane_copiesPlainTextOnly_data()
-    {
-        QTest::addColumn<TMode>("mode");
-        QTest::newRow("word search") << TMode::WordS;
-        QTest::newRow("lookup") << TMode::ClaS;
-    }
+    void ctrlC_inResultPane_copiesPlainTextOnly_data() { AddModeRows({TMode::WordS, TMode::ClaS}); }
     void ctrlC_inResultPane_copiesPlainTextOnly()
     {
         QFETCH(TMode, mode);
-        TWindowFixture fixture;
-        TfrmSarovel* w = fixture.Start();
-        QVERIFY(w);
-        EnterMode(*w, mode);
-        QTextEdit* pane = FillModePane(*w, mode);
+        QTextEdit* pane = ShowVerseIn(mode);
         pane->setFocus();
 
         PressCtrl(pane, Qt::Key_C);
@@ -174,118 +165,92 @@ private slots:
 
     void copy_inView_copiesTheActivePaneWhereverTheFocusIs()
     {
-        TWindowFixture fixture;
-        TfrmSarovel* w = fixture.Start();
-        QVERIFY(w);
-        w->btnViewBClick();
-        FillModePane(*w, TMode::ViewB);
-        w->ViewB.edClause->setText(u"창 1"_s);
-        w->ViewB.edClause->setFocus();
-        w->ViewB.edClause->selectAll();
+        ShowVerseIn(TMode::ViewB);
+        FWindow->ViewB.edClause->setText(u"창 1"_s);
+        FWindow->ViewB.edClause->setFocus();
+        FWindow->ViewB.edClause->selectAll();
 
-        w->btnCopyClick();
+        FWindow->btnCopyClick();
         QCOMPARE(ClipboardText(), u"하나님"_s);
     }
 
     void paste_goesToTheFocusedBoxOnly()
     {
-        TWindowFixture fixture;
-        TfrmSarovel* w = fixture.Start();
-        QVERIFY(w);
         QApplication::clipboard()->setText(u"사랑"_s);
-        w->WordS.edWordSWord2->setFocus();
-        PressCtrl(w->WordS.edWordSWord2, Qt::Key_V);
-        QCOMPARE(w->WordS.edWordSWord2->text(), u"사랑"_s);
-        QCOMPARE(w->WordS.edWordSWord1->text(), QString());
+        FWindow->WordS.edWordSWord2->setFocus();
+        PressCtrl(FWindow->WordS.edWordSWord2, Qt::Key_V);
+        QCOMPARE(FWindow->WordS.edWordSWord2->text(), u"사랑"_s);
+        QCOMPARE(FWindow->WordS.edWordSWord1->text(), QString());
 
-        w->btnViewBClick();
-        FillModePane(*w, TMode::ViewB);
-        w->RichPanes[0]->setFocus();
-        w->btnPasteClick();
-        QCOMPARE(w->RichPanes[0]->toPlainText(), Verse);
-        QCOMPARE(w->ViewB.edClause->text(), QString());
+        ShowVerseIn(TMode::ViewB);
+        FWindow->RichPanes[0]->setFocus();
+        FWindow->btnPasteClick();
+        QCOMPARE(FWindow->RichPanes[0]->toPlainText(), Verse);
+        QCOMPARE(FWindow->ViewB.edClause->text(), QString());
     }
 
     void selectAll_inView_focusesTheActivePane()
     {
-        TWindowFixture fixture;
-        TfrmSarovel* w = fixture.Start();
-        QVERIFY(w);
-        w->btnViewBClick();
-        QTextEdit* pane = FillModePane(*w, TMode::ViewB, false);
-        w->ViewB.edClause->setText(u"창 1"_s);
-        w->ViewB.edClause->setFocus();
+        QTextEdit* pane = ShowVerseIn(TMode::ViewB, false);
+        FWindow->ViewB.edClause->setText(u"창 1"_s);
+        FWindow->ViewB.edClause->setFocus();
 
-        w->btnSelectAllClick();
-        QCOMPARE(w->focusWidget(), pane);
+        FWindow->btnSelectAllClick();
+        QCOMPARE(FWindow->focusWidget(), pane);
         QCOMPARE(pane->textCursor().selectedText(), Verse);
-        QVERIFY(!w->ViewB.edClause->hasSelectedText());
+        QVERIFY(!FWindow->ViewB.edClause->hasSelectedText());
     }
 
     void selectAll_inWordSearch_selectsTheFocusedBoxOnly()
     {
-        TWindowFixture fixture;
-        TfrmSarovel* w = fixture.Start();
-        QVERIFY(w);
-        QTextEdit* pane = FillModePane(*w, TMode::WordS, false);
-        w->WordS.edWordSWord3->setText(u"천지"_s);
-        w->WordS.edWordSWord3->setFocus();
+        QTextEdit* pane = ShowVerseIn(TMode::WordS, false);
+        FWindow->WordS.edWordSWord3->setText(u"천지"_s);
+        FWindow->WordS.edWordSWord3->setFocus();
 
-        PressCtrl(w->WordS.edWordSWord3, Qt::Key_A);
-        QCOMPARE(w->WordS.edWordSWord3->selectedText(), u"천지"_s);
+        PressCtrl(FWindow->WordS.edWordSWord3, Qt::Key_A);
+        QCOMPARE(FWindow->WordS.edWordSWord3->selectedText(), u"천지"_s);
         QVERIFY(!pane->textCursor().hasSelection());
     }
 
     void deleteAll_inView_clearsOnlyTheReferenceBox()
     {
-        TWindowFixture fixture;
-        TfrmSarovel* w = fixture.Start();
-        QVERIFY(w);
-        w->btnViewBClick();
-        QTextEdit* pane = FillModePane(*w, TMode::ViewB);
-        w->ViewB.edClause->setText(u"창 1"_s);
+        QTextEdit* pane = ShowVerseIn(TMode::ViewB);
+        FWindow->ViewB.edClause->setText(u"창 1"_s);
         pane->setFocus();
 
         QTest::keyClick(pane, Qt::Key_F12);
-        QCOMPARE(w->ViewB.edClause->text(), QString());
-        QCOMPARE(w->focusWidget(), w->ViewB.edClause);
+        QCOMPARE(FWindow->ViewB.edClause->text(), QString());
+        QCOMPARE(FWindow->focusWidget(), FWindow->ViewB.edClause);
         QCOMPARE(pane->toPlainText(), Verse);
     }
 
     void deleteAll_inWordSearch_clearsPaneAndWordsButNotTheTicks()
     {
-        TWindowFixture fixture;
-        TfrmSarovel* w = fixture.Start();
-        QVERIFY(w);
-        FillModePane(*w, TMode::WordS);
-        for (QLineEdit* box : {w->WordS.edWordSWord1, w->WordS.edWordSWord2, w->WordS.edWordSWord3})
+        ShowVerseIn(TMode::WordS);
+        for (QLineEdit* box : {FWindow->WordS.edWordSWord1, FWindow->WordS.edWordSWord2, FWindow->WordS.edWordSWord3})
             box->setText(u"낱말"_s);
-        const TVersionChecks ticks = w->VersionChecks();
-        w->SetStatusText(u"\"낱말\" : 총 1 절"_s);
+        const TVersionChecks ticks = FWindow->VersionChecks();
+        FWindow->SetStatusText(u"\"낱말\" : 총 1 절"_s);
 
-        w->btnDeleteAllClick();
-        QCOMPARE(w->WordS.WordSRE1->toPlainText(), QString());
-        for (QLineEdit* box : {w->WordS.edWordSWord1, w->WordS.edWordSWord2, w->WordS.edWordSWord3})
+        FWindow->btnDeleteAllClick();
+        QCOMPARE(FWindow->WordS.WordSRE1->toPlainText(), QString());
+        for (QLineEdit* box : {FWindow->WordS.edWordSWord1, FWindow->WordS.edWordSWord2, FWindow->WordS.edWordSWord3})
             QCOMPARE(box->text(), QString());
-        QCOMPARE(w->StatusText(), u"성구 찾기"_s);
-        QCOMPARE(w->focusWidget(), w->WordS.edWordSWord1);
-        QCOMPARE(w->VersionChecks(), ticks);
+        QCOMPARE(FWindow->StatusText(), u"성구 찾기"_s);
+        QCOMPARE(FWindow->focusWidget(), FWindow->WordS.edWordSWord1);
+        QCOMPARE(FWindow->VersionChecks(), ticks);
     }
 
     void deleteAll_inLookup_clearsPaneAndReference()
     {
-        TWindowFixture fixture;
-        TfrmSarovel* w = fixture.Start();
-        QVERIFY(w);
-        w->btnClaSClick();
-        FillModePane(*w, TMode::ClaS);
-        w->ClaS.edClaSWord->setText(u"창 1:1"_s);
+        ShowVerseIn(TMode::ClaS);
+        FWindow->ClaS.edClaSWord->setText(u"창 1:1"_s);
 
-        w->btnDeleteAllClick();
-        QCOMPARE(w->ClaS.ClaSRE1->toPlainText(), QString());
-        QCOMPARE(w->ClaS.edClaSWord->text(), QString());
-        QCOMPARE(w->StatusText(), u"성경절 찾기"_s);
-        QCOMPARE(w->focusWidget(), w->ClaS.edClaSWord);
+        FWindow->btnDeleteAllClick();
+        QCOMPARE(FWindow->ClaS.ClaSRE1->toPlainText(), QString());
+        QCOMPARE(FWindow->ClaS.edClaSWord->text(), QString());
+        QCOMPARE(FWindow->StatusText(), u"성경절 찾기"_s);
+        QCOMPARE(FWindow->focusWidget(), FWindow->ClaS.edClaSWord);
     }
 
     void save_rtfInWordSearchPlainTextElsewhere_data()
@@ -300,16 +265,12 @@ private slots:
     {
         QFETCH(TMode, mode);
         QFETCH(bool, rtf);
-        TWindowFixture fixture;
-        TfrmSarovel* w = fixture.Start();
-        QVERIFY(w);
-        EnterMode(*w, mode);
-        FillModePane(*w, mode);
+        ShowVerseIn(mode);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"결과.TXT"_s);
         SetNextSaveFileName(path);
 
-        w->btnSaveClick();
+        FWindow->btnSaveClick();
         const QByteArray bytes = ReadAll(path);
         if (rtf) {
             QVERIFY(bytes.startsWith("{\\rtf1"));
@@ -321,35 +282,29 @@ private slots:
         } else {
             QCOMPARE(bytes, EncodePlainText(Verse));
         }
-        QVERIFY(fixture.Errors.isEmpty());
+        QVERIFY(FFixture->Errors.isEmpty());
     }
 
     void save_cancelled_writesNothing()
     {
-        TWindowFixture fixture;
-        TfrmSarovel* w = fixture.Start();
-        QVERIFY(w);
-        FillModePane(*w, TMode::WordS);
+        ShowVerseIn(TMode::WordS);
         QTemporaryDir dir;
         SetNextSaveFileName(QString());
 
-        w->btnSaveClick();
+        FWindow->btnSaveClick();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
-        QVERIFY(fixture.Errors.isEmpty());
+        QVERIFY(FFixture->Errors.isEmpty());
     }
 
     void save_unwritableFile_reachesTheErrorBox()
     {
-        TWindowFixture fixture;
-        TfrmSarovel* w = fixture.Start();
-        QVERIFY(w);
-        FillModePane(*w, TMode::WordS);
+        ShowVerseIn(TMode::WordS);
         SetNextSaveFileName(u"/nonexistent/결과.TXT"_s);
 
-        w->ToolBox.btnSave->click();
-        QCOMPARE(fixture.Errors.size(), 1);
-        QVERIFY2(fixture.Errors.first().contains(u"/nonexistent/결과.TXT"_s), qPrintable(fixture.Errors.first()));
-        QCOMPARE(w->WordS.WordSRE1->toPlainText(), Verse);
+        FWindow->ToolBox.btnSave->click();
+        QCOMPARE(FFixture->Errors.size(), 1);
+        QVERIFY2(FFixture->Errors.first().contains(u"/nonexistent/결과.TXT"_s), qPrintable(FFixture->Errors.first()));
+        QCOMPARE(FWindow->WordS.WordSRE1->toPlainText(), Verse);
     }
 
     void print_jobTitleByMode_data()
@@ -364,72 +319,46 @@ private slots:
     {
         QFETCH(TMode, mode);
         QFETCH(QString, title);
-        TWindowFixture fixture;
-        TfrmSarovel* w = fixture.Start();
-        QVERIFY(w);
-        EnterMode(*w, mode);
-        FillModePane(*w, mode);
+        ShowVerseIn(mode);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"out.pdf"_s);
-        SetPrintDialogHook([pdf](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        });
+        SetPrintDialogHook(PrintIntoPdf(pdf));
 
-        w->btnPrintClick();
+        FWindow->btnPrintClick();
         SetPrintDialogHook({});
-        QVERIFY(PdfInfo(pdf).contains(u"Title:           "_s + title + u'\n'));
+        QCOMPARE(PdfTitle(pdf), title);
     }
 
-    void toHwp_emptySelection_asksBeforeLookingForHwp_data()
-    {
-        QTest::addColumn<TMode>("mode");
-        QTest::newRow("word search") << TMode::WordS;
-        QTest::newRow("lookup") << TMode::ClaS;
-        QTest::newRow("view") << TMode::ViewB;
-    }
+    void toHwp_emptySelection_asksBeforeLookingForHwp_data() { AddModeRows(); }
     void toHwp_emptySelection_asksBeforeLookingForHwp()
     {
         QFETCH(TMode, mode);
-        TSendingWindow sending;
-        QVERIFY(sending.Start());
-        sending.platform->RunHwp(u"HwpApp : 8.0"_s);
-        sending.platform->RunWord();
-        EnterMode(*sending.w, mode);
-        FillModePane(*sending.w, mode, false);
+        FPlatform->RunHwp(u"HwpApp : 8.0"_s);
+        FPlatform->RunWord();
+        ShowVerseIn(mode, false);
 
-        sending.w->btnToHWPClick();
-        sending.w->btnToMSWordClick();
-        QCOMPARE(sending.fixture.Messages, QStringList(2, u"보낼 내용을 먼저 선택하세요."_s));
-        QVERIFY(sending.platform->AskedClassNames().isEmpty());
-        QVERIFY(sending.platform->AskedProgIds().isEmpty());
+        FWindow->btnToHWPClick();
+        FWindow->btnToMSWordClick();
+        QCOMPARE(FFixture->Messages, QStringList(2, u"보낼 내용을 먼저 선택하세요."_s));
+        QVERIFY(FPlatform->AskedClassNames().isEmpty());
+        QVERIFY(FPlatform->AskedProgIds().isEmpty());
         QCOMPARE(ClipboardText(), u"earlier"_s);
     }
 
-    void toHwp_pastesThePlainSelection_data()
-    {
-        QTest::addColumn<TMode>("mode");
-        QTest::newRow("word search") << TMode::WordS;
-        QTest::newRow("lookup") << TMode::ClaS;
-        QTest::newRow("view") << TMode::ViewB;
-    }
+    void toHwp_pastesThePlainSelection_data() { AddModeRows(); }
     void toHwp_pastesThePlainSelection()
     {
         QFETCH(TMode, mode);
-        TSendingWindow sending;
-        QVERIFY(sending.Start());
-        sending.platform->RunHwp(u"HwpApp : 8.0"_s);
-        EnterMode(*sending.w, mode);
-        FillModePane(*sending.w, mode);
+        FPlatform->RunHwp(u"HwpApp : 8.0"_s);
+        ShowVerseIn(mode);
 
-        sending.w->btnToHWPClick();
-        QCOMPARE(sending.platform->PastedTexts(), QStringList{u"하나님"_s});
-        const auto& paste = sending.platform->HandledMessages().first();
+        FWindow->btnToHWPClick();
+        QCOMPARE(FPlatform->PastedTexts(), QStringList{u"하나님"_s});
+        const auto& paste = FPlatform->HandledMessages().first();
         QCOMPARE(paste.message, 0x0111u);
         QCOMPARE(paste.wParam, quintptr(99488));
         QCOMPARE(paste.lParam, qintptr(0));
-        QVERIFY(sending.fixture.Messages.isEmpty());
+        QVERIFY(FFixture->Messages.isEmpty());
     }
 
     // The window reads the year from the settings at show: 2005 uses the class of 2004.
@@ -444,43 +373,32 @@ private slots:
     {
         QFETCH(TMode, mode);
         QFETCH(bool, clipboardReplaced);
-        TSendingWindow sending;
-        sending.fixture.Write(u"기타"_s, u"HWPVersion"_s, u"한글 2005"_s);
-        QVERIFY(sending.Start());
-        sending.platform->RunHwp(u"HwpApp : 8.0"_s);
-        EnterMode(*sending.w, mode);
-        FillModePane(*sending.w, mode);
+        FFixture->Write(u"기타"_s, u"HWPVersion"_s, u"한글 2005"_s);
+        FWindow->ReapplyGeneralOptions();
+        FPlatform->RunHwp(u"HwpApp : 8.0"_s);
+        ShowVerseIn(mode);
 
-        sending.w->btnToHWPClick();
-        QCOMPARE(sending.fixture.Messages,
+        FWindow->btnToHWPClick();
+        QCOMPARE(FFixture->Messages,
                  QStringList{u"한글 2005으로 보내기 위해서는 먼저 한글 2005이 실행되어 있어야 합니다."_s});
-        QVERIFY(!sending.platform->AskedClassNames().isEmpty());
-        for (const QString& className : sending.platform->AskedClassNames())
+        QVERIFY(!FPlatform->AskedClassNames().isEmpty());
+        for (const QString& className : FPlatform->AskedClassNames())
             QCOMPARE(className, u"HwpApp : 6.0"_s);
         QCOMPARE(ClipboardText(), clipboardReplaced ? u"하나님"_s : u"earlier"_s);
-        QVERIFY(sending.platform->HandledMessages().isEmpty());
+        QVERIFY(FPlatform->HandledMessages().isEmpty());
     }
 
-    void toWord_insertsThePlainSelection_data()
-    {
-        QTest::addColumn<TMode>("mode");
-        QTest::newRow("word search") << TMode::WordS;
-        QTest::newRow("lookup") << TMode::ClaS;
-        QTest::newRow("view") << TMode::ViewB;
-    }
+    void toWord_insertsThePlainSelection_data() { AddModeRows(); }
     void toWord_insertsThePlainSelection()
     {
         QFETCH(TMode, mode);
-        TSendingWindow sending;
-        QVERIFY(sending.Start());
-        sending.platform->RunWord();
-        EnterMode(*sending.w, mode);
-        FillModePane(*sending.w, mode);
+        FPlatform->RunWord();
+        ShowVerseIn(mode);
 
-        sending.w->btnToMSWordClick();
-        QCOMPARE(sending.platform->InsertedTexts(), QStringList{u"하나님"_s});
-        QCOMPARE(sending.platform->WordCalls().first().method, u"Insert"_s);
-        QVERIFY(sending.fixture.Messages.isEmpty());
+        FWindow->btnToMSWordClick();
+        QCOMPARE(FPlatform->InsertedTexts(), QStringList{u"하나님"_s});
+        QCOMPARE(FPlatform->WordCalls().first().method, u"Insert"_s);
+        QVERIFY(FFixture->Messages.isEmpty());
     }
 
     void toWord_wordClosed_eachModeHasItsWording_data()
@@ -498,61 +416,52 @@ private slots:
     {
         QFETCH(TMode, mode);
         QFETCH(QString, message);
-        TSendingWindow sending;
-        QVERIFY(sending.Start());
-        EnterMode(*sending.w, mode);
-        FillModePane(*sending.w, mode);
+        ShowVerseIn(mode);
 
-        sending.w->btnToMSWordClick();
-        QCOMPARE(sending.fixture.Messages, QStringList{message});
+        FWindow->btnToMSWordClick();
+        QCOMPARE(FFixture->Messages, QStringList{message});
     }
 
     void toWord_insertRefused_endsSilently()
     {
-        TSendingWindow sending;
-        QVERIFY(sending.Start());
-        sending.platform->RunWord();
-        sending.platform->RefuseInserts();
-        FillModePane(*sending.w, TMode::WordS);
+        FPlatform->RunWord();
+        FPlatform->RefuseInserts();
+        ShowVerseIn(TMode::WordS);
 
-        sending.w->btnToMSWordClick();
-        QVERIFY(sending.fixture.Messages.isEmpty());
-        QVERIFY(sending.fixture.Errors.isEmpty());
+        FWindow->btnToMSWordClick();
+        QVERIFY(FFixture->Messages.isEmpty());
+        QVERIFY(FFixture->Errors.isEmpty());
     }
 
     // Direct sending stages each translation's lines in Memo1 and hands them over in turn.
     void handOverToHwp_eachStagedBlockOnceAndInOrder()
     {
-        TSendingWindow sending;
-        QVERIFY(sending.Start());
-        sending.platform->RunHwp(u"HwpApp : 8.0"_s);
-        QPlainTextEdit* memo = sending.w->WordS.Memo1;
-        QVERIFY(sending.w->CheckHwpRunning());
+        FPlatform->RunHwp(u"HwpApp : 8.0"_s);
+        QPlainTextEdit* memo = FWindow->WordS.Memo1;
+        QVERIFY(FWindow->CheckHwpRunning());
 
         memo->appendPlainText(u"<MSG>\n\n"_s);
         memo->appendPlainText(u"(창 1:1, MSG) 『First this』\n\n"_s);
-        sending.w->HandOverToHwp();
+        FWindow->HandOverToHwp();
         QCOMPARE(memo->toPlainText(), QString());
-        sending.w->HandOverToHwp();  // a translation without hits stages nothing
+        FWindow->HandOverToHwp();  // a translation without hits stages nothing
         memo->appendPlainText(u"(창 1:1, 개정) 『태초에』\n\n"_s);
-        sending.w->HandOverToHwp();
-        sending.platform->LetHwpCatchUp();
+        FWindow->HandOverToHwp();
+        FPlatform->LetHwpCatchUp();
 
-        QCOMPARE(sending.platform->PastedTexts(),
+        QCOMPARE(FPlatform->PastedTexts(),
                  (QStringList{u"<MSG>\n\n\n(창 1:1, MSG) 『First this』\n\n"_s, u"(창 1:1, 개정) 『태초에』\n\n"_s}));
         QCOMPARE(QApplication::clipboard()->mimeData()->formats(), QStringList{u"text/plain"_s});
     }
 
     void wordInsert_goesToTheAttachedWordInOrder()
     {
-        TSendingWindow sending;
-        QVERIFY(sending.Start());
-        QVERIFY_THROWS_EXCEPTION(AutomationError, sending.w->WordInsert(u"before any attach"_s));
-        sending.platform->RunWord();
-        QVERIFY(sending.w->AttachToWord());
-        sending.w->WordInsert(u"<개정>\n\n"_s);
-        sending.w->WordInsert(u"(창 1:1) 『태초에』\n\n"_s);
-        QCOMPARE(sending.platform->InsertedTexts(), (QStringList{u"<개정>\n\n"_s, u"(창 1:1) 『태초에』\n\n"_s}));
+        QVERIFY_THROWS_EXCEPTION(AutomationError, FWindow->WordInsert(u"before any attach"_s));
+        FPlatform->RunWord();
+        QVERIFY(FWindow->AttachToWord());
+        FWindow->WordInsert(u"<개정>\n\n"_s);
+        FWindow->WordInsert(u"(창 1:1) 『태초에』\n\n"_s);
+        QCOMPARE(FPlatform->InsertedTexts(), (QStringList{u"<개정>\n\n"_s, u"(창 1:1) 『태초에』\n\n"_s}));
     }
 };
 

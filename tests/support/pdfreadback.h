@@ -1,0 +1,17 @@
+#pragma once
+
+// Printing into a PDF file instead of through the print dialog, and reading the file back
+// with poppler-utils.
+
+#include "exchange/widgets/paneprint.h"
+
+#include <QString>
+
+// A print-dialog hook that sends the job into the PDF file; with accept false it plays a cancel.
+PrintDialogHook PrintIntoPdf(const QString& pdfPath, bool accept = true);
+
+// The text pdftotext finds.
+QString PdfText(const QString& pdfPath);
+// The document's title and page count as pdfinfo reports them.
+QString PdfTitle(const QString& pdfPath);
+int PdfPageCount(const QString& pdfPath);
