@@ -9,22 +9,33 @@ TDataFolder::TDataFolder(TMode mode) : FMode(mode)
 {
 }
 
-bool TDataFolder::AddBundled(const QStringList& fileNames)
+QStringList BundledFileNames()
+{
+    return QDir(TestDataDir()).entryList({QStringLiteral("*.bdf")}, QDir::Files);
+}
+
+bool PlaceBundledFiles(const QString& dir, const QStringList& fileNames, TDataFolder::TMode mode)
 {
     for (const QString& name : fileNames) {
         const QString source = TestDataDir() + name;
-        const QString target = Path() + name;
+        const QString target = dir + name;
         QFile::remove(target);
-        const bool placed = FMode == TMode::Link ? QFile::link(source, target) : QFile::copy(source, target);
+        const bool placed = mode == TDataFolder::TMode::Link ? QFile::link(source, target)
+                                                             : QFile::copy(source, target);
         if (!placed)
             return false;
     }
     return true;
 }
 
+bool TDataFolder::AddBundled(const QStringList& fileNames)
+{
+    return PlaceBundledFiles(Path(), fileNames, FMode);
+}
+
 bool TDataFolder::AddAllBundled()
 {
-    return AddBundled(QDir(TestDataDir()).entryList({QStringLiteral("*.bdf")}, QDir::Files));
+    return AddBundled(BundledFileNames());
 }
 
 bool TDataFolder::WriteFile(const QString& fileName, const QByteArray& bytes)

@@ -32,3 +32,8 @@ private:
     TMode FMode;
     QTemporaryDir FDir;
 };
+
+// The names of the bundled .bdf files.
+QStringList BundledFileNames();
+// Puts bundled files into dir (ending in '/'), such as the folder of a window fixture.
+bool PlaceBundledFiles(const QString& dir, const QStringList& fileNames, TDataFolder::TMode mode);

@@ -1,0 +1,437 @@
+// The lookup mode in the real main window: entry aids, lists, stepping, history, the pane's
+// settings and what the mode saves, with the bundled Bible texts beside the settings.
+
+#include "app/widgets/fsarovel.h"
+#include "app/widgets/sarovelapp.h"
+#include "settings/widgets/colorlist.h"
+#include "store/biblefile.h"
+#include "support/datafolder.h"
+#include "support/fakewordprocessors.h"
+#include "support/windowfixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString P2v13 = u"이 무리는 정직한 길을 떠나 어두운 길로 행하며"_s;
+const QString P2v14 = u"행악하기를 기뻐하며 악인의 패역을 즐거워하나니"_s;
+const QString P2v15 = u"그 길은 구부러지고 그 행위는 패역하니라"_s;
+const QString G1v1Line = u"(창 1:1, 개역) 『태초에 하나님이 천지를 창조하시니라』"_s;
+
+// QTest's key clicks know ASCII only; a Hangul syllable comes as a key event with its text.
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// A window in the lookup mode with only 개역한글판 ticked and the bundled texts beside it.
+struct TLookupWindow {
+    TWindowFixture fixture;
+    TfrmSarovel* w = nullptr;
+    TFakeWordProcessors* wordProcessors = nullptr;
+
+    bool Start()
+    {
+        const QString dir = QFileInfo(fixture.SettingsPath()).absolutePath() + u'/';
+        if (!PlaceBundledFiles(dir, BundledFileNames(), TDataFolder::TMode::Link))
+            return false;
+        fixture.Write(u"윈도우"_s, u"최종"_s, u"성경절찾기"_s);
+        for (const QString& key : {u"바른성경"_s, u"바른국한문"_s})
+            fixture.Write(u"성경절찾기"_s, key, u"0"_s);
+        fixture.Write(u"성경절찾기"_s, u"개역한글판"_s, u"1"_s);
+        w = fixture.Start();
+        if (!w || w->CurrentMode() != TMode::ClaS)
+            return false;
+        auto fake = std::make_unique<TFakeWordProcessors>([] { return QApplication::clipboard()->text(); });
+        wordProcessors = fake.get();
+        w->UseWordProcessorPlatform(std::move(fake));
+        return true;
+    }
+
+    // As the user does it: type into the entry field and press Enter.
+    void LookUp(const QString& reference) const
+    {
+        w->ClaS.edClaSWord->clear();
+        TypeText(w->ClaS.edClaSWord, reference);
+        QTest::keyClick(w->ClaS.edClaSWord, Qt::Key_Return);
+    }
+
+    QString Entry() const { return w->ClaS.edClaSWord->text(); }
+    QStringList PaneLines() const { return w->ClaS.ClaSRE1->toPlainText().split(u'\n'); }
+    QToolButton* Button(const QString& name) const { return w->findChild<QToolButton*>(name); }
+};
+
+// Key names of a section in the order the file holds them.
+QStringList SectionKeys(const QByteArray& bytes, const QString& section)
+{
+    QStringList keys;
+    bool inSection = false;
+    for (const QString& line : SplitTextLines(DecodeText(bytes))) {
+        if (line.startsWith(u'['))
+            inSection = line == u'[' + section + u']';
+        else if (inSection && line.contains(u'='))
+            keys << line.left(line.indexOf(u'='));
+    }
+    return keys;
+}
+
+void PickListItem(QComboBox* list, const QString& text)
+{
+    list->setCurrentIndex(list->findText(text));
+    emit list->textActivated(list->currentText());
+}
+
+} // namespace
+
+class tst_lookuppanel : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpApplication(*qApp); }
+
+    void firstEntryWithoutSettings()
+    {
+        TWindowFixture fixture;
+        TfrmSarovel* w = fixture.Start();
+        QVERIFY(w);
+        w->btnClaSClick();
+        QCOMPARE(w->ClaS.edClaSWord->text(), u"창 1:1"_s);
+        QCOMPARE(w->ClaS.ClaSRE1->font().family(), u"맑은 고딕"_s);
+        QCOMPARE(w->ClaS.ClaSRE1->font().pointSize(), 11);
+        QCOMPARE(w->ClaS.cbClaSFSize->currentText(), u"11"_s);
+        QCOMPARE(w->ClaS.edClaSIndent->text(), u"40"_s);
+        QCOMPARE(w->ClaS.ClaSRE1->document()->firstBlock().blockFormat().leftMargin(), 40.0);
+        QCOMPARE(w->ClaS.ClaSRE1->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(w->ClaS.ClaSRE1->palette().color(QPalette::Base), QColor(249, 245, 238));
+        QCOMPARE(w->ClaS.btnClaSBColor->palette().color(QPalette::ButtonText), QColor(249, 245, 238));
+        QVERIFY(w->TBWordS.cbWordSVName->isChecked());
+        QVERIFY(w->TBWordS.cbWordSAfterDel->isChecked());
+        QVERIFY(!w->TBWordS.cbWordSEmptyLine->isChecked());
+        QVERIFY(!w->TBWordS.cbWordToHan->isChecked());
+        QVERIFY(!w->TBWordS.cbWordToMSWord->isChecked());
+        QCOMPARE(w->ClaS.cbBible->count(), 66);
+        QCOMPARE(w->ClaS.cbBible->itemText(65), u"66 계"_s);
+        QCOMPARE(w->ClaS.cbBible->currentText(), QString());
+        QCOMPARE(w->StatusText(), u" 성경절찾기"_s);
+        QCOMPARE(w->ClaS.ClaSRE1->toPlainText(), QString());  // entering runs no lookup
+    }
+
+    void typingAvoidsTheShiftKey_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("창 12;1") << u"창 12;1"_s << u"창 12:1"_s;
+        QTest::newRow("창 12:1.3") << u"창 12:1.3"_s << u"창 12:1,3"_s;
+        QTest::newRow("quotation mark for the dash") << u"창 12;1\"5"_s << u"창 12:1-5"_s;
+    }
+    void typingAvoidsTheShiftKey()
+    {
+        QFETCH(QString, typed);
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        QLineEdit* entry = lookup.w->ClaS.edClaSWord;
+        entry->clear();
+        TypeText(entry, typed);
+        QTEST(entry->text(), "shown");
+        QCOMPARE(entry->cursorPosition(), entry->text().size());
+    }
+
+    void lookupFillsThePane()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.w->ClaS.ClaSRE1->setPlainText(u"earlier output"_s);
+        lookup.LookUp(u"잠 2:13-15"_s);
+        QCOMPARE(lookup.PaneLines(),
+                 (QStringList{u"(잠 2:13-15, 개역) 『[13] %1 [14] %2 [15] %3』"_s.arg(P2v13, P2v14, P2v15), QString()}));
+        QCOMPARE(lookup.w->StatusText(), u"잠 2:13-15"_s);
+        QCOMPARE(lookup.fixture.Messages, QStringList());
+        QVERIFY(lookup.w->ClaS.edClaSWord->hasFocus());
+        QCOMPARE(lookup.w->ClaS.edClaSWord->selectedText(), u"잠 2:13-15"_s);
+        QCOMPARE(lookup.w->ClaS.ClaSRE1->document()->firstBlock().blockFormat().leftMargin(), 40.0);
+    }
+
+    void withoutClearingEachLookupAppends()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.w->TBWordS.cbWordSAfterDel->setChecked(false);
+        lookup.LookUp(u"창 1:1"_s);
+        lookup.LookUp(u"창 1:1"_s);
+        QCOMPARE(lookup.PaneLines(), (QStringList{G1v1Line, G1v1Line}));
+    }
+
+    void notFoundShowsTheMessageAndAddsNoHistory()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.LookUp(u"창 12:50-12:60"_s);
+        QCOMPARE(lookup.fixture.Messages, QStringList{u"찾는 성경절이 없습니다."_s});
+        lookup.Button(u"btnHistory"_s)->click();
+        QCOMPARE(lookup.w->ClaS.LB->count(), 0);
+    }
+
+    void bookListPutsTheNewBookBeforeTheOldNumbers()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        TClaSControls& c = lookup.w->ClaS;
+        c.cbChapter->setEditText(u"3"_s);
+        c.cbClause->setEditText(u"14"_s);
+        PickListItem(c.cbBible, u"02 출"_s);
+        QCOMPARE(lookup.Entry(), u"출 3:14"_s);
+        QCOMPARE(c.cbChapter->count(), 40);
+        QCOMPARE(c.cbChapter->itemText(39), u"40"_s);
+        QCOMPARE(c.cbChapter->currentText(), QString());
+
+        PickListItem(c.cbChapter, u"20"_s);
+        QCOMPARE(lookup.Entry(), u"출 20:14"_s);
+        QCOMPARE(c.cbClause->count(), 26);
+        PickListItem(c.cbClause, u"17"_s);
+        QCOMPARE(lookup.Entry(), u"출 20:17"_s);
+        QCOMPARE(c.ClaSRE1->toPlainText(), QString());  // the lists run no lookup
+    }
+
+    void stepButtonsWrapAtTheBiblesEnds_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("next verse from 계 22:21") << u"계 22:21"_s << u"btnJeolNext"_s << u"창 1:1"_s;
+        QTest::newRow("previous verse from 창 1:1") << u"창 1:1"_s << u"btnJeolPrior"_s << u"계 22:21"_s;
+        QTest::newRow("previous chapter from 창 1:5") << u"창 1:5"_s << u"btnChapPrior"_s << u"계 22:21"_s;
+        QTest::newRow("next chapter from 계 22:3") << u"계 22:3"_s << u"btnChapNext"_s << u"창 1:1"_s;
+        QTest::newRow("previous book from 창 3:1") << u"창 3:1"_s << u"btnBookPrior"_s << u"계 22:21"_s;
+        QTest::newRow("next book from 계 3:1") << u"계 3:1"_s << u"btnBookNext"_s << u"창 1:1"_s;
+        QTest::newRow("next verse after 창 12:1-5") << u"창 12:1-5"_s << u"btnJeolNext"_s << u"창 12:6"_s;
+    }
+    void stepButtonsWrapAtTheBiblesEnds()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, button);
+        QFETCH(QString, to);
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.LookUp(from);
+        lookup.Button(button)->click();
+        QCOMPARE(lookup.Entry(), to);
+        QCOMPARE(lookup.PaneLines().size(), 1);
+        QVERIFY2(lookup.PaneLines()[0].startsWith(u'(' + to + u", 개역) 『"_s), qPrintable(lookup.PaneLines()[0]));
+    }
+
+    void functionKeysStepLikeTheButtons_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("F6 previous book") << int(Qt::Key_F6) << u"창 50:26"_s;
+        QTest::newRow("F7 previous chapter") << int(Qt::Key_F7) << u"출 2:25"_s;
+        QTest::newRow("F8 previous verse") << int(Qt::Key_F8) << u"출 2:25"_s;
+        QTest::newRow("F9 next verse") << int(Qt::Key_F9) << u"출 3:2"_s;
+        QTest::newRow("F10 next chapter") << int(Qt::Key_F10) << u"출 4:1"_s;
+        QTest::newRow("F11 next book") << int(Qt::Key_F11) << u"레 1:1"_s;
+    }
+    void functionKeysStepLikeTheButtons()
+    {
+        QFETCH(int, key);
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.LookUp(u"출 3:1"_s);
+        QTest::keyClick(lookup.w->ClaS.edClaSWord, Qt::Key(key));
+        QTEST(lookup.Entry(), "to");
+        QCOMPARE(lookup.w->StatusText(), lookup.Entry());
+    }
+
+    void historyBackAndForward()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        for (const QString& reference : {u"창 1:1"_s, u"창 1:2"_s, u"창 1:3"_s})
+            lookup.LookUp(reference);
+        const QStringList presses{u"btnToLeft"_s, u"btnToLeft"_s, u"btnToLeft"_s, u"btnToRight"_s};
+        const QStringList shown{u"창 1:2"_s, u"창 1:1"_s, u"창 1:1"_s, u"창 1:2"_s};
+        for (int i = 0; i < presses.size(); ++i) {
+            lookup.Button(presses[i])->click();
+            QCOMPARE(lookup.Entry(), shown[i]);
+            QCOMPARE(lookup.w->StatusText(), shown[i]);
+        }
+        lookup.LookUp(u"창 1:4"_s);
+
+        lookup.Button(u"btnHistory"_s)->click();
+        QListWidget* list = lookup.w->ClaS.LB;
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->count(), 4);
+        QCOMPARE(list->item(3)->text(), u"창 1:4"_s);
+        QCOMPARE(list->currentRow(), 3);
+        QCOMPARE(list->height(), 4 * 14 + 5);
+    }
+
+    void historyListArrowKeysMoveWithoutLookingUp()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        for (const QString& reference : {u"창 1:1"_s, u"창 1:2"_s, u"창 1:3"_s})
+            lookup.LookUp(reference);
+        lookup.Button(u"btnHistory"_s)->click();
+        QListWidget* list = lookup.w->ClaS.LB;
+        QTRY_VERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(lookup.Entry(), u"창 1:3"_s);
+        QVERIFY(list->isVisible());
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(lookup.Entry(), u"창 1:2"_s);
+        QCOMPARE(lookup.PaneLines()[0].left(8), u"(창 1:2, "_s);
+        QTRY_VERIFY(!list->isVisible());  // the lookup's focus on the entry field closes it
+
+        lookup.Button(u"btnHistory"_s)->click();
+        QCOMPARE(list->currentRow(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QCOMPARE(lookup.Entry(), u"창 1:1"_s);
+        QCOMPARE(list->count(), 3);  // history moves add nothing
+    }
+
+    void emptyIndentBecomesZero()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.LookUp(u"잠 2:13-15"_s);
+        lookup.w->ClaS.edClaSIndent->clear();
+        QCOMPARE(lookup.w->ClaS.edClaSIndent->text(), u"0"_s);
+        for (QTextBlock block = lookup.w->ClaS.ClaSRE1->document()->begin(); block.isValid(); block = block.next())
+            QCOMPARE(block.blockFormat().leftMargin(), 0.0);
+        QCOMPARE(lookup.fixture.Errors, QStringList());
+    }
+
+    void saveWritesTheKeysInOrder()
+    {
+        TWindowFixture fixture;
+        TfrmSarovel* w = fixture.Start();
+        QVERIFY(w);
+        w->btnClaSClick();
+        w->btnWordSClick();
+        const QStringList keys = SectionKeys(fixture.SettingsBytes(), u"성경절찾기"_s);
+        const QStringList own{u"성경절한글로"_s, u"성경절MSWord로"_s, u"지운후에"_s, u"책번호"_s, u"장번호"_s,
+                              u"절번호"_s, u"글꼴색상"_s, u"배경색상"_s, u"글꼴이름"_s, u"글꼴크기"_s,
+                              u"빈줄"_s, u"들여쓰기"_s, u"판명추가"_s};
+        QCOMPARE(keys.mid(0, own.size()), own);
+        QCOMPARE(keys.size(), own.size() + VersionCount);
+        QCOMPARE(keys.at(own.size()), u"바른성경"_s);
+        QCOMPARE(fixture.Read(u"성경절찾기"_s, u"배경색상"_s), u"15660537"_s);
+        QCOMPARE(fixture.Read(u"성경절찾기"_s, u"글꼴이름"_s), u"맑은 고딕"_s);
+    }
+
+    void positionAndHistorySurviveAModeSwitch()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.LookUp(u"창 5-7"_s);
+        lookup.w->btnWordSClick();
+        QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"장번호"_s), u"7"_s);
+        QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"절번호"_s), u"1"_s);
+        lookup.w->btnClaSClick();
+        lookup.Button(u"btnJeolNext"_s)->click();
+        QCOMPARE(lookup.Entry(), u"창 7:2"_s);
+        lookup.Button(u"btnToLeft"_s)->click();
+        QCOMPARE(lookup.Entry(), u"창 5-7"_s);
+    }
+
+    void sizeOrIndentThatIsNotANumberStillSavesTheTicks()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.w->ClaS.cbClaSFSize->setCurrentText(u"14"_s);
+        lookup.w->ClaS.cbClaSFSize->setCurrentText(u"abc"_s);
+        lookup.w->ClaS.edClaSIndent->setText(u"x"_s);
+        QCOMPARE(lookup.fixture.Errors.size(), 2);  // typing them is refused as before
+        QCOMPARE(lookup.w->ClaS.ClaSRE1->font().pointSize(), 14);
+
+        lookup.w->btnWordSClick();
+        QCOMPARE(lookup.w->CurrentMode(), TMode::WordS);
+        QCOMPARE(lookup.fixture.Messages.size(), 1);
+        QVERIFY(lookup.fixture.Messages[0].contains(u"'abc'"_s));
+        QVERIFY(lookup.fixture.Messages[0].contains(u"'x'"_s));
+        QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"글꼴크기"_s), u"14"_s);
+        QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"들여쓰기"_s), u"40"_s);
+        QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"개역한글판"_s), u"1"_s);
+        QCOMPARE(lookup.w->ClaS.cbClaSFSize->currentText(), u"14"_s);
+    }
+
+    void colourButtonsSetThePane()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        SetColorDialogHook([](QWidget*, const QColor&) { return std::optional<QColor>(QColor(0, 0, 255)); });
+        lookup.Button(u"btnClaSFColor"_s)->click();
+        SetColorDialogHook([](QWidget*, const QColor&) { return std::optional<QColor>(); });
+        lookup.Button(u"btnClaSBColor"_s)->click();  // cancelled: nothing changes
+        SetColorDialogHook({});
+        QCOMPARE(lookup.w->ClaS.ClaSRE1->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(lookup.w->ClaS.btnClaSFColor->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+        lookup.w->btnWordSClick();
+        QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"글꼴색상"_s), u"16711680"_s);
+        QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"배경색상"_s), u"15660537"_s);
+    }
+
+    void hwpReceivesTheLookupInsteadOfThePane()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.wordProcessors->RunHwp(u"HwpApp : 8.0"_s);
+        lookup.wordProcessors->RunWord();
+        lookup.w->TBWordS.cbWordToHan->setChecked(true);
+        lookup.w->TBWordS.cbWordToMSWord->setChecked(true);
+        lookup.w->ClaS.ClaSRE1->setPlainText(u"earlier output"_s);
+        lookup.LookUp(u"창 1:1"_s);
+        lookup.wordProcessors->LetHwpCatchUp();
+        QCOMPARE(lookup.wordProcessors->PastedTexts(), QStringList{G1v1Line + u"\n\n"_s});
+        QCOMPARE(lookup.wordProcessors->InsertedTexts(), QStringList());
+        QCOMPARE(lookup.w->ClaS.ClaSRE1->toPlainText(), QString());  // "지움" still clears it
+        QCOMPARE(lookup.w->WordS.Memo1->toPlainText(), QString());
+    }
+
+    void hwpNotRunningStopsBeforeAnything()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.w->TBWordS.cbWordToHan->setChecked(true);
+        lookup.w->ClaS.ClaSRE1->setPlainText(u"earlier output"_s);
+        lookup.LookUp(u"창 1:1"_s);
+        QCOMPARE(lookup.fixture.Messages,
+                 QStringList{u"한글 2010으로 보내기 위해서는 먼저 한글 2010이 실행되어 있어야 합니다."_s});
+        QCOMPARE(lookup.w->ClaS.ClaSRE1->toPlainText(), u"earlier output"_s);
+    }
+
+    void wordReceivesEachText()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.wordProcessors->RunWord();
+        lookup.w->TBWordS.cbWordToMSWord->setChecked(true);
+        lookup.LookUp(u"창 1:1"_s);
+        QCOMPARE(lookup.wordProcessors->InsertedTexts(), QStringList{G1v1Line + u"\n\n"_s});
+        QCOMPARE(lookup.w->ClaS.ClaSRE1->toPlainText(), QString());
+    }
+};
+
+QTEST_MAIN(tst_lookuppanel)
+#include "tst_lookuppanel.moc"
