@@ -44,6 +44,9 @@ private slots:
     void init();
     void cleanup();
 
+    void colorValues_data();
+    void colorValues();
+
     void showWithoutFile_showsDefaultsAndCreatesNothing();
     void showReadsEverySetting();
     void outputFormatChecksItsRadioButton_data();
@@ -138,6 +141,33 @@ QByteArray TestConfigDialog::SettingsBytes() const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+void TestConfigDialog::colorValues_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QColor>("drawn");
+    QTest::addColumn<bool>("rgb"); // an RGB value comes back from its colour
+    const QPalette palette = QApplication::palette();
+    QTest::newRow("255 is red") << 255 << QColor(255, 0, 0) << true;
+    QTest::newRow("16711680 is blue") << 16711680 << QColor(0, 0, 255) << true;
+    QTest::newRow("32768 is green") << 32768 << QColor(0, 128, 0) << true;
+    QTest::newRow("0x00BBGGRR") << 0x563412 << QColor(0x12, 0x34, 0x56) << true;
+    QTest::newRow("button face") << ClBtnFace << palette.color(QPalette::Button) << false;
+    QTest::newRow("window") << -2147483643 << palette.color(QPalette::Base) << false;
+    QTest::newRow("window text") << -2147483640 << palette.color(QPalette::Text) << false;
+    QTest::newRow("no system colour 25") << SystemColorValue(25) << QColor(Qt::black) << false;
+}
+
+void TestConfigDialog::colorValues()
+{
+    QFETCH(int, value);
+    QFETCH(QColor, drawn);
+    QFETCH(bool, rgb);
+    QCOMPARE(ColorFromSettingsValue(value), drawn);
+    if (rgb)
+        QCOMPARE(SettingsValueFromColor(drawn), value);
+    QCOMPARE(IsSystemColorValue(value), !rgb);
 }
 
 void TestConfigDialog::showWithoutFile_showsDefaultsAndCreatesNothing()
