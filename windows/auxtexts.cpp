@@ -61,7 +61,10 @@ QString VersionFromCaption(const QString& caption)
     return version.match(caption).captured();
 }
 
-QString HelpFilePath() { return ExeDir() + u"srvl.chm"_s; }
+QString HelpFilePath()
+{
+    return ExeDir() + u"srvl.chm"_s;
+}
 
 QString HomePageAddress(const TSettingsFile& settings)
 {

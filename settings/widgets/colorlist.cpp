@@ -8,7 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 constexpr int ValueRole = Qt::UserRole;
 constexpr int VisibleRows = 16;
@@ -32,7 +33,10 @@ QIcon Swatch(int value)
 
 } // namespace
 
-void SetColorDialogHook(ColorDialogHook hook) { ColorDialogHookSlot() = std::move(hook); }
+void SetColorDialogHook(ColorDialogHook hook)
+{
+    ColorDialogHookSlot() = std::move(hook);
+}
 
 std::optional<QColor> AskForColor(QWidget* parent, const QColor& initial)
 {
@@ -62,7 +66,10 @@ void TColorList::AddNamedColors()
     }
 }
 
-int TColorList::Value() const { return itemData(currentIndex(), ValueRole).toInt(); }
+int TColorList::Value() const
+{
+    return itemData(currentIndex(), ValueRole).toInt();
+}
 
 void TColorList::SetValue(int value)
 {

@@ -11,13 +11,15 @@
 #include <optional>
 
 // Asks the user for a colour; nothing when the user cancels. Tests install their own.
-using ColorDialogHook = std::function<std::optional<QColor>(QWidget* parent, const QColor& initial)>;
+using ColorDialogHook =
+    std::function<std::optional<QColor>(QWidget* parent, const QColor& initial)>;
 // An empty hook restores the real colour dialog.
 void SetColorDialogHook(ColorDialogHook hook);
 // The colour dialog (or the test's hook); nothing when the user cancels.
 std::optional<QColor> AskForColor(QWidget* parent, const QColor& initial);
 
-class TColorList final : public QComboBox {
+class TColorList final : public QComboBox
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TColorList)
 

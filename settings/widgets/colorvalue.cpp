@@ -8,9 +8,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
-constexpr int Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr int Rgb(int r, int g, int b)
+{
+    return r | (g << 8) | (b << 16);
+}
 
 // Where each system colour is found in a Qt palette.
 struct TSystemColorSource {
@@ -60,7 +64,10 @@ const TSystemColorSource* FindSystemColorSource(int index)
     return found == SystemColorSources.end() ? nullptr : &*found;
 }
 
-int SystemColorIndex(int value) { return value & 0xFF; }
+int SystemColorIndex(int value)
+{
+    return value & 0xFF;
+}
 
 // The sixteen standard colours followed by the four extended ones.
 const std::array<TNamedColor, 20>& NamedRgbColors()
@@ -115,7 +122,10 @@ std::span<const TNamedColor> SystemColors()
     return colors;
 }
 
-bool IsSystemColorValue(int value) { return value < 0; }
+bool IsSystemColorValue(int value)
+{
+    return value < 0;
+}
 
 QColor ColorFromSettingsValue(int value)
 {

@@ -12,7 +12,10 @@
 
 constexpr int SystemColorFlag = static_cast<int>(0x80000000u);
 
-constexpr int SystemColorValue(int index) { return SystemColorFlag | index; }
+constexpr int SystemColorValue(int index)
+{
+    return SystemColorFlag | index;
+}
 
 // The system colours the program knows, by their index in the settings value.
 enum TSystemColorIndex : int {

@@ -21,7 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QString WordSSection = u"성구찾기"_s;
 const QString StayOnTopKey = u"항상위에"_s;
@@ -32,8 +33,8 @@ constexpr int DefaultOutputFormat = 1;
 
 const QStringList HwpVersions{u"한글 2002"_s, u"한글 2004"_s, u"한글 2005"_s, u"한글 2007"_s,
                               u"한글 2010"_s};
-const QStringList BracketValues{u"없음"_s, u"()"_s, u"[]"_s, u"<>"_s, u"{}"_s, u"“”"_s,
-                                u"‘’"_s, u"〔〕"_s, u"《》"_s, u"「」"_s, u"『』"_s, u"【】"_s};
+const QStringList BracketValues{u"없음"_s, u"()"_s,   u"[]"_s,   u"<>"_s,   u"{}"_s,   u"“”"_s,
+                                u"‘’"_s,   u"〔〕"_s, u"《》"_s, u"「」"_s, u"『』"_s, u"【】"_s};
 
 // The keys each kind of control edits, in the order the save writes them.
 const QString Word1Key = u"낱말1"_s;
@@ -166,13 +167,17 @@ TfrmConfig::TfrmConfig(QWidget* owner)
 
 TfrmConfig::~TfrmConfig() = default;
 
-TfrmOutputSam* TfrmConfig::OutputExample() const { return FOutputSam; }
+TfrmOutputSam* TfrmConfig::OutputExample() const
+{
+    return FOutputSam;
+}
 
 void TfrmConfig::BuildGeneralGroup()
 {
     QGroupBox* group = MakeGroup(this, u" 일반 설정 "_s, QRect(8, 6, 540, 64));
     QFrame* panel = MakePanel(group, QRect(8, 20, 524, 36));
-    cbStayOnTop = MakeButton<QCheckBox>(panel, u"cbStayOnTop"_s, u"창을 항상 앞에(&A)"_s, QPoint(14, 9));
+    cbStayOnTop =
+        MakeButton<QCheckBox>(panel, u"cbStayOnTop"_s, u"창을 항상 앞에(&A)"_s, QPoint(14, 9));
     cbHWPVersion = Named(new QComboBox(panel), u"cbHWPVersion"_s, QRect(404, 7, 108, 22));
     cbHWPVersion->addItems(HwpVersions);
     MakeLabel(panel, u"아래아 한글 버전(&H) : "_s, QPoint(272, 11), cbHWPVersion);
@@ -207,15 +212,18 @@ void TfrmConfig::BuildLookupGroup()
     rbtn3 = MakeButton<QRadioButton>(format, u"rbtn3"_s, u"절 번호 없이(&7)"_s, QPoint(24, 78));
     rbtn4 = MakeButton<QRadioButton>(format, u"rbtn4"_s, u"책장절 모두(&8)"_s, QPoint(24, 100));
     rbtn2->setChecked(true);
-    Button2 = Named(new QPushButton(u"형식보기(&V)"_s, format), u"Button2"_s,
-                    QRect(150, 32, 92, 26));
+    Button2 =
+        Named(new QPushButton(u"형식보기(&V)"_s, format), u"Button2"_s, QRect(150, 32, 92, 26));
     connect(Button2, &QPushButton::clicked, this, &TfrmConfig::Button2Click);
-    cbJangFront = MakeButton<QCheckBox>(format, u"cbJangFront"_s, u"장절을 앞에(&F)"_s, QPoint(150, 78));
+    cbJangFront =
+        MakeButton<QCheckBox>(format, u"cbJangFront"_s, u"장절을 앞에(&F)"_s, QPoint(150, 78));
 
     QFrame* nameLines = MakePanel(group, QRect(274, 156, 258, 132));
     MakeLabel(nameLines, u"[빈 줄에 번역판명 추가]"_s, QPoint(12, 10));
-    cbLineWord = MakeButton<QCheckBox>(nameLines, u"cbLineWord"_s, u"성구 찾기(&O)"_s, QPoint(24, 38));
-    cbLineCla = MakeButton<QCheckBox>(nameLines, u"cbLineCla"_s, u"성경절 찾기(&Z)"_s, QPoint(24, 66));
+    cbLineWord =
+        MakeButton<QCheckBox>(nameLines, u"cbLineWord"_s, u"성구 찾기(&O)"_s, QPoint(24, 38));
+    cbLineCla =
+        MakeButton<QCheckBox>(nameLines, u"cbLineCla"_s, u"성경절 찾기(&Z)"_s, QPoint(24, 66));
 }
 
 void TfrmConfig::BuildViewGroup()
@@ -259,7 +267,8 @@ void TfrmConfig::LoadFrom(const TSettingsFile& ini)
     for (const TColorKey& entry : ColorKeys)
         (this->*entry.FList)->SetValue(ini.ReadInteger(WordSSection, *entry.FKey, entry.FDefault));
     for (const TBracketKey& entry : BracketKeys) {
-        const QString value = ini.ReadString(Section, *entry.FKey, QString::fromUtf16(entry.FDefault));
+        const QString value =
+            ini.ReadString(Section, *entry.FKey, QString::fromUtf16(entry.FDefault));
         (this->*entry.FList)->setEditText(value);
     }
     for (const TSwitchKey& entry : SwitchKeys)
@@ -326,7 +335,10 @@ void TfrmConfig::Button2Click()
     FOutputSam->activateWindow();
 }
 
-void TfrmConfig::CloseOutputExample() { delete FOutputSam.data(); }
+void TfrmConfig::CloseOutputExample()
+{
+    delete FOutputSam.data();
+}
 
 void TfrmConfig::done(int result)
 {

@@ -14,7 +14,8 @@ class TColorList;
 class TSettingsFile;
 class TfrmOutputSam;
 
-class TfrmConfig final : public QDialog {
+class TfrmConfig final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfrmConfig)
 

@@ -24,10 +24,14 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // The example is laid out for a fixed-pitch font in which a Hangul syllable takes two columns.
-int ColumnWidth(QChar c) { return c.unicode() >= 0x1100 ? 2 : 1; }
+int ColumnWidth(QChar c)
+{
+    return c.unicode() >= 0x1100 ? 2 : 1;
+}
 
 QString FromColumn(const QString& line, int column)
 {
@@ -107,21 +111,21 @@ void TestAuxWindows::aboutBoxShowsVersionWhateverTheSuffix()
     QFETCH(QString, caption);
     QString shown;
     QPoint labelAt;
-    QVERIFY(WhileModalOf<TfrmAbout>([&] { ShowAboutBox(nullptr, caption); },
-                                    [&](TfrmAbout& about) {
-                                        shown = about.lbVersion->text();
-                                        labelAt = about.lbVersion->pos();
-                                        QCOMPARE(about.size(), QSize(220, 167));
-                                        const Qt::WindowFlags flags = about.windowFlags();
-                                        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
-                                        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
-                                        const QFont font = about.lbVersion->font();
-                                        QCOMPARE(font.family(), u"MS Sans Serif"_s);
-                                        QCOMPARE(font.pixelSize(), 15);
-                                        QVERIFY(font.bold());
-                                        QCOMPARE(about.lbVersion->palette().color(QPalette::WindowText),
-                                                 QColor(0, 128, 0));
-                                    }));
+    QVERIFY(WhileModalOf<TfrmAbout>(
+        [&] { ShowAboutBox(nullptr, caption); },
+        [&](TfrmAbout& about) {
+            shown = about.lbVersion->text();
+            labelAt = about.lbVersion->pos();
+            QCOMPARE(about.size(), QSize(220, 167));
+            const Qt::WindowFlags flags = about.windowFlags();
+            QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+            QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+            const QFont font = about.lbVersion->font();
+            QCOMPARE(font.family(), u"MS Sans Serif"_s);
+            QCOMPARE(font.pixelSize(), 15);
+            QVERIFY(font.bold());
+            QCOMPARE(about.lbVersion->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        }));
     QCOMPARE(shown, u"3.7.7"_s);
     QCOMPARE(labelAt, QPoint(154, 20));
     QCOMPARE(VersionFromCaption(u"사로벨"_s), QString());
@@ -264,7 +268,8 @@ void TestAuxWindows::outputExampleQuotesTheBundledVerses()
     // The cut lines quote the beginning of each verse.
     for (int i = 0; i < 3; ++i) {
         const QString perLine = FromColumn(lines[6 + i], TextColumn + (i == 0 ? 6 : 5));
-        QVERIFY2(verses[i].startsWith(perLine.left(perLine.indexOf(u"..."_s))), qPrintable(perLine));
+        QVERIFY2(verses[i].startsWith(perLine.left(perLine.indexOf(u"..."_s))),
+                 qPrintable(perLine));
         const QString quoted = FromColumn(lines[14 + i], TextColumn + 1);
         QVERIFY2(verses[i].startsWith(quoted.left(quoted.indexOf(u"..."_s))), qPrintable(quoted));
     }

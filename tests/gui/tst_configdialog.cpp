@@ -26,7 +26,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QString General = u"기타"_s;
 const QString WordS = u"성구찾기"_s;
@@ -269,8 +270,8 @@ void TestConfigDialog::captionsAndBracketValues()
         QVERIFY(group->font().bold());
         QCOMPARE(group->palette().color(QPalette::WindowText), QColor(Qt::blue));
     }
-    QCOMPARE(groups, (QStringList{u" 일반 설정 "_s, u" 성구,  성경절 찾기 설정 "_s,
-                                  u" 성경보기 설정 "_s}));
+    QCOMPARE(groups,
+             (QStringList{u" 일반 설정 "_s, u" 성구,  성경절 찾기 설정 "_s, u" 성경보기 설정 "_s}));
 
     // Each heading with a mnemonic focuses the control it names.
     const QList<std::pair<QString, QWidget*>> buddies{
@@ -294,15 +295,15 @@ void TestConfigDialog::captionsAndBracketValues()
         QVERIFY2(label, qPrintable(text));
         QCOMPARE(label->buddy(), buddy);
     }
-    for (const QString& heading : {u"[성구 찾기 : 찾은 낱말 글자색]"_s, u"[성경절 형식]"_s,
-                                   u"[빈 줄에 번역판명 추가]"_s, u"책장절 :"_s, u"절 :"_s,
-                                   u"본문 :"_s})
+    for (const QString& heading :
+         {u"[성구 찾기 : 찾은 낱말 글자색]"_s, u"[성경절 형식]"_s, u"[빈 줄에 번역판명 추가]"_s,
+          u"책장절 :"_s, u"절 :"_s, u"본문 :"_s})
         QVERIFY2(labelWith(heading), qPrintable(heading));
 
-    const QStringList brackets{u"없음"_s, u"()"_s, u"[]"_s, u"<>"_s, u"{}"_s, u"“”"_s,
-                               u"‘’"_s, u"〔〕"_s, u"《》"_s, u"「」"_s, u"『』"_s, u"【】"_s};
-    for (QComboBox* list : {d->cbJangjeol, d->cbJeol, d->cbBonmun, d->cbViewJangjeol,
-                            d->cbViewBonmun}) {
+    const QStringList brackets{u"없음"_s, u"()"_s,   u"[]"_s,   u"<>"_s,   u"{}"_s,   u"“”"_s,
+                               u"‘’"_s,   u"〔〕"_s, u"《》"_s, u"「」"_s, u"『』"_s, u"【】"_s};
+    for (QComboBox* list :
+         {d->cbJangjeol, d->cbJeol, d->cbBonmun, d->cbViewJangjeol, d->cbViewBonmun}) {
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
             items << list->itemText(i);
@@ -439,8 +440,9 @@ void TestConfigDialog::customColorIsStoredAndShownAgain()
     auto again = ShowDialog();
     QCOMPARE(again->cb1->currentIndex(), again->cb1->CustomIndex());
     QCOMPARE(again->cb1->Value(), 0x563412);
-    QCOMPARE(again->cb1->itemIcon(again->cb1->CustomIndex()).pixmap(24, 12).toImage().pixelColor(12, 6),
-             QColor(0x12, 0x34, 0x56));
+    QCOMPARE(
+        again->cb1->itemIcon(again->cb1->CustomIndex()).pixmap(24, 12).toImage().pixelColor(12, 6),
+        QColor(0x12, 0x34, 0x56));
 }
 
 void TestConfigDialog::cancelledCustomColorKeepsTheColor()

@@ -7,7 +7,8 @@
 
 class QDialog;
 
-class TCloseOnEnterOrEsc final : public QObject {
+class TCloseOnEnterOrEsc final : public QObject
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TCloseOnEnterOrEsc)
 

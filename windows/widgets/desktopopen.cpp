@@ -9,7 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 DesktopOpenHook& DesktopOpenHookSlot()
 {
@@ -27,7 +28,10 @@ void OpenOnDesktop(const QUrl& url)
 
 } // namespace
 
-void SetDesktopOpenHook(DesktopOpenHook hook) { DesktopOpenHookSlot() = std::move(hook); }
+void SetDesktopOpenHook(DesktopOpenHook hook)
+{
+    DesktopOpenHookSlot() = std::move(hook);
+}
 
 void OpenHelpFile()
 {

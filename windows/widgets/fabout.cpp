@@ -10,7 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QSize AboutSize(220, 167);
 
@@ -97,7 +98,10 @@ void TfrmAbout::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, FPicture);
 }
 
-void TfrmAbout::mousePressEvent(QMouseEvent*) { accept(); }
+void TfrmAbout::mousePressEvent(QMouseEvent*)
+{
+    accept();
+}
 
 void ShowAboutBox(QWidget* owner, const QString& mainCaption)
 {

@@ -6,7 +6,8 @@
 
 class QLabel;
 
-class TfrmAbout final : public QDialog {
+class TfrmAbout final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfrmAbout)
 

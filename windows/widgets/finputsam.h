@@ -6,7 +6,8 @@
 
 class QPlainTextEdit;
 
-class TfrmInputSam final : public QDialog {
+class TfrmInputSam final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfrmInputSam)
 

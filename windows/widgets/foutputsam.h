@@ -7,7 +7,8 @@
 
 class QTextEdit;
 
-class TfrmOutputSam final : public QWidget {
+class TfrmOutputSam final : public QWidget
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfrmOutputSam)
 

@@ -16,10 +16,22 @@ void TfrmSarovel::btnConfigClick()
         ReapplyGeneralOptions();
 }
 
-void TfrmSarovel::btnHelpClick() { OpenHelpFile(); }
+void TfrmSarovel::btnHelpClick()
+{
+    OpenHelpFile();
+}
 
-void TfrmSarovel::btnHomeClick() { OpenHomePage(); }
+void TfrmSarovel::btnHomeClick()
+{
+    OpenHomePage();
+}
 
-void TfrmSarovel::btnAboutClick() { ShowAboutBox(this, windowTitle()); }
+void TfrmSarovel::btnAboutClick()
+{
+    ShowAboutBox(this, windowTitle());
+}
 
-void TfrmSarovel::SpeedButton14Click() { ShowInputExample(this); }
+void TfrmSarovel::SpeedButton14Click()
+{
+    ShowInputExample(this);
+}
