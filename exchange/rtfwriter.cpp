@@ -8,35 +8,12 @@ namespace {
 
 constexpr int TwipsPerPoint = 20;
 
-// The CP949 bytes of single UTF-16 code units, remembered: a pane repeats few characters.
-class TCp949Bytes final {
-public:
-    // Empty when CP949 has no such character.
-    QByteArray Of(QChar c)
-    {
-        const auto known = FBytes.constFind(c.unicode());
-        if (known != FBytes.cend())
-            return *known;
-        const QByteArray bytes = Encode(c);
-        FBytes.insert(c.unicode(), bytes);
-        return bytes;
-    }
+bool IsPlainAscii(QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; }
 
-private:
-    QByteArray Encode(QChar c)
-    {
-        if (c.isSurrogate())
-            return {};
-        // The converter substitutes what it cannot map, so only a round trip tells.
-        const QString text(c);
-        const QByteArray bytes = FEncoder.encode(text);
-        return QString(FDecoder.decode(bytes)) == text ? bytes : QByteArray();
-    }
-
-    QHash<char16_t, QByteArray> FBytes;
-    QStringEncoder FEncoder{"windows-949", QStringConverter::Flag::Stateless};
-    QStringDecoder FDecoder{"windows-949", QStringConverter::Flag::Stateless};
-};
+QByteArray Points(double points, int unitsPerPoint)
+{
+    return QByteArray::number(qRound(points * unitsPerPoint));
+}
 
 QByteArray HexEscapes(const QByteArray& bytes)
 {
@@ -46,12 +23,40 @@ QByteArray HexEscapes(const QByteArray& bytes)
     return escaped;
 }
 
-bool IsPlainAscii(QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; }
+// The escapes of the characters outside ASCII, remembered: a pane repeats few characters.
+class TUnicodeEscapes final {
+public:
+    // Each escape stands in a group of its own: \uc returns to 1 at its end, and readers that
+    // skip only one token after \u (unrtf) drop the rest of a two-byte fallback with the group.
+    const QByteArray& Of(QChar c)
+    {
+        auto known = FEscapes.find(c.unicode());
+        if (known == FEscapes.end()) {
+            const QByteArray fallback = FallbackOf(c);
+            const int signedUnit = static_cast<qint16>(c.unicode());
+            known = FEscapes.insert(c.unicode(), "{\\uc" + QByteArray::number(fallback.size()) + "\\u"
+                                                     + QByteArray::number(signedUnit)
+                                                     + HexEscapes(fallback) + '}');
+        }
+        return *known;
+    }
 
-QByteArray Points(double points, int unitsPerPoint)
-{
-    return QByteArray::number(qRound(points * unitsPerPoint));
-}
+    // The character's CP949 bytes, or '?' when CP949 has none.
+    QByteArray FallbackOf(QChar c)
+    {
+        if (c.isSurrogate())
+            return "?";
+        // The converter substitutes what it cannot map, so only a round trip tells.
+        const QString text(c);
+        const QByteArray bytes = FEncoder.encode(text);
+        return QString(FDecoder.decode(bytes)) == text ? bytes : QByteArray("?");
+    }
+
+private:
+    QHash<char16_t, QByteArray> FEscapes;
+    QStringEncoder FEncoder{"windows-949", QStringConverter::Flag::Stateless};
+    QStringDecoder FDecoder{"windows-949", QStringConverter::Flag::Stateless};
+};
 
 class TRtfWriter final {
 public:
@@ -99,7 +104,7 @@ private:
             if (IsPlainAscii(c) && c != u'\\' && c != u'{' && c != u'}' && c != u';')
                 name += char(c.unicode());
             else
-                name += HexEscapes(FallbackOf(c));
+                name += HexEscapes(FEscapes.FallbackOf(c));
         }
         return name;
     }
@@ -143,48 +148,40 @@ private:
         if (run.italic)
             rtf += "\\i";
         rtf += ' ';
-        for (const QChar c : run.text)
-            rtf += Character(c);
+        AppendText(rtf, run.text);
         return rtf + '}';
     }
 
-    QByteArray Character(QChar c)
+    void AppendText(QByteArray& rtf, const QString& text)
     {
-        switch (c.unicode()) {
-        case u'\\':
-        case u'{':
-        case u'}':
-            return QByteArray("\\") + char(c.unicode());
-        case u'\t':
-            return "\\tab ";
-        case u'\n':
-        case QChar::LineSeparator:
-            return "\\line ";
-        default:
-            return IsPlainAscii(c) ? QByteArray(1, char(c.unicode())) : UnicodeEscape(c);
+        for (const QChar c : text) {
+            switch (c.unicode()) {
+            case u'\\':
+            case u'{':
+            case u'}':
+                rtf += '\\';
+                rtf += char(c.unicode());
+                break;
+            case u'\t':
+                rtf += "\\tab ";
+                break;
+            case u'\n':
+            case QChar::LineSeparator:
+                rtf += "\\line ";
+                break;
+            default:
+                if (IsPlainAscii(c))
+                    rtf += char(c.unicode());
+                else
+                    rtf += FEscapes.Of(c);
+            }
         }
-    }
-
-    // Each escape stands in a group of its own: \uc returns to 1 at its end, and readers that
-    // skip only one token after \u (unrtf) drop the rest of a two-byte fallback with the group.
-    QByteArray UnicodeEscape(QChar c)
-    {
-        const QByteArray fallback = FallbackOf(c);
-        const int signedUnit = static_cast<qint16>(c.unicode());
-        return "{\\uc" + QByteArray::number(fallback.size()) + "\\u" + QByteArray::number(signedUnit)
-               + HexEscapes(fallback) + '}';
-    }
-
-    QByteArray FallbackOf(QChar c)
-    {
-        const QByteArray bytes = FCp949.Of(c);
-        return bytes.isEmpty() ? QByteArray("?") : bytes;
     }
 
     const TRtfDocument& FDocument;
     QStringList FFonts;
     QList<TRtfColor> FColors;
-    TCp949Bytes FCp949;
+    TUnicodeEscapes FEscapes;
 };
 
 } // namespace
