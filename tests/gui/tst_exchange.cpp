@@ -11,12 +11,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -187,6 +189,32 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(FileWriteError,
                                  SavePaneAsPlainText(result.Pane(), u"/nonexistent/결과.TXT"_s));
         QVERIFY_THROWS_EXCEPTION(FileWriteError, SavePaneAsRtf(result.Pane(), u"/nonexistent/결과.TXT"_s));
+    }
+
+    // The preset name stands for one dialog only; the next call shows the dialog again.
+    void askSaveFileName_presetOnceThenTheDialog()
+    {
+        SetNextSaveFileName(u"/tmp/결과.TXT"_s);
+        QCOMPARE(AskSaveFileName(nullptr), u"/tmp/결과.TXT"_s);
+
+        QString suffix;
+        QStringList filters;
+        bool forSaving = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                suffix = dialog->defaultSuffix();
+                filters = dialog->nameFilters();
+                forSaving = dialog->acceptMode() == QFileDialog::AcceptSave;
+                dialog->reject();
+            } else if (modal) {
+                modal->close();
+            }
+        });
+        QCOMPARE(AskSaveFileName(nullptr), QString());
+        QCOMPARE(suffix, u"TXT"_s);
+        QCOMPARE(filters, QStringList{u"텍스트파일 (*.TXT)"_s});
+        QVERIFY(forSaving);
     }
 
     void printPane_printsTheWholeTextUnderTheJobTitle_data()
