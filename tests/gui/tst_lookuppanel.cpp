@@ -168,6 +168,16 @@ private slots:
         QCOMPARE(lookup.w->ClaS.ClaSRE1->document()->firstBlock().blockFormat().leftMargin(), 40.0);
     }
 
+    void ctrlEnterRunsTheLookupOnce()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.w->TBWordS.cbWordSAfterDel->setChecked(false);
+        lookup.w->ClaS.edClaSWord->setText(u"창 1:1"_s);
+        QTest::keyClick(lookup.w->ClaS.edClaSWord, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(lookup.PaneLines(), QStringList{G1v1Line});
+    }
+
     void withoutClearingEachLookupAppends()
     {
         TLookupWindow lookup;
@@ -348,7 +358,9 @@ private slots:
         lookup.w->btnWordSClick();
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"장번호"_s), u"7"_s);
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"절번호"_s), u"1"_s);
+        QVERIFY(!lookup.w->VersionChecks()[2]);  // the word search has ticks of its own
         lookup.w->btnClaSClick();
+        QVERIFY(lookup.w->VersionChecks()[2]);
         lookup.Button(u"btnJeolNext"_s)->click();
         QCOMPARE(lookup.Entry(), u"창 7:2"_s);
         lookup.Button(u"btnToLeft"_s)->click();

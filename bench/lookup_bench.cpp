@@ -1,0 +1,125 @@
+// One chapter (요 3) in the three bundled translations: through the lookup engine alone, and
+// end to end in the real main window until its pane is filled and laid out.
+//
+// Usage: bench_lookup_bench [runs]   (default 50; runs offscreen unless QT_QPA_PLATFORM is set)
+
+#include "app/startup.h"
+#include "app/widgets/fsarovel.h"
+#include "app/widgets/messagebox.h"
+#include "app/widgets/sarovelapp.h"
+#include "lookup/lookupengine.h"
+#include "settings/settingsfile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Reference = u"요 3"_s;
+const QList<int> Translations{2, 3, 23};  // 개역 (CP949), 改譯 (UTF-8), KJV (UTF-16LE)
+
+struct TTimes {
+    double median = 0;
+    double mean = 0;
+    double best = 0;
+};
+
+TTimes Measure(int runs, const std::function<void()>& once)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        once();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (double t : times)
+        sum += t;
+    return {times[times.size() / 2], sum / times.size(), times.front()};
+}
+
+void Report(const char* what, const TTimes& times, qsizetype lines)
+{
+    std::printf("%-34s median %7.2f ms  mean %7.2f ms  best %7.2f ms  (%lld pane lines)\n", what, times.median,
+                times.mean, times.best, static_cast<long long>(lines));
+}
+
+// The executable's folder as the window sees it: links to the bundled data, a settings file
+// of its own that the window may write.
+bool PrepareFolder(const QTemporaryDir& dir)
+{
+    const QDir data(QStringLiteral(SAROVEL_DATA_DIR));
+    for (const QString& name : data.entryList({u"*.bdf"_s}, QDir::Files)) {
+        if (!QFile::link(data.filePath(name), dir.filePath(name)))
+            return false;
+    }
+    SetExeDirForTests(dir.path());
+    TSettingsFile& ini = SettingsFile();
+    ini.WriteString(u"윈도우"_s, u"최종"_s, u"성경절찾기"_s);
+    for (int slot = 0; slot < VersionCount; ++slot)
+        ini.WriteBool(u"성경절찾기"_s, VersionTable()[slot].settingsKey, Translations.contains(slot));
+    return true;
+}
+
+qsizetype EngineLines()
+{
+    TVersionChecks checks{};
+    for (int slot : Translations)
+        checks[slot] = true;
+    TReference ref;
+    TClaSPosition position;
+    TPaneLines pane;
+    RunLookup(Reference, checks, TLookupOptions(), ref, position, pane, [](const QString& message) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    return pane.Lines().size();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 50;
+
+    QTemporaryDir dir;
+    if (!dir.isValid() || !PrepareFolder(dir)) {
+        std::fprintf(stderr, "cannot prepare the data folder\n");
+        return 1;
+    }
+    SetMessageHook([](const QString& message) { std::fprintf(stderr, "%s\n", qPrintable(message)); });
+
+    qsizetype engineLines = 0;
+    const TTimes engine = Measure(runs, [&] { engineLines = EngineLines(); });
+    Report("engine: RunLookup", engine, engineLines);
+
+    TfrmSarovel window;
+    window.ShowAndStart();
+    QTextEdit* pane = window.ClaS.ClaSRE1;
+    const TTimes endToEnd = Measure(runs, [&] {
+        window.ClaS.edClaSWord->setText(Reference);
+        window.btnOkClauseClick();
+        QApplication::processEvents();
+    });
+    Report("window: btnOkClauseClick + layout", endToEnd, pane->document()->blockCount());
+    window.close();
+    return 0;
+}
