@@ -4,11 +4,15 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace {
+namespace
+{
 
 constexpr int TwipsPerPoint = 20;
 
-bool IsPlainAscii(QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; }
+bool IsPlainAscii(QChar c)
+{
+    return c.unicode() >= 0x20 && c.unicode() < 0x7f;
+}
 
 QByteArray Points(double points, int unitsPerPoint)
 {
@@ -24,7 +28,8 @@ QByteArray HexEscapes(const QByteArray& bytes)
 }
 
 // The escapes of the characters outside ASCII, remembered: a pane repeats few characters.
-class TUnicodeEscapes final {
+class TUnicodeEscapes final
+{
 public:
     // Each escape stands in a group of its own: \uc returns to 1 at its end, and readers that
     // skip only one token after \u (unrtf) drop the rest of a two-byte fallback with the group.
@@ -34,9 +39,9 @@ public:
         if (known == FEscapes.end()) {
             const QByteArray fallback = FallbackOf(c);
             const int signedUnit = static_cast<qint16>(c.unicode());
-            known = FEscapes.insert(c.unicode(), "{\\uc" + QByteArray::number(fallback.size()) + "\\u"
-                                                     + QByteArray::number(signedUnit)
-                                                     + HexEscapes(fallback) + '}');
+            known = FEscapes.insert(c.unicode(), "{\\uc" + QByteArray::number(fallback.size()) +
+                                                     "\\u" + QByteArray::number(signedUnit) +
+                                                     HexEscapes(fallback) + '}');
         }
         return *known;
     }
@@ -58,7 +63,8 @@ private:
     QStringDecoder FDecoder{"windows-949", QStringConverter::Flag::Stateless};
 };
 
-class TRtfWriter final {
+class TRtfWriter final
+{
 public:
     explicit TRtfWriter(const TRtfDocument& document) : FDocument(document)
     {
@@ -92,7 +98,8 @@ private:
     {
         QByteArray table = "{\\fonttbl";
         for (qsizetype i = 0; i < FFonts.size(); ++i)
-            table += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset129 " + FontName(FFonts.at(i)) + ";}";
+            table += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset129 " +
+                     FontName(FFonts.at(i)) + ";}";
         return table + "}\n";
     }
 
@@ -114,8 +121,9 @@ private:
         // Entry 0 stays empty: the reader's automatic colour.
         QByteArray table = "{\\colortbl;";
         for (const TRtfColor& color : FColors) {
-            table += "\\red" + QByteArray::number(color.red) + "\\green" + QByteArray::number(color.green)
-                     + "\\blue" + QByteArray::number(color.blue) + ';';
+            table += "\\red" + QByteArray::number(color.red) + "\\green" +
+                     QByteArray::number(color.green) + "\\blue" + QByteArray::number(color.blue) +
+                     ';';
         }
         return table + "}\n";
     }
@@ -124,15 +132,15 @@ private:
     static QByteArray Background(const TRtfColor& color)
     {
         const int bgr = color.red | color.green << 8 | color.blue << 16;
-        return "\\viewbksp1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv "
-               + QByteArray::number(bgr)
-               + "}}{\\sp{\\sn fFilled}{\\sv 1}}{\\sp{\\sn fBackground}{\\sv 1}}}}}";
+        return "\\viewbksp1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv " +
+               QByteArray::number(bgr) +
+               "}}{\\sp{\\sn fFilled}{\\sv 1}}{\\sp{\\sn fBackground}{\\sv 1}}}}}";
     }
 
     QByteArray Paragraph(const TRtfParagraph& paragraph)
     {
-        QByteArray rtf = "\\pard\\li" + Points(paragraph.leftIndent, TwipsPerPoint) + "\\fi"
-                         + Points(paragraph.firstLineIndent, TwipsPerPoint);
+        QByteArray rtf = "\\pard\\li" + Points(paragraph.leftIndent, TwipsPerPoint) + "\\fi" +
+                         Points(paragraph.firstLineIndent, TwipsPerPoint);
         for (const TRtfRun& run : paragraph.runs)
             rtf += Run(run);
         return rtf;
@@ -140,9 +148,9 @@ private:
 
     QByteArray Run(const TRtfRun& run)
     {
-        QByteArray rtf = "{\\f" + QByteArray::number(FFonts.indexOf(run.fontFamily)) + "\\fs"
-                         + QByteArray::number(qMax(1, qRound(run.pointSize * 2))) + "\\cf"
-                         + QByteArray::number(FColors.indexOf(run.color) + 1);
+        QByteArray rtf = "{\\f" + QByteArray::number(FFonts.indexOf(run.fontFamily)) + "\\fs" +
+                         QByteArray::number(qMax(1, qRound(run.pointSize * 2))) + "\\cf" +
+                         QByteArray::number(FColors.indexOf(run.color) + 1);
         if (run.bold)
             rtf += "\\b";
         if (run.italic)

@@ -43,8 +43,8 @@ std::optional<QString> HwpWindowClass(int year)
 QString HwpNotRunningMessage(int year)
 {
     const QString yearText = QString::number(year);
-    return u"한글 "_s + yearText + u"으로 보내기 위해서는 먼저 한글 "_s + yearText
-           + u"이 실행되어 있어야 합니다."_s;
+    return u"한글 "_s + yearText + u"으로 보내기 위해서는 먼저 한글 "_s + yearText +
+           u"이 실행되어 있어야 합니다."_s;
 }
 
 TWordProcessors::TWordProcessors(TWordProcessorPlatform& platform, MessageSink showMessage,
@@ -75,7 +75,8 @@ bool TWordProcessors::CheckHwpRunning()
     return false;
 }
 
-void TWordProcessors::HandOverToHwp(const QString& stagedText, const ClipboardWriter& putOnClipboard)
+void TWordProcessors::HandOverToHwp(const QString& stagedText,
+                                    const ClipboardWriter& putOnClipboard)
 {
     if (stagedText.isEmpty())
         return;

@@ -15,7 +15,8 @@
 #include <optional>
 
 // A late-bound automation object, such as the one Word registers as "Word.Basic".
-class TAutomationObject {
+class TAutomationObject
+{
 public:
     virtual ~TAutomationObject() = default;
     // Calls the method looked up by name with one string argument; the result is not used.
@@ -26,13 +27,15 @@ public:
 using TAutomationRef = std::shared_ptr<TAutomationObject>;
 
 // The object refused a call or could not be reached.
-class AutomationError final : public SarovelError {
+class AutomationError final : public SarovelError
+{
 public:
     using SarovelError::SarovelError;
 };
 
 // What the program needs of the window system and of automation.
-class TWordProcessorPlatform {
+class TWordProcessorPlatform
+{
 public:
     using TWindowHandle = quintptr;
 
@@ -51,7 +54,8 @@ public:
 };
 
 // A platform on which no word processor ever runs (Linux and other systems without them).
-class TNoWordProcessorPlatform final : public TWordProcessorPlatform {
+class TNoWordProcessorPlatform final : public TWordProcessorPlatform
+{
 public:
     std::optional<TWindowHandle> FindTopLevelWindow(const QString& className) override;
     void PostWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
@@ -64,8 +68,8 @@ public:
 std::optional<QString> HwpWindowClass(int year);
 
 // The command that makes HWP insert the clipboard's content at its cursor.
-constexpr quint32 HwpPasteMessage = 0x0111;  // WM_COMMAND
-constexpr quintptr HwpPasteWParam = 99488;   // high word 1, low word 33952
+constexpr quint32 HwpPasteMessage = 0x0111; // WM_COMMAND
+constexpr quintptr HwpPasteWParam = 99488;  // high word 1, low word 33952
 constexpr qintptr HwpPasteLParam = 0;
 
 // How long a hand-over waits for HWP to take the clipboard before the next one may replace it.
@@ -87,12 +91,13 @@ using ClipboardWriter = std::function<void(const QString&)>;
 
 // Which wording the toolbar's Word command uses when Word does not run.
 enum class TWordAttachKind {
-    KeepAttached,  // word search and lookup: attach FWordBasic
-    LocalObject,   // view: a separate object for this one command
+    KeepAttached, // word search and lookup: attach FWordBasic
+    LocalObject,  // view: a separate object for this one command
 };
 
 // The sending steps shared by the word search, the lookup and the window's send commands.
-class TWordProcessors final {
+class TWordProcessors final
+{
 public:
     TWordProcessors(TWordProcessorPlatform& platform, MessageSink showMessage, int hwpYear);
 

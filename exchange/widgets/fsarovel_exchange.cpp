@@ -16,12 +16,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // The edit boxes and the result pane a mode's editing commands may act on.
 struct TEditTargets {
     std::vector<QLineEdit*> boxes;
-    QTextEdit* pane = nullptr;  // none in the view, whose panes take no paste
+    QTextEdit* pane = nullptr; // none in the view, whose panes take no paste
 
     // The window's focused control counts, also while the popup menu is open over it.
     QLineEdit* FocusedBox(const QWidget* focused) const
@@ -52,15 +53,22 @@ TEditTargets EditTargetsOf(TMode mode, const TWordSControls& wordS, const TClaSC
 
 } // namespace
 
-QTextEdit* TfrmSarovel::ActiveViewPane() const { return RichPanes[0]; }
+QTextEdit* TfrmSarovel::ActiveViewPane() const
+{
+    return RichPanes[0];
+}
 
 QTextEdit* TfrmSarovel::ModePane(TMode mode) const
 {
     switch (mode) {
-    case TMode::WordS: return WordS.WordSRE1;
-    case TMode::ClaS: return ClaS.ClaSRE1;
-    case TMode::ViewB: return ActiveViewPane();
-    case TMode::None: break;
+    case TMode::WordS:
+        return WordS.WordSRE1;
+    case TMode::ClaS:
+        return ClaS.ClaSRE1;
+    case TMode::ViewB:
+        return ActiveViewPane();
+    case TMode::None:
+        break;
     }
     return nullptr;
 }
@@ -68,7 +76,8 @@ QTextEdit* TfrmSarovel::ModePane(TMode mode) const
 TWordProcessors& TfrmSarovel::WordProcessors()
 {
     if (!FWordProcessors)
-        FWordProcessors = std::make_unique<TWordProcessors>(*FWordPlatform, ShowMessage, FOptions.FHWPVersion);
+        FWordProcessors =
+            std::make_unique<TWordProcessors>(*FWordPlatform, ShowMessage, FOptions.FHWPVersion);
     FWordProcessors->SetHwpVersion(FOptions.FHWPVersion);
     return *FWordProcessors;
 }
@@ -192,13 +201,17 @@ void TfrmSarovel::btnToMSWordClick()
     if (!pane)
         return;
     const bool inView = mode == TMode::ViewB;
-    const bool sent = WordProcessors().SendSelectionToWord(
-        SelectedPlainText(*pane), inView ? TWordAttachKind::LocalObject : TWordAttachKind::KeepAttached);
+    const bool sent = WordProcessors().SendSelectionToWord(SelectedPlainText(*pane),
+                                                           inView ? TWordAttachKind::LocalObject
+                                                                  : TWordAttachKind::KeepAttached);
     if (sent && inView)
         pane->setFocus();
 }
 
-bool TfrmSarovel::CheckHwpRunning() { return WordProcessors().CheckHwpRunning(); }
+bool TfrmSarovel::CheckHwpRunning()
+{
+    return WordProcessors().CheckHwpRunning();
+}
 
 void TfrmSarovel::HandOverToHwp()
 {
@@ -207,7 +220,10 @@ void TfrmSarovel::HandOverToHwp()
     WordProcessors().HandOverToHwp(staged, PutPlainTextOnClipboard);
 }
 
-bool TfrmSarovel::AttachToWord() { return WordProcessors().AttachToWord(); }
+bool TfrmSarovel::AttachToWord()
+{
+    return WordProcessors().AttachToWord();
+}
 
 void TfrmSarovel::WordInsert(const QString& text)
 {

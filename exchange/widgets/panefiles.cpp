@@ -12,7 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 std::optional<QString>& NextSaveFileName()
 {
@@ -40,7 +41,10 @@ QString AskSaveFileName(QWidget* parent)
     return ShowSaveDialog(parent);
 }
 
-void SetNextSaveFileName(const QString& fileName) { NextSaveFileName() = fileName; }
+void SetNextSaveFileName(const QString& fileName)
+{
+    NextSaveFileName() = fileName;
+}
 
 void SavePaneAsRtf(const QTextEdit& pane, const QString& path)
 {

@@ -11,7 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 PrintDialogHook& PrintDialogHookSlot()
 {
@@ -49,4 +50,7 @@ void PrintPane(const QTextEdit& pane, const QString& jobTitle, QWidget* dialogPa
         throw SarovelError(u"인쇄하지 못했습니다."_s);
 }
 
-void SetPrintDialogHook(PrintDialogHook hook) { PrintDialogHookSlot() = std::move(hook); }
+void SetPrintDialogHook(PrintDialogHook hook)
+{
+    PrintDialogHookSlot() = std::move(hook);
+}

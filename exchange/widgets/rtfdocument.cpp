@@ -4,7 +4,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-namespace {
+namespace
+{
 
 TRtfColor RtfColorOf(const QColor& color)
 {
@@ -12,7 +13,8 @@ TRtfColor RtfColorOf(const QColor& color)
 }
 
 // Block margins are in the document's pixels, laid out at the pane's resolution.
-class TPaneUnits final {
+class TPaneUnits final
+{
 public:
     explicit TPaneUnits(const QTextEdit& pane) : FDpi(pane.logicalDpiX()) {}
     double Points(double pixels) const { return pixels * 72.0 / FDpi; }
@@ -40,7 +42,8 @@ TRtfRun RunOf(const QTextFragment& fragment, const QTextEdit& pane, const TPaneU
 TRtfParagraph ParagraphOf(const QTextBlock& block, const QTextEdit& pane, const TPaneUnits& units)
 {
     const QTextBlockFormat format = block.blockFormat();
-    const double indentPixels = format.leftMargin() + format.indent() * pane.document()->indentWidth();
+    const double indentPixels =
+        format.leftMargin() + format.indent() * pane.document()->indentWidth();
     TRtfParagraph paragraph;
     paragraph.leftIndent = units.Points(indentPixels);
     paragraph.firstLineIndent = units.Points(format.textIndent());

@@ -7,7 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const TRtfColor Black{0, 0, 0};
 const TRtfColor Red{255, 0, 0};
@@ -36,14 +37,16 @@ QString EveryKsSyllable()
 
 } // namespace
 
-class tst_rtfwriter : public QObject {
+class tst_rtfwriter : public QObject
+{
     Q_OBJECT
 private slots:
     void text_survivesUnrtf_data()
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("RTF's own characters") << u"a{b}\\c"_s;
-        QTest::newRow("Korean verse") << u"(창 1:1, 개정) 『태초에 하나님이 천지를 창조하시니라』"_s;
+        QTest::newRow("Korean verse")
+            << u"(창 1:1, 개정) 『태초에 하나님이 천지를 창조하시니라』"_s;
         QTest::newRow("Korean next to ASCII words") << u"가abc 한 def나"_s;
         QTest::newRow("Hanja and symbols") << u"太初에 ※ [3:1]"_s;
         QTest::newRow("leading and trailing space") << u" 앞 뒤 "_s;
@@ -69,8 +72,9 @@ private slots:
     // A verse whose search words are coloured, as the word search writes it.
     void colours_reachUnrtf()
     {
-        const QByteArray rtf = WriteRtf(OneParagraph(
-            {Run(u"태초에 "_s), Run(u"하나님"_s, Red), Run(u"이 "_s), Run(u"천지"_s, Navy), Run(u"를"_s)}));
+        const QByteArray rtf =
+            WriteRtf(OneParagraph({Run(u"태초에 "_s), Run(u"하나님"_s, Red), Run(u"이 "_s),
+                                   Run(u"천지"_s, Navy), Run(u"를"_s)}));
 
         QStringList colours;
         QStringList texts;
@@ -79,7 +83,8 @@ private slots:
             texts.append(text.text);
         }
         QCOMPARE(texts, (QStringList{u"태초에 "_s, u"하나님"_s, u"이 "_s, u"천지"_s, u"를"_s}));
-        QCOMPARE(colours, (QStringList{u"#000000"_s, u"#ff0000"_s, u"#000000"_s, u"#000080"_s, u"#000000"_s}));
+        QCOMPARE(colours, (QStringList{u"#000000"_s, u"#ff0000"_s, u"#000000"_s, u"#000080"_s,
+                                       u"#000000"_s}));
     }
 
     void boldItalicAndFonts_reachUnrtf()
@@ -93,19 +98,22 @@ private slots:
         italic.pointSize = 10.5;
         const QByteArray rtf = WriteRtf(OneParagraph({bold, italic}));
 
-        const QList<TRenderedText> expected{{u"Arial"_s, u"#ff0000"_s, true, false, u"굵게 "_s},
-                                            {u"Times New Roman"_s, u"#000000"_s, false, true, u"KJV 기울임"_s}};
+        const QList<TRenderedText> expected{
+            {u"Arial"_s, u"#ff0000"_s, true, false, u"굵게 "_s},
+            {u"Times New Roman"_s, u"#000000"_s, false, true, u"KJV 기울임"_s}};
         QCOMPARE(UnrtfRenderedTexts(rtf), expected);
         // unrtf shows neither sizes nor Korean font names: sizes are half points, and a
         // Korean name stands in CP949 for the font's character set.
         QVERIFY(rtf.contains("\\fs21"));
-        QVERIFY(WriteRtf(OneParagraph({Run(u"x"_s)})).contains("\\fcharset129 \\'b1\\'bc\\'b8\\'b2;"));
+        QVERIFY(
+            WriteRtf(OneParagraph({Run(u"x"_s)})).contains("\\fcharset129 \\'b1\\'bc\\'b8\\'b2;"));
     }
 
     void hangingIndent_inTwips()
     {
         TRtfDocument document;
-        document.paragraphs.append(TRtfParagraph{20, -20, {Run(u"(창 1:1) 『태초에 하나님이』"_s)}});
+        document.paragraphs.append(
+            TRtfParagraph{20, -20, {Run(u"(창 1:1) 『태초에 하나님이』"_s)}});
         document.paragraphs.append(TRtfParagraph{0, 0, {Run(u"<개정>"_s)}});
         document.paragraphs.append(TRtfParagraph{12.5, 3, {Run(u"x"_s)}});
         const QByteArray rtf = WriteRtf(document);

@@ -8,7 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 QByteArray ReadAll(const QString& path)
 {
@@ -18,7 +19,8 @@ QByteArray ReadAll(const QString& path)
 
 } // namespace
 
-class tst_savefile : public QObject {
+class tst_savefile : public QObject
+{
     Q_OBJECT
 private slots:
     void encodePlainText_data()
@@ -27,12 +29,15 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("Korean fits CP949, no mark")
             << u"가\n(창)"_s << QByteArray("\xB0\xA1\r\n(\xC3\xA2)");
-        QTest::newRow("line breaks already CR LF stay single") << u"a\r\nb\n"_s << QByteArray("a\r\nb\r\n");
+        QTest::newRow("line breaks already CR LF stay single")
+            << u"a\r\nb\n"_s << QByteArray("a\r\nb\r\n");
         QTest::newRow("empty") << QString() << QByteArray();
         QTest::newRow("Thai is not in CP949: UTF-8 with a mark")
             << u"가ก\n"_s << QByteArray("\xEF\xBB\xBF\xEA\xB0\x80\xE0\xB8\x81\r\n");
         QTest::newRow("one character beyond the BMP keeps the whole text")
-            << u"a😀가"_s << QByteArray("\xEF\xBB\xBF" "a\xF0\x9F\x98\x80\xEA\xB0\x80");
+            << u"a😀가"_s
+            << QByteArray("\xEF\xBB\xBF"
+                          "a\xF0\x9F\x98\x80\xEA\xB0\x80");
     }
     void encodePlainText()
     {

@@ -7,7 +7,8 @@
 using namespace Qt::StringLiterals;
 
 // Every case starts with no word processor running and an empty clipboard.
-class tst_wordprocessors : public QObject {
+class tst_wordprocessors : public QObject
+{
     Q_OBJECT
 
     QString FClipboard;
@@ -134,8 +135,9 @@ private slots:
     {
         QVERIFY(!FSender->AttachToWord());
         QCOMPARE(FPlatform->AskedProgIds(), QStringList{u"Word.Basic"_s});
-        QCOMPARE(FMessages,
-                 QStringList{u"MS Word로 보내기 위해서는 MS Word가 먼저 실행되어 있어야 합니다."_s});
+        QCOMPARE(
+            FMessages,
+            QStringList{u"MS Word로 보내기 위해서는 MS Word가 먼저 실행되어 있어야 합니다."_s});
         QVERIFY(!FSender->WordBasic());
     }
 
@@ -253,8 +255,8 @@ private slots:
     void noWordProcessorPlatform_findsNothingRunning()
     {
         TNoWordProcessorPlatform platform;
-        TWordProcessors sender(platform, [this](const QString& text) { FMessages.append(text); },
-                               2010);
+        TWordProcessors sender(
+            platform, [this](const QString& text) { FMessages.append(text); }, 2010);
         QVERIFY(!sender.CheckHwpRunning());
         QVERIFY(!sender.AttachToWord());
         QCOMPARE(FMessages.size(), 2);

@@ -22,10 +22,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // A word-search result: a hanging-indented verse with two coloured words, on a tinted pane.
-class TResultPane final {
+class TResultPane final
+{
 public:
     static constexpr int IndentPixels = 40;
 
@@ -97,7 +99,8 @@ QString WithoutBlanks(QString text)
 
 } // namespace
 
-class tst_exchange : public QObject {
+class tst_exchange : public QObject
+{
     Q_OBJECT
 private slots:
     void cleanup() { SetPrintDialogHook({}); }
@@ -140,7 +143,8 @@ private slots:
         SavePaneAsRtf(result.Pane(), path);
         const QByteArray rtf = ReadAll(path);
 
-        QCOMPARE(UnrtfText(rtf), u"(창 1:1, 개정) 『태초에 하나님이 천지를 창조하시니라』\n<개정>"_s);
+        QCOMPARE(UnrtfText(rtf),
+                 u"(창 1:1, 개정) 『태초에 하나님이 천지를 창조하시니라』\n<개정>"_s);
         QStringList colours;
         for (const TRenderedText& text : UnrtfRenderedTexts(rtf)) {
             QCOMPARE(text.face, u"NanumGothic"_s);
@@ -151,7 +155,8 @@ private slots:
                                        u"#000080 이 "_s, u"#008000 천지"_s,
                                        u"#000080 를 창조하시니라』<개정>"_s}));
 
-        const int twips = qRound(TResultPane::IndentPixels * 72.0 / result.Pane().logicalDpiX() * 20);
+        const int twips =
+            qRound(TResultPane::IndentPixels * 72.0 / result.Pane().logicalDpiX() * 20);
         const QList<TRtfIndent> indents = RtfParagraphIndents(rtf);
         QCOMPARE(indents.size(), 2);
         QCOMPARE(indents[0].left, twips);
@@ -188,7 +193,8 @@ private slots:
         TResultPane result;
         QVERIFY_THROWS_EXCEPTION(FileWriteError,
                                  SavePaneAsPlainText(result.Pane(), u"/nonexistent/결과.TXT"_s));
-        QVERIFY_THROWS_EXCEPTION(FileWriteError, SavePaneAsRtf(result.Pane(), u"/nonexistent/결과.TXT"_s));
+        QVERIFY_THROWS_EXCEPTION(FileWriteError,
+                                 SavePaneAsRtf(result.Pane(), u"/nonexistent/결과.TXT"_s));
     }
 
     // The preset name stands for one dialog only; the next call shows the dialog again.
@@ -229,11 +235,10 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"out.pdf"_s);
         TResultPane result;
-        result.Select(17, 20);  // a selection does not narrow the print
+        result.Select(17, 20); // a selection does not narrow the print
         QVERIFY(PrintToPdf(result.Pane(), title, pdf));
 
-        QCOMPARE(WithoutBlanks(PdfText(pdf)),
-                 WithoutBlanks(result.Pane().toPlainText()));
+        QCOMPARE(WithoutBlanks(PdfText(pdf)), WithoutBlanks(result.Pane().toPlainText()));
         QCOMPARE(PdfTitle(pdf), title);
     }
 
@@ -265,8 +270,8 @@ private slots:
     void printPane_printerFails_raises()
     {
         TResultPane result;
-        QVERIFY_THROWS_EXCEPTION(SarovelError,
-                                 PrintToPdf(result.Pane(), PaneJobTitle, u"/nonexistent/out.pdf"_s));
+        QVERIFY_THROWS_EXCEPTION(
+            SarovelError, PrintToPdf(result.Pane(), PaneJobTitle, u"/nonexistent/out.pdf"_s));
     }
 };
 

@@ -29,17 +29,22 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(TMode)
 
-namespace {
+namespace
+{
 
 const QString Verse = u"(창 1:1, 개정) 『태초에 하나님이 천지를 창조하시니라』"_s;
 
 void EnterMode(TfrmSarovel& w, TMode mode)
 {
     switch (mode) {
-    case TMode::WordS: return w.btnWordSClick();
-    case TMode::ClaS: return w.btnClaSClick();
-    case TMode::ViewB: return w.btnViewBClick();
-    case TMode::None: return;
+    case TMode::WordS:
+        return w.btnWordSClick();
+    case TMode::ClaS:
+        return w.btnClaSClick();
+    case TMode::ViewB:
+        return w.btnViewBClick();
+    case TMode::None:
+        return;
     }
 }
 
@@ -54,18 +59,27 @@ void AddModeRows(std::initializer_list<TMode> modes = {TMode::WordS, TMode::ClaS
 {
     QTest::addColumn<TMode>("mode");
     for (TMode mode : modes) {
-        const char* name = mode == TMode::WordS ? "word search" : mode == TMode::ClaS ? "lookup" : "view";
+        const char* name = mode == TMode::WordS  ? "word search"
+                           : mode == TMode::ClaS ? "lookup"
+                                                 : "view";
         QTest::newRow(name) << mode;
     }
 }
 
-QString ClipboardText() { return QApplication::clipboard()->text(); }
+QString ClipboardText()
+{
+    return QApplication::clipboard()->text();
+}
 
-void PressCtrl(QWidget* focused, Qt::Key key) { QTest::keyClick(focused, key, Qt::ControlModifier); }
+void PressCtrl(QWidget* focused, Qt::Key key)
+{
+    QTest::keyClick(focused, key, Qt::ControlModifier);
+}
 
 } // namespace
 
-class tst_exchange_window : public QObject {
+class tst_exchange_window : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<TWindowFixture> FFixture;
@@ -77,10 +91,11 @@ class tst_exchange_window : public QObject {
     QTextEdit* ShowVerseIn(TMode mode, bool select = true)
     {
         EnterMode(*FWindow, mode);
-        QTextEdit* pane = mode == TMode::WordS ? FWindow->WordS.WordSRE1
+        QTextEdit* pane = mode == TMode::WordS  ? FWindow->WordS.WordSRE1
                           : mode == TMode::ClaS ? FWindow->ClaS.ClaSRE1
                                                 : FWindow->RichPanes[0];
-        pane->setHtml(u"(창 1:1, 개정) 『태초에 <span style=\"color:#ff0000\">하나님</span>이 천지를 창조하시니라』"_s);
+        pane->setHtml(
+            u"(창 1:1, 개정) 『태초에 <span style=\"color:#ff0000\">하나님</span>이 천지를 창조하시니라』"_s);
         QTextCursor cursor(pane->document());
         if (select) {
             cursor.setPosition(17);
@@ -123,7 +138,8 @@ private slots:
     {
         QFETCH(int, box);
         ShowVerseIn(TMode::WordS);
-        QLineEdit* boxes[] = {FWindow->WordS.edWordSWord1, FWindow->WordS.edWordSWord2, FWindow->WordS.edWordSWord3};
+        QLineEdit* boxes[] = {FWindow->WordS.edWordSWord1, FWindow->WordS.edWordSWord2,
+                              FWindow->WordS.edWordSWord3};
         for (QLineEdit* each : boxes)
             each->setText(u"낱말 "_s + each->objectName());
         QLineEdit* focused = boxes[box];
@@ -144,7 +160,8 @@ private slots:
     {
         QFETCH(QString, control);
         ShowVerseIn(TMode::WordS);
-        QComboBox* box = control == u"cbScope1"_s ? FWindow->WordS.cbScope1 : FWindow->WordS.FindKindCombo;
+        QComboBox* box =
+            control == u"cbScope1"_s ? FWindow->WordS.cbScope1 : FWindow->WordS.FindKindCombo;
         box->setFocus();
 
         FWindow->btnCopyClick();
@@ -227,14 +244,16 @@ private slots:
     void deleteAll_inWordSearch_clearsPaneAndWordsButNotTheTicks()
     {
         ShowVerseIn(TMode::WordS);
-        for (QLineEdit* box : {FWindow->WordS.edWordSWord1, FWindow->WordS.edWordSWord2, FWindow->WordS.edWordSWord3})
+        for (QLineEdit* box : {FWindow->WordS.edWordSWord1, FWindow->WordS.edWordSWord2,
+                               FWindow->WordS.edWordSWord3})
             box->setText(u"낱말"_s);
         const TVersionChecks ticks = FWindow->VersionChecks();
         FWindow->SetStatusText(u"\"낱말\" : 총 1 절"_s);
 
         FWindow->btnDeleteAllClick();
         QCOMPARE(FWindow->WordS.WordSRE1->toPlainText(), QString());
-        for (QLineEdit* box : {FWindow->WordS.edWordSWord1, FWindow->WordS.edWordSWord2, FWindow->WordS.edWordSWord3})
+        for (QLineEdit* box : {FWindow->WordS.edWordSWord1, FWindow->WordS.edWordSWord2,
+                               FWindow->WordS.edWordSWord3})
             QCOMPARE(box->text(), QString());
         QCOMPARE(FWindow->StatusText(), u"성구 찾기"_s);
         QCOMPARE(FWindow->focusWidget(), FWindow->WordS.edWordSWord1);
@@ -303,7 +322,8 @@ private slots:
 
         FWindow->ToolBox.btnSave->click();
         QCOMPARE(FFixture->Errors.size(), 1);
-        QVERIFY2(FFixture->Errors.first().contains(u"/nonexistent/결과.TXT"_s), qPrintable(FFixture->Errors.first()));
+        QVERIFY2(FFixture->Errors.first().contains(u"/nonexistent/결과.TXT"_s),
+                 qPrintable(FFixture->Errors.first()));
         QCOMPARE(FWindow->WordS.WordSRE1->toPlainText(), Verse);
     }
 
@@ -380,7 +400,8 @@ private slots:
 
         FWindow->btnToHWPClick();
         QCOMPARE(FFixture->Messages,
-                 QStringList{u"한글 2005으로 보내기 위해서는 먼저 한글 2005이 실행되어 있어야 합니다."_s});
+                 QStringList{
+                     u"한글 2005으로 보내기 위해서는 먼저 한글 2005이 실행되어 있어야 합니다."_s});
         QVERIFY(!FPlatform->AskedClassNames().isEmpty());
         for (const QString& className : FPlatform->AskedClassNames())
             QCOMPARE(className, u"HwpApp : 6.0"_s);
@@ -405,12 +426,14 @@ private slots:
     {
         QTest::addColumn<TMode>("mode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("word search") << TMode::WordS
-                                     << u"MS Word로 보내기 위해서는 MS Word가 먼저 실행되어 있어야 합니다."_s;
-        QTest::newRow("lookup") << TMode::ClaS
-                                << u"MS Word로 보내기 위해서는 MS Word가 먼저 실행되어 있어야 합니다."_s;
-        QTest::newRow("view") << TMode::ViewB
-                              << u"MS Word로 보내기 위해서는 먼저 MS Word가 실행되어 있어야 합니다."_s;
+        QTest::newRow("word search")
+            << TMode::WordS
+            << u"MS Word로 보내기 위해서는 MS Word가 먼저 실행되어 있어야 합니다."_s;
+        QTest::newRow("lookup")
+            << TMode::ClaS << u"MS Word로 보내기 위해서는 MS Word가 먼저 실행되어 있어야 합니다."_s;
+        QTest::newRow("view")
+            << TMode::ViewB
+            << u"MS Word로 보내기 위해서는 먼저 MS Word가 실행되어 있어야 합니다."_s;
     }
     void toWord_wordClosed_eachModeHasItsWording()
     {
@@ -444,13 +467,14 @@ private slots:
         memo->appendPlainText(u"(창 1:1, MSG) 『First this』\n\n"_s);
         FWindow->HandOverToHwp();
         QCOMPARE(memo->toPlainText(), QString());
-        FWindow->HandOverToHwp();  // a translation without hits stages nothing
+        FWindow->HandOverToHwp(); // a translation without hits stages nothing
         memo->appendPlainText(u"(창 1:1, 개정) 『태초에』\n\n"_s);
         FWindow->HandOverToHwp();
         FPlatform->LetHwpCatchUp();
 
         QCOMPARE(FPlatform->PastedTexts(),
-                 (QStringList{u"<MSG>\n\n\n(창 1:1, MSG) 『First this』\n\n"_s, u"(창 1:1, 개정) 『태초에』\n\n"_s}));
+                 (QStringList{u"<MSG>\n\n\n(창 1:1, MSG) 『First this』\n\n"_s,
+                              u"(창 1:1, 개정) 『태초에』\n\n"_s}));
         QCOMPARE(QApplication::clipboard()->mimeData()->formats(), QStringList{u"text/plain"_s});
     }
 
@@ -461,7 +485,8 @@ private slots:
         QVERIFY(FWindow->AttachToWord());
         FWindow->WordInsert(u"<개정>\n\n"_s);
         FWindow->WordInsert(u"(창 1:1) 『태초에』\n\n"_s);
-        QCOMPARE(FPlatform->InsertedTexts(), (QStringList{u"<개정>\n\n"_s, u"(창 1:1) 『태초에』\n\n"_s}));
+        QCOMPARE(FPlatform->InsertedTexts(),
+                 (QStringList{u"<개정>\n\n"_s, u"(창 1:1) 『태초에』\n\n"_s}));
     }
 };
 

@@ -2,10 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // Word's "Word.Basic": late-bound, so an unknown method name fails only when called.
-class TFakeWordBasic final : public TAutomationObject {
+class TFakeWordBasic final : public TAutomationObject
+{
 public:
     using TCheck = std::function<void(const QString& method)>;
     using TRecord = std::function<void(const QString& method, const QString& argument)>;
@@ -33,7 +35,10 @@ TFakeWordProcessors::TFakeWordProcessors(std::function<QString()> readClipboard)
 {
 }
 
-void TFakeWordProcessors::RunHwp(const QString& windowClass) { FHwpClass = windowClass; }
+void TFakeWordProcessors::RunHwp(const QString& windowClass)
+{
+    FHwpClass = windowClass;
+}
 
 void TFakeWordProcessors::CloseHwp()
 {
@@ -41,9 +46,15 @@ void TFakeWordProcessors::CloseHwp()
     FPending.clear();
 }
 
-void TFakeWordProcessors::RunWord() { FWord->running = true; }
+void TFakeWordProcessors::RunWord()
+{
+    FWord->running = true;
+}
 
-void TFakeWordProcessors::CloseWord() { FWord->running = false; }
+void TFakeWordProcessors::CloseWord()
+{
+    FWord->running = false;
+}
 
 void TFakeWordProcessors::LetHwpCatchUp()
 {
@@ -86,8 +97,8 @@ TFakeWordProcessors::FindTopLevelWindow(const QString& className)
     return HwpWindow;
 }
 
-void TFakeWordProcessors::PostWindowMessage(TWindowHandle window, quint32 message,
-                                            quintptr wParam, qintptr lParam)
+void TFakeWordProcessors::PostWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
+                                            qintptr lParam)
 {
     if (window == HwpWindow && !FHwpClass.isEmpty())
         FPending.append({window, message, wParam, lParam, QString()});

@@ -12,7 +12,8 @@
 #include <functional>
 #include <memory>
 
-class TFakeWordProcessors final : public TWordProcessorPlatform {
+class TFakeWordProcessors final : public TWordProcessorPlatform
+{
 public:
     // A message HWP has handled, with the clipboard's text at that moment.
     struct THandledMessage {
@@ -67,7 +68,7 @@ private:
     };
 
     std::function<QString()> FReadClipboard;
-    QString FHwpClass;  // empty: HWP does not run
+    QString FHwpClass; // empty: HWP does not run
     QStringList FAskedClassNames;
     QStringList FAskedProgIds;
     QList<THandledMessage> FPending;

@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 QString RunPoppler(const QString& program, const QStringList& arguments)
 {
@@ -19,7 +20,8 @@ QString RunPoppler(const QString& program, const QStringList& arguments)
 
 QString PdfInfoField(const QString& pdfPath, const QString& field)
 {
-    const QRegularExpression line(u"^"_s + field + u":\\s*(.*)$"_s, QRegularExpression::MultilineOption);
+    const QRegularExpression line(u"^"_s + field + u":\\s*(.*)$"_s,
+                                  QRegularExpression::MultilineOption);
     return line.match(RunPoppler(u"pdfinfo"_s, {pdfPath})).captured(1);
 }
 
@@ -34,8 +36,17 @@ PrintDialogHook PrintIntoPdf(const QString& pdfPath, bool accept)
     };
 }
 
-QString PdfText(const QString& pdfPath) { return RunPoppler(u"pdftotext"_s, {pdfPath, u"-"_s}); }
+QString PdfText(const QString& pdfPath)
+{
+    return RunPoppler(u"pdftotext"_s, {pdfPath, u"-"_s});
+}
 
-QString PdfTitle(const QString& pdfPath) { return PdfInfoField(pdfPath, u"Title"_s); }
+QString PdfTitle(const QString& pdfPath)
+{
+    return PdfInfoField(pdfPath, u"Title"_s);
+}
 
-int PdfPageCount(const QString& pdfPath) { return PdfInfoField(pdfPath, u"Pages"_s).toInt(); }
+int PdfPageCount(const QString& pdfPath)
+{
+    return PdfInfoField(pdfPath, u"Pages"_s).toInt();
+}

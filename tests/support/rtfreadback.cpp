@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 QString DecodeEntities(QString html)
 {
@@ -19,7 +20,9 @@ QString DecodeEntities(QString html)
         done = match.capturedEnd();
     }
     text += html.mid(done);
-    return text.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s)
+    return text.replace(u"&lt;"_s, u"<"_s)
+        .replace(u"&gt;"_s, u">"_s)
+        .replace(u"&quot;"_s, u"\""_s)
         .replace(u"&amp;"_s, u"&"_s);
 }
 
@@ -67,8 +70,9 @@ QList<TRenderedText> UnrtfRenderedTexts(const QByteArray& rtf)
         QString html = match.captured(5);
         TRenderedText text{match.captured(1), match.captured(2), match.hasCaptured(3),
                            match.hasCaptured(4), DecodeEntities(html.replace(lineBreak, u"\n"_s))};
-        if (!texts.isEmpty() && texts.last().face == text.face && texts.last().color == text.color
-            && texts.last().bold == text.bold && texts.last().italic == text.italic)
+        if (!texts.isEmpty() && texts.last().face == text.face &&
+            texts.last().color == text.color && texts.last().bold == text.bold &&
+            texts.last().italic == text.italic)
             texts.last().text += text.text;
         else
             texts.append(text);
@@ -84,7 +88,8 @@ QList<TRtfIndent> RtfParagraphIndents(const QByteArray& rtf)
     for (const QRegularExpressionMatch& paragraph : pard.globalMatch(QString::fromLatin1(rtf))) {
         TRtfIndent indent;
         for (const QRegularExpressionMatch& control : word.globalMatch(paragraph.captured(1)))
-            (control.captured(1) == u"li"_s ? indent.left : indent.firstLine) = control.captured(2).toInt();
+            (control.captured(1) == u"li"_s ? indent.left : indent.firstLine) =
+                control.captured(2).toInt();
         indents.append(indent);
     }
     return indents;

@@ -15,7 +15,7 @@ QString UnrtfText(const QByteArray& rtf);
 // A stretch of text unrtf renders with one font, colour and style.
 struct TRenderedText {
     QString face;
-    QString color;  // "#rrggbb"
+    QString color; // "#rrggbb"
     bool bold = false;
     bool italic = false;
     QString text;
@@ -25,8 +25,8 @@ struct TRenderedText {
 QList<TRenderedText> UnrtfRenderedTexts(const QByteArray& rtf);
 
 struct TRtfIndent {
-    int left = 0;       // \li, twips
-    int firstLine = 0;  // \fi, twips
+    int left = 0;      // \li, twips
+    int firstLine = 0; // \fi, twips
 };
 // The indents of every paragraph as written, since unrtf does not render them.
 QList<TRtfIndent> RtfParagraphIndents(const QByteArray& rtf);
