@@ -26,10 +26,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QString Reference = u"요 3"_s;
-const QList<int> Translations{2, 3, 23};  // 개역 (CP949), 改譯 (UTF-8), KJV (UTF-16LE)
+const QList<int> Translations{2, 3, 23}; // 개역 (CP949), 改譯 (UTF-8), KJV (UTF-16LE)
 
 struct TTimes {
     double median = 0;
@@ -55,8 +56,8 @@ TTimes Measure(int runs, const std::function<void()>& once)
 
 void Report(const char* what, const TTimes& times, qsizetype lines)
 {
-    std::printf("%-34s median %7.2f ms  mean %7.2f ms  best %7.2f ms  (%lld pane lines)\n", what, times.median,
-                times.mean, times.best, static_cast<long long>(lines));
+    std::printf("%-34s median %7.2f ms  mean %7.2f ms  best %7.2f ms  (%lld pane lines)\n", what,
+                times.median, times.mean, times.best, static_cast<long long>(lines));
 }
 
 // The executable's folder as the window sees it: links to the bundled data, a settings file
@@ -72,7 +73,8 @@ bool PrepareFolder(const QTemporaryDir& dir)
     TSettingsFile& ini = SettingsFile();
     ini.WriteString(u"윈도우"_s, u"최종"_s, u"성경절찾기"_s);
     for (int slot = 0; slot < VersionCount; ++slot)
-        ini.WriteBool(u"성경절찾기"_s, VersionTable()[slot].settingsKey, Translations.contains(slot));
+        ini.WriteBool(u"성경절찾기"_s, VersionTable()[slot].settingsKey,
+                      Translations.contains(slot));
     return true;
 }
 
@@ -84,9 +86,8 @@ qsizetype EngineLines()
     TReference ref;
     TClaSPosition position;
     TPaneLines pane;
-    RunLookup(Reference, checks, TLookupOptions(), ref, position, pane, [](const QString& message) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    RunLookup(Reference, checks, TLookupOptions(), ref, position, pane,
+              [](const QString& message) { std::fprintf(stderr, "%s\n", qPrintable(message)); });
     return pane.Lines().size();
 }
 
@@ -105,7 +106,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot prepare the data folder\n");
         return 1;
     }
-    SetMessageHook([](const QString& message) { std::fprintf(stderr, "%s\n", qPrintable(message)); });
+    SetMessageHook(
+        [](const QString& message) { std::fprintf(stderr, "%s\n", qPrintable(message)); });
 
     qsizetype engineLines = 0;
     const TTimes engine = Measure(runs, [&] { engineLines = EngineLines(); });

@@ -9,7 +9,8 @@
 
 struct TGeneralOptions;
 
-namespace ClaSKeys {
+namespace ClaSKeys
+{
 inline const QString Section = QStringLiteral("성경절찾기");
 inline const QString FontName = QStringLiteral("글꼴이름");
 inline const QString FontSize = QStringLiteral("글꼴크기");
@@ -28,15 +29,16 @@ inline const QString AfterDel = QStringLiteral("지운후에");
 inline const QString NameLine = QStringLiteral("성경절줄판명");
 } // namespace ClaSKeys
 
-namespace ClaSDefaults {
+namespace ClaSDefaults
+{
 inline const QString FontName = QStringLiteral("맑은 고딕");
 constexpr int FontSize = 11;
 constexpr int Indent = 40;
 constexpr int Book = 0;
 constexpr int Chapter = 1;
 constexpr int Verse = 1;
-constexpr int FontColor = 0;           // black
-constexpr int BackColor = 15660537;    // red 249, green 245, blue 238
+constexpr int FontColor = 0;        // black
+constexpr int BackColor = 15660537; // red 249, green 245, blue 238
 constexpr bool EmptyLine = false;
 constexpr bool VersionName = true;
 constexpr bool NameLine = false;

@@ -11,13 +11,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 constexpr int MaxBodyLength = 900;
 
 // One run of the lookup over the checked translations, with the working fields that live
 // from one verse line to the next.
-class TLookupRun final {
+class TLookupRun final
+{
 public:
     TLookupRun(const QString& entryText, const TReference& ref, const TLookupOptions& options,
                TLookupOutput& output)
@@ -43,7 +45,7 @@ private:
 
     const QString FCitation;
     const TReference& FRef;
-    const int FBook;  // the 1-based book number of the data lines
+    const int FBook; // the 1-based book number of the data lines
     const TLookupOptions& FOptions;
     TLookupOutput& FOutput;
 
@@ -91,19 +93,19 @@ bool TLookupRun::Matches(const TVerseLine& verse) const
     case 1:
         return chapter == FRef.FRefChapter && verse.verse == FRef.FRefVerse;
     case 2:
-        return chapter >= FRef.FRefChapter && chapter <= FRef.FRefEndChapter
-               && verse.verse >= FRef.FRefVerse && verse.verse <= FRef.FRefEndVerse;
+        return chapter >= FRef.FRefChapter && chapter <= FRef.FRefEndChapter &&
+               verse.verse >= FRef.FRefVerse && verse.verse <= FRef.FRefEndVerse;
     case 3: {
         const std::pair place{chapter, verse.verse};
-        return place >= std::pair{FRef.FRefChapter, FRef.FRefVerse}
-               && place <= std::pair{FRef.FRefEndChapter, FRef.FRefEndVerse};
+        return place >= std::pair{FRef.FRefChapter, FRef.FRefVerse} &&
+               place <= std::pair{FRef.FRefEndChapter, FRef.FRefEndVerse};
     }
     case 4:
         return chapter >= FRef.FRefChapter && chapter <= FRef.FRefEndChapter;
     default:
-        return chapter == FRef.FRefChapter
-               && std::find(FRef.FRefVerses.begin(), FRef.FRefVerses.end(), verse.verse)
-                      != FRef.FRefVerses.end();
+        return chapter == FRef.FRefChapter &&
+               std::find(FRef.FRefVerses.begin(), FRef.FRefVerses.end(), verse.verse) !=
+                   FRef.FRefVerses.end();
     }
 }
 
@@ -156,7 +158,8 @@ QString TLookupRun::VerseLabel(const TVerseLine& verse)
     return FOptions.FVerseOpen + number + FOptions.FVerseClose;
 }
 
-void TLookupRun::AppendLookupVerse(const QString& line, const TVerseLine& verse, const QString& label)
+void TLookupRun::AppendLookupVerse(const QString& line, const TVerseLine& verse,
+                                   const QString& label)
 {
     const QString verseLabel = VerseLabel(verse);
     switch (FOptions.FOutputFormat) {
@@ -216,8 +219,8 @@ TLookupOutcome RunLookup(const QString& entryText, const TVersionChecks& checks,
 {
     // Every failure past the messages ends the lookup where it is, keeping what was written.
     try {
-        if (!CheckReferenceEntry(entryText, showMessage)
-            || !ParseReference(entryText, ref, position, showMessage))
+        if (!CheckReferenceEntry(entryText, showMessage) ||
+            !ParseReference(entryText, ref, position, showMessage))
             return TLookupOutcome::Refused;
         TCheckedVersions versions;
         BuildCheckedVersions(checks, versions);

@@ -13,7 +13,8 @@
 // What the lookup writes and how: the output keys of "기타", "성경절줄판명" and the two
 // tool-panel switches "판" and "줄".
 struct TLookupOptions {
-    int FOutputFormat = 1;  // 1 verse numbers inline, 2 a line per verse, 3 no numbers, 4 citation on every verse
+    int FOutputFormat =
+        1; // 1 verse numbers inline, 2 a line per verse, 3 no numbers, 4 citation on every verse
     bool FCiteFirst = true;
     QString FCiteOpen = QStringLiteral("(");
     QString FCiteClose = QStringLiteral(")");
@@ -21,9 +22,9 @@ struct TLookupOptions {
     QString FBodyClose = QStringLiteral("』");
     QString FVerseOpen = QStringLiteral("[");
     QString FVerseClose = QStringLiteral("]");
-    bool FNameLine = false;    // a line "<label>" before each translation's output
-    bool VersionName = true;   // "판": the citation carries the translation's label
-    bool EmptyLine = false;    // "줄": an empty line after each single verse line
+    bool FNameLine = false;  // a line "<label>" before each translation's output
+    bool VersionName = true; // "판": the citation carries the translation's label
+    bool EmptyLine = false;  // "줄": an empty line after each single verse line
 };
 
 enum class TLookupTarget { Pane, Hwp, Word };
@@ -31,7 +32,8 @@ enum class TLookupTarget { Pane, Hwp, Word };
 // Where one lookup writes. The texts are ready for the target: a pane text becomes one line
 // and every line feed in it starts a further line; a text for HWP or Word ends in two line
 // feeds.
-class TLookupOutput {
+class TLookupOutput
+{
 public:
     virtual ~TLookupOutput() = default;
     virtual TLookupTarget Target() const = 0;
@@ -42,7 +44,8 @@ public:
 };
 
 // The lines a pane receives, collected in order: what srvl prints and what tests compare.
-class TPaneLines final : public TLookupOutput {
+class TPaneLines final : public TLookupOutput
+{
 public:
     TLookupTarget Target() const override { return TLookupTarget::Pane; }
     void Write(const QString& text) override { FLines += text.split(u'\n'); }
@@ -53,11 +56,11 @@ private:
 };
 
 enum class TLookupOutcome {
-    Found,     // at least one verse was written
-    NotFound,  // nothing matched, or no translation is checked: the caller shows NotFoundMessage
-    Refused,   // a message has been shown: empty entry, no space, unknown book, missing data file
-    Stopped,   // ended silently: a number that is not one (entry or data line), an unreadable
-               // data file, or a failed write; what was written stays
+    Found,    // at least one verse was written
+    NotFound, // nothing matched, or no translation is checked: the caller shows NotFoundMessage
+    Refused,  // a message has been shown: empty entry, no space, unknown book, missing data file
+    Stopped,  // ended silently: a number that is not one (entry or data line), an unreadable
+              // data file, or a failed write; what was written stays
 };
 
 // "찾는 성경절이 없습니다."

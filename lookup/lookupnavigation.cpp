@@ -7,7 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 constexpr int LastBook = BookCount - 1;
 constexpr int MaxAbbreviationLength = 14;
@@ -81,7 +82,8 @@ TClaSPosition InsideBook(const TClaSPosition& position)
 
 bool IsBackward(TClaSStep step)
 {
-    return step == TClaSStep::BookPrior || step == TClaSStep::ChapPrior || step == TClaSStep::VersePrior;
+    return step == TClaSStep::BookPrior || step == TClaSStep::ChapPrior ||
+           step == TClaSStep::VersePrior;
 }
 
 } // namespace
@@ -117,8 +119,8 @@ QString PositionReference(const TClaSPosition& position)
 {
     if (!HasPosition(position))
         return QString();
-    return CopyText(BookShortLabels().at(position.FClaSBook), 4, MaxAbbreviationLength) + u' '
-           + QString::number(position.FClaSChapter) + u':' + QString::number(position.FClaSVerse);
+    return CopyText(BookShortLabels().at(position.FClaSBook), 4, MaxAbbreviationLength) + u' ' +
+           QString::number(position.FClaSChapter) + u':' + QString::number(position.FClaSVerse);
 }
 
 void TClaSHistory::AddFound(const QString& entryText)

@@ -30,7 +30,8 @@ TClaSPosition SteppedPosition(const TClaSPosition& position, TClaSStep step);
 QString PositionReference(const TClaSPosition& position);
 
 // The references looked up, in order; not saved, never shortened.
-class TClaSHistory final {
+class TClaSHistory final
+{
 public:
     const QStringList& Items() const { return FItems; }
     // FClaSHistoryIndex: the current item, −1 while the history is empty.

@@ -5,7 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 constexpr int EzraIndex = 14;
 constexpr int EstherIndex = 16;
@@ -158,8 +159,8 @@ int BookIndexOf(const QString& name, const MessageSink& showMessage)
     const QStringList& shortLabels = BookShortLabels();
     const QStringList& fullLabels = BookFullLabels();
     for (int book = 0; book < BookCount; ++book) {
-        if (name == CopyText(shortLabels.at(book), 4, ComparedNameLength)
-            || name == CopyText(fullLabels.at(book), 4, ComparedNameLength))
+        if (name == CopyText(shortLabels.at(book), 4, ComparedNameLength) ||
+            name == CopyText(fullLabels.at(book), 4, ComparedNameLength))
             return book;
     }
     showMessage(u"성경 책명을 잘못 입력하셨습니다."_s);

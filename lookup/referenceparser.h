@@ -11,14 +11,14 @@
 
 // The reference fields; each parse overwrites only the fields its kind sets.
 struct TReference {
-    int FRefKind = 0;  // 1 one verse, 2 verses of a chapter, 3 across chapters, 4 chapters, 5 list
-    int FRefBook = 0;  // book index 0..65
+    int FRefKind = 0; // 1 one verse, 2 verses of a chapter, 3 across chapters, 4 chapters, 5 list
+    int FRefBook = 0; // book index 0..65
     int FRefChapter = 0;
     int FRefVerse = 0;
     int FRefEndBook = 0;
     int FRefEndChapter = 0;
     int FRefEndVerse = 0;
-    std::array<int, 5> FRefVerses{};  // kind 5, in the order typed, 0 when unused
+    std::array<int, 5> FRefVerses{}; // kind 5, in the order typed, 0 when unused
 };
 
 // The lookup's current position: book index (−1 for none), chapter, verse.

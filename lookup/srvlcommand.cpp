@@ -13,17 +13,19 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 struct TLookupArguments {
-    QStringList reference;  // joined with spaces, so "창 12:1-5" may come as two arguments
+    QStringList reference; // joined with spaces, so "창 12:1-5" may come as two arguments
     std::optional<QString> versions;
     std::optional<QString> format;
     bool help = false;
 };
 
 // Thrown for a command line srvl cannot use; the message goes to stderr.
-class TUsageError final {
+class TUsageError final
+{
 public:
     explicit TUsageError(QString message) : FMessage(std::move(message)) {}
     const QString& Message() const { return FMessage; }
@@ -81,8 +83,8 @@ A missing file gives the defaults. The data files (*.bdf) must lie beside the ex
 Exit codes: 0 found; 1 refused entry or arguments, missing data file, stopped lookup;
 2 nothing found.
 
-번역판 약칭 / translation labels: )"_s
-           + KnownLabels() + u'\n';
+번역판 약칭 / translation labels: )"_s +
+           KnownLabels() + u'\n';
 }
 
 QString OptionValue(const QStringList& arguments, qsizetype& i, const QString& option)
@@ -127,9 +129,10 @@ TVersionChecks ChecksOfLabels(const QString& list)
     TVersionChecks checks{};
     for (const QString& item : list.split(u',')) {
         const QString label = item.trimmed();
-        const auto found = std::find_if(VersionLabels().begin(), VersionLabels().end(), [&](const QString& known) {
-            return known.compare(label, Qt::CaseInsensitive) == 0;
-        });
+        const auto found =
+            std::find_if(VersionLabels().begin(), VersionLabels().end(), [&](const QString& known) {
+                return known.compare(label, Qt::CaseInsensitive) == 0;
+            });
         if (found == VersionLabels().end())
             throw TUsageError(u"srvl: 모르는 번역판 약칭입니다 (unknown translation label): '%1'\n"
                               u"번역판 약칭 / translation labels: %2"_s.arg(label, KnownLabels()));
@@ -143,7 +146,8 @@ int FormatNumber(const QString& text)
     bool ok = false;
     const int format = text.trimmed().toInt(&ok, 10);
     if (!ok || format < 1 || format > 4)
-        throw TUsageError(u"srvl: --format은 1에서 4까지입니다 (--format takes 1, 2, 3 or 4): %1"_s.arg(text));
+        throw TUsageError(
+            u"srvl: --format은 1에서 4까지입니다 (--format takes 1, 2, 3 or 4): %1"_s.arg(text));
     return format;
 }
 
@@ -152,9 +156,10 @@ TLookupOptions OptionsFromSettings(const TSettingsFile& ini, const std::optional
     TGeneralOptions general = ReadGeneralOptions(ini);
     if (format)
         general.FOutputFormat = FormatNumber(*format);
-    return LookupOptionsOf(general, ini.ReadBool(GeneralKeys::Section, ClaSKeys::NameLine, ClaSDefaults::NameLine),
-                           ini.ReadBool(ClaSKeys::Section, ClaSKeys::VersionName, ClaSDefaults::VersionName),
-                           ini.ReadBool(ClaSKeys::Section, ClaSKeys::EmptyLine, ClaSDefaults::EmptyLine));
+    return LookupOptionsOf(
+        general, ini.ReadBool(GeneralKeys::Section, ClaSKeys::NameLine, ClaSDefaults::NameLine),
+        ini.ReadBool(ClaSKeys::Section, ClaSKeys::VersionName, ClaSDefaults::VersionName),
+        ini.ReadBool(ClaSKeys::Section, ClaSKeys::EmptyLine, ClaSDefaults::EmptyLine));
 }
 
 int ExitCodeOf(TLookupOutcome outcome, QTextStream& err)
@@ -185,14 +190,15 @@ int RunLookupCommand(const QStringList& arguments, QTextStream& out, QTextStream
     }
     const TSettingsFile& ini = SettingsFile();
     const TLookupOptions options = OptionsFromSettings(ini, parsed.format);
-    const TVersionChecks checks =
-        parsed.versions ? ChecksOfLabels(*parsed.versions) : LoadVersionChecks(ini, ClaSKeys::Section);
+    const TVersionChecks checks = parsed.versions ? ChecksOfLabels(*parsed.versions)
+                                                  : LoadVersionChecks(ini, ClaSKeys::Section);
 
     TReference ref;
     TClaSPosition position;
     TPaneLines pane;
-    const TLookupOutcome outcome = RunLookup(parsed.reference.join(u' '), checks, options, ref, position, pane,
-                                             [&](const QString& message) { err << message << u'\n'; });
+    const TLookupOutcome outcome =
+        RunLookup(parsed.reference.join(u' '), checks, options, ref, position, pane,
+                  [&](const QString& message) { err << message << u'\n'; });
     for (const QString& line : pane.Lines())
         out << line << u'\n';
     return ExitCodeOf(outcome, err);
@@ -211,7 +217,8 @@ int RunSrvl(const QStringList& arguments, QTextStream& out, QTextStream& err)
             return SrvlFound;
         }
         if (command != u"lookup")
-            throw TUsageError(u"srvl: 모르는 명령입니다 (unknown command): %1. srvl --help"_s.arg(command));
+            throw TUsageError(
+                u"srvl: 모르는 명령입니다 (unknown command): %1. srvl --help"_s.arg(command));
         return RunLookupCommand(arguments.mid(1), out, err);
     } catch (const TUsageError& error) {
         err << error.Message() << u'\n';

@@ -29,16 +29,21 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const TOutputSwitchKeys ClaSSwitchKeys = {ClaSKeys::Section, ClaSKeys::ToHan, ClaSKeys::ToMSWord};
 constexpr int MaxBookTextLength = 14;
 
 // Hands the events of the controls it watches to a function; true from it eats the event.
-class TEventForwarder final : public QObject {
+class TEventForwarder final : public QObject
+{
 public:
     using THandler = std::function<bool(QObject*, QEvent*)>;
-    TEventForwarder(QObject* parent, THandler handler) : QObject(parent), FHandler(std::move(handler)) {}
+    TEventForwarder(QObject* parent, THandler handler)
+        : QObject(parent), FHandler(std::move(handler))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override { return FHandler(watched, event); }
@@ -144,14 +149,15 @@ TLookupTarget ClaSTarget(const TToolWordSControls& tools)
 }
 
 // The lookup's texts into the pane, the HWP staging memo or Word, by the tool-panel switches.
-class TClaSWindowOutput final : public TLookupOutput {
+class TClaSWindowOutput final : public TLookupOutput
+{
 public:
     using TWordInsert = std::function<void(const QString&)>;
 
     TClaSWindowOutput(TLookupTarget target, const TClaSControls& claS, QPlainTextEdit* memo,
                       bool clearFirst, int indent, QString& sendText, TWordInsert wordInsert)
-        : FTarget(target), FPane(claS.ClaSRE1), FMemo(memo), FClearFirst(clearFirst), FIndent(indent),
-          FSendText(sendText), FWordInsert(std::move(wordInsert))
+        : FTarget(target), FPane(claS.ClaSRE1), FMemo(memo), FClearFirst(clearFirst),
+          FIndent(indent), FSendText(sendText), FWordInsert(std::move(wordInsert))
     {
     }
 
@@ -203,13 +209,15 @@ bool IsEnter(const QKeyEvent* key)
 
 // A number box that must hold an integer when the section is saved; otherwise the value last
 // applied is kept and named in the one message of that save.
-int NumberToSave(const QString& text, int lastValid, const QString& boxName, QStringList& complaints)
+int NumberToSave(const QString& text, int lastValid, const QString& boxName,
+                 QStringList& complaints)
 {
     bool ok = false;
     const int value = TrimBlanks(text).toInt(&ok, 10);
     if (ok)
         return value;
-    complaints << u"%1 '%2'은(는) 숫자가 아니므로 %3(으)로 저장합니다."_s.arg(boxName, text).arg(lastValid);
+    complaints << u"%1 '%2'은(는) 숫자가 아니므로 %3(으)로 저장합니다."_s.arg(boxName, text)
+                      .arg(lastValid);
     return lastValid;
 }
 
@@ -219,11 +227,11 @@ void TfrmSarovel::BindClaSEvents()
 {
     using T = TfrmSarovel;
     const std::pair<QToolButton*, void (T::*)()> buttons[] = {
-        {ClaS.btnOkClause, &T::btnOkClauseClick}, {ClaS.btnBookPrior, &T::btnBookPriorClick},
-        {ClaS.btnChapPrior, &T::btnChapPriorClick}, {ClaS.btnJeolPrior, &T::btnJeolPriorClick},
-        {ClaS.btnJeolNext, &T::btnJeolNextClick},   {ClaS.btnChapNext, &T::btnChapNextClick},
-        {ClaS.btnBookNext, &T::btnBookNextClick},   {ClaS.btnToLeft, &T::btnToLeftClick},
-        {ClaS.btnToRight, &T::btnToRightClick},     {ClaS.btnHistory, &T::btnHistoryClick},
+        {ClaS.btnOkClause, &T::btnOkClauseClick},     {ClaS.btnBookPrior, &T::btnBookPriorClick},
+        {ClaS.btnChapPrior, &T::btnChapPriorClick},   {ClaS.btnJeolPrior, &T::btnJeolPriorClick},
+        {ClaS.btnJeolNext, &T::btnJeolNextClick},     {ClaS.btnChapNext, &T::btnChapNextClick},
+        {ClaS.btnBookNext, &T::btnBookNextClick},     {ClaS.btnToLeft, &T::btnToLeftClick},
+        {ClaS.btnToRight, &T::btnToRightClick},       {ClaS.btnHistory, &T::btnHistoryClick},
         {ClaS.btnClaSFColor, &T::btnClaSFColorClick}, {ClaS.btnClaSBColor, &T::btnClaSBColorClick},
     };
     for (const auto& [button, handler] : buttons)
@@ -245,9 +253,8 @@ void TfrmSarovel::BindClaSEvents()
             Guarded([this] { cbClaSFNameCloseUp(ClaS.edClaSIndent); }));
     connect(ClaS.LB, &QListWidget::clicked, this, Guarded(this, &T::LBClick));
 
-    auto* forwarder = new TEventForwarder(this, [this](QObject* watched, QEvent* event) {
-        return ClaSEvent(watched, event);
-    });
+    auto* forwarder = new TEventForwarder(
+        this, [this](QObject* watched, QEvent* event) { return ClaSEvent(watched, event); });
     ClaS.edClaSWord->installEventFilter(forwarder);
     ClaS.LB->installEventFilter(forwarder);
 }
@@ -308,10 +315,12 @@ TLookupOutcome TfrmSarovel::RunClaSLookup(const QString& entryText)
         return TLookupOutcome::Refused;
     if (target == TLookupTarget::Word && !AttachToWord())
         return TLookupOutcome::Refused;
-    TClaSWindowOutput output(target, ClaS, WordS.Memo1, TBWordS.cbWordSAfterDel->isChecked(), FClaSIndent,
-                             FSendText, [this](const QString& text) { WordInsert(text); });
-    const TLookupOptions options = LookupOptionsOf(FOptions, FNameLine, TBWordS.cbWordSVName->isChecked(),
-                                                   TBWordS.cbWordSEmptyLine->isChecked());
+    TClaSWindowOutput output(target, ClaS, WordS.Memo1, TBWordS.cbWordSAfterDel->isChecked(),
+                             FClaSIndent, FSendText,
+                             [this](const QString& text) { WordInsert(text); });
+    const TLookupOptions options =
+        LookupOptionsOf(FOptions, FNameLine, TBWordS.cbWordSVName->isChecked(),
+                        TBWordS.cbWordSEmptyLine->isChecked());
     return RunLookup(entryText, VersionChecks(), options, FRef, FClaSPosition, output, ShowMessage);
 }
 
@@ -351,8 +360,8 @@ void TfrmSarovel::cbBibleChange(QComboBox* sender)
     QComboBox* books = ClaS.cbBible;
     QComboBox* chapters = ClaS.cbChapter;
     QComboBox* verses = ClaS.cbClause;
-    ClaS.edClaSWord->setText(CopyText(books->currentText(), 4, MaxBookTextLength) + u' '
-                             + chapters->currentText() + u':' + verses->currentText());
+    ClaS.edClaSWord->setText(CopyText(books->currentText(), 4, MaxBookTextLength) + u' ' +
+                             chapters->currentText() + u':' + verses->currentText());
     if (sender == books) {
         RefillNumbers(chapters, 0);
         if (!TrimBlanks(books->currentText()).isEmpty())
@@ -360,7 +369,8 @@ void TfrmSarovel::cbBibleChange(QComboBox* sender)
     } else if (sender == chapters) {
         RefillNumbers(verses, 0);
         if (!TrimBlanks(chapters->currentText()).isEmpty())
-            RefillNumbers(verses, VersesOfChapter(ListedBookNumber(books), StrToInt(chapters->currentText())));
+            RefillNumbers(verses, VersesOfChapter(ListedBookNumber(books),
+                                                  StrToInt(chapters->currentText())));
     }
 }
 
@@ -374,17 +384,35 @@ void TfrmSarovel::StepClaS(TClaSStep step)
     btnOkClauseClick();
 }
 
-void TfrmSarovel::btnBookPriorClick() { StepClaS(TClaSStep::BookPrior); }
+void TfrmSarovel::btnBookPriorClick()
+{
+    StepClaS(TClaSStep::BookPrior);
+}
 
-void TfrmSarovel::btnChapPriorClick() { StepClaS(TClaSStep::ChapPrior); }
+void TfrmSarovel::btnChapPriorClick()
+{
+    StepClaS(TClaSStep::ChapPrior);
+}
 
-void TfrmSarovel::btnJeolPriorClick() { StepClaS(TClaSStep::VersePrior); }
+void TfrmSarovel::btnJeolPriorClick()
+{
+    StepClaS(TClaSStep::VersePrior);
+}
 
-void TfrmSarovel::btnJeolNextClick() { StepClaS(TClaSStep::VerseNext); }
+void TfrmSarovel::btnJeolNextClick()
+{
+    StepClaS(TClaSStep::VerseNext);
+}
 
-void TfrmSarovel::btnChapNextClick() { StepClaS(TClaSStep::ChapNext); }
+void TfrmSarovel::btnChapNextClick()
+{
+    StepClaS(TClaSStep::ChapNext);
+}
 
-void TfrmSarovel::btnBookNextClick() { StepClaS(TClaSStep::BookNext); }
+void TfrmSarovel::btnBookNextClick()
+{
+    StepClaS(TClaSStep::BookNext);
+}
 
 void TfrmSarovel::LookUpHistoryItem(const std::optional<QString>& item)
 {
@@ -394,9 +422,15 @@ void TfrmSarovel::LookUpHistoryItem(const std::optional<QString>& item)
     btnOkClauseClick();
 }
 
-void TfrmSarovel::btnToLeftClick() { LookUpHistoryItem(FClaSHistory.Back()); }
+void TfrmSarovel::btnToLeftClick()
+{
+    LookUpHistoryItem(FClaSHistory.Back());
+}
 
-void TfrmSarovel::btnToRightClick() { LookUpHistoryItem(FClaSHistory.Forward()); }
+void TfrmSarovel::btnToRightClick()
+{
+    LookUpHistoryItem(FClaSHistory.Forward());
+}
 
 void TfrmSarovel::btnHistoryClick()
 {
@@ -410,7 +444,10 @@ void TfrmSarovel::btnHistoryClick()
     list->setFocus();
 }
 
-void TfrmSarovel::LBClick() { LookUpHistoryItem(FClaSHistory.ListClick(ClaS.LB->currentRow())); }
+void TfrmSarovel::LBClick()
+{
+    LookUpHistoryItem(FClaSHistory.ListClick(ClaS.LB->currentRow()));
+}
 
 void TfrmSarovel::cbClaSFNameCloseUp(QWidget* sender)
 {
@@ -502,9 +539,10 @@ void TfrmSarovel::SaveClaSSettings()
     // A size or indent that is not a number must not cost the keys after it, the
     // translation ticks among them: the value in use is stored and the box shows it again.
     QStringList complaints;
-    const int size = NumberToSave(ClaS.cbClaSFSize->currentText(), pane->font().pointSize(), u"글꼴 크기"_s,
-                                  complaints);
-    const int indent = NumberToSave(ClaS.edClaSIndent->text(), FClaSIndent, u"들여쓰기"_s, complaints);
+    const int size = NumberToSave(ClaS.cbClaSFSize->currentText(), pane->font().pointSize(),
+                                  u"글꼴 크기"_s, complaints);
+    const int indent =
+        NumberToSave(ClaS.edClaSIndent->text(), FClaSIndent, u"들여쓰기"_s, complaints);
     if (!complaints.isEmpty()) {
         ClaS.cbClaSFSize->setCurrentText(QString::number(size));
         ClaS.edClaSIndent->setText(QString::number(indent));

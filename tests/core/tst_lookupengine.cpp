@@ -10,11 +10,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 constexpr int Gaeyeok = 2;      // korhrv, CP949
-constexpr int GaeyeokHanja = 3;  // kchHRV, UTF-8 with BOM
-constexpr int Kjv = 23;          // engkjv, UTF-16LE with BOM
+constexpr int GaeyeokHanja = 3; // kchHRV, UTF-8 with BOM
+constexpr int Kjv = 23;         // engkjv, UTF-16LE with BOM
 
 // 개역한글판 texts of the verses the rows look up.
 const QString P2v13 = u"이 무리는 정직한 길을 떠나 어두운 길로 행하며"_s;
@@ -28,15 +29,20 @@ const QString G1v1 = u"태초에 하나님이 천지를 창조하시니라"_s;
 const QString G12v1 =
     u"여호와께서 아브람에게 이르시되 너는 너의 본토 친척 아비 집을 떠나 내가 네게 지시할 땅으로 가라"_s;
 const QString G12v9 = u"점점 남방으로 옮겨 갔더라"_s;
-const QString G12v5 = u"아브람이 그 아내 사래와 조카 롯과 하란에서 모은 모든 소유와 얻은 사람들을 이끌고 가나안 땅으로 가려고 떠나서 마침내 가나안 땅에 들어 갔더라"_s;
-const QString G12v6 = u"아브람이 그 땅을 통과하여 세겜 땅 모레 상수리나무에 이르니 그 때에 가나안 사람이 그 땅에 거하였더라"_s;
-const QString G12v7 = u"여호와께서 아브람에게 나타나 가라사대 내가 이 땅을 네 자손에게 주리라 하신지라 그가 자기에게 나타나신 여호와를 위하여 그곳에 단을 쌓고"_s;
-const QString G12v8 = u"거기서 벧엘 동편 산으로 옮겨 장막을 치니 서는 벧엘이요 동은 아이라 그가 그곳에서 여호와를 위하여 단을 쌓고 여호와의 이름을 부르더니"_s;
+const QString G12v5 =
+    u"아브람이 그 아내 사래와 조카 롯과 하란에서 모은 모든 소유와 얻은 사람들을 이끌고 가나안 땅으로 가려고 떠나서 마침내 가나안 땅에 들어 갔더라"_s;
+const QString G12v6 =
+    u"아브람이 그 땅을 통과하여 세겜 땅 모레 상수리나무에 이르니 그 때에 가나안 사람이 그 땅에 거하였더라"_s;
+const QString G12v7 =
+    u"여호와께서 아브람에게 나타나 가라사대 내가 이 땅을 네 자손에게 주리라 하신지라 그가 자기에게 나타나신 여호와를 위하여 그곳에 단을 쌓고"_s;
+const QString G12v8 =
+    u"거기서 벧엘 동편 산으로 옮겨 장막을 치니 서는 벧엘이요 동은 아이라 그가 그곳에서 여호와를 위하여 단을 쌓고 여호와의 이름을 부르더니"_s;
 // King James texts.
 const QString KjvP2v13 = u"Who leave the paths of uprightness, to walk in the ways of darkness;"_s;
 const QString KjvP2v14 = u"Who rejoice to do evil, and delight in the frowardness of the wicked;"_s;
 const QString KjvP2v15 = u"Whose ways are crooked, and they froward in their paths:"_s;
-const QString KjvP2v21 = u"For the upright shall dwell in the land, and the perfect shall remain in it."_s;
+const QString KjvP2v21 =
+    u"For the upright shall dwell in the land, and the perfect shall remain in it."_s;
 const QString KjvP2v22 =
     u"But the wicked shall be cut off from the earth, and the transgressors shall be rooted out of it."_s;
 const QString KjvP3v1 = u"My son, forget not my law; but let thine heart keep my commandments:"_s;
@@ -64,7 +70,8 @@ TVersionChecks ChecksOf(const QList<int>& checked)
 }
 
 // Records every text as it is written, for any target.
-class TRecordingOutput final : public TLookupOutput {
+class TRecordingOutput final : public TLookupOutput
+{
 public:
     explicit TRecordingOutput(TLookupTarget target, int failingWrite = -1)
         : FTarget(target), FFailingWrite(failingWrite)
@@ -109,7 +116,8 @@ TLookupResult Lookup(const QString& entry, const QList<int>& checked, const TLoo
 Q_DECLARE_METATYPE(TLookupOutcome)
 Q_DECLARE_METATYPE(TLookupTarget)
 
-class tst_lookupengine : public QObject {
+class tst_lookupengine : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -130,20 +138,23 @@ private slots:
         const QList<int> gaeyeok{Gaeyeok};
         const QList<int> withKjv{Gaeyeok, Kjv};
         const auto found = TLookupOutcome::Found;
-        const QString workedBlock = u"(잠 2:13-15, 개역) 『[13] %1 [14] %2 [15] %3』"_s.arg(P2v13, P2v14, P2v15);
+        const QString workedBlock =
+            u"(잠 2:13-15, 개역) 『[13] %1 [14] %2 [15] %3』"_s.arg(P2v13, P2v14, P2v15);
 
         QTest::newRow("잠 2:13-15 format 1") << u"잠 2:13-15"_s << gaeyeok << 1 << u"판"_s << found
                                              << QStringList{workedBlock, QString()};
         QTest::newRow("잠 2:13-15 format 2, a line per verse")
             << u"잠 2:13-15"_s << gaeyeok << 2 << u"판"_s << found
-            << QStringList{u"(잠 2:13-15, 개역) 『[13] "_s + P2v13, u"[14] "_s + P2v14, u"[15] "_s + P2v15 + u"』"_s,
-                           QString()};
+            << QStringList{u"(잠 2:13-15, 개역) 『[13] "_s + P2v13, u"[14] "_s + P2v14,
+                           u"[15] "_s + P2v15 + u"』"_s, QString()};
         QTest::newRow("잠 2:13-15 format 3, no verse numbers")
             << u"잠 2:13-15"_s << gaeyeok << 3 << u"판"_s << found
-            << QStringList{u"(잠 2:13-15, 개역) 『%1 %2 %3』"_s.arg(P2v13, P2v14, P2v15), QString()};
+            << QStringList{u"(잠 2:13-15, 개역) 『%1 %2 %3』"_s.arg(P2v13, P2v14, P2v15),
+                           QString()};
         QTest::newRow("잠 2:13-15 format 4, a citation per verse")
             << u"잠 2:13-15"_s << gaeyeok << 4 << u"판"_s << found
-            << QStringList{u"(잠 2:13, 개역) 『"_s + P2v13 + u"』"_s, u"(잠 2:14, 개역) 『"_s + P2v14 + u"』"_s,
+            << QStringList{u"(잠 2:13, 개역) 『"_s + P2v13 + u"』"_s,
+                           u"(잠 2:14, 개역) 『"_s + P2v14 + u"』"_s,
                            u"(잠 2:15, 개역) 『"_s + P2v15 + u"』"_s};
         QTest::newRow("format 4 with 줄 leaves an empty line after each verse")
             << u"잠 2:13-14"_s << gaeyeok << 4 << u"판 줄"_s << found
@@ -151,49 +162,61 @@ private slots:
                            u"(잠 2:14, 개역) 『"_s + P2v14 + u"』"_s, QString()};
         QTest::newRow("citation after the text, no space between")
             << u"잠 2:13-15"_s << gaeyeok << 1 << u"판 뒤"_s << found
-            << QStringList{u"『[13] %1 [14] %2 [15] %3』(잠 2:13-15, 개역)"_s.arg(P2v13, P2v14, P2v15), QString()};
+            << QStringList{
+                   u"『[13] %1 [14] %2 [15] %3』(잠 2:13-15, 개역)"_s.arg(P2v13, P2v14, P2v15),
+                   QString()};
         QTest::newRow("format 4 citation after the text")
             << u"잠 2:13"_s << gaeyeok << 4 << u"판 뒤"_s << found
             << QStringList{u"『"_s + P2v13 + u"』(잠 2:13, 개역)"_s};
         QTest::newRow("without 판 the citation has no label")
             << u"잠 2:13-15"_s << gaeyeok << 1 << QString() << found
-            << QStringList{u"(잠 2:13-15) 『[13] %1 [14] %2 [15] %3』"_s.arg(P2v13, P2v14, P2v15), QString()};
+            << QStringList{u"(잠 2:13-15) 『[13] %1 [14] %2 [15] %3』"_s.arg(P2v13, P2v14, P2v15),
+                           QString()};
         QTest::newRow("name line without 줄 has an empty line before it")
             << u"잠 2:13-15"_s << gaeyeok << 1 << u"판 이름"_s << found
             << QStringList{QString(), u"<개역>"_s, QString(), workedBlock, QString()};
-        QTest::newRow("name line with 줄") << u"잠 2:13-15"_s << gaeyeok << 1 << u"판 이름 줄"_s << found
-                                          << QStringList{u"<개역>"_s, QString(), workedBlock, QString()};
+        QTest::newRow("name line with 줄")
+            << u"잠 2:13-15"_s << gaeyeok << 1 << u"판 이름 줄"_s << found
+            << QStringList{u"<개역>"_s, QString(), workedBlock, QString()};
         QTest::newRow("the block's citation is the entry as typed")
             << u"  잠  2:13-15 "_s << gaeyeok << 3 << u"판"_s << found
-            << QStringList{u"(잠  2:13-15, 개역) 『%1 %2 %3』"_s.arg(P2v13, P2v14, P2v15), QString()};
+            << QStringList{u"(잠  2:13-15, 개역) 『%1 %2 %3』"_s.arg(P2v13, P2v14, P2v15),
+                           QString()};
 
         QTest::newRow("창 1:1 is one line with the citation of the data line")
-            << u"창 1:1"_s << gaeyeok << 1 << u"판"_s << found << QStringList{u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s};
-        QTest::newRow("창 1:1 with 줄") << u"창 1:1"_s << gaeyeok << 2 << u"판 줄"_s << found
-                                       << QStringList{u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s, QString()};
+            << u"창 1:1"_s << gaeyeok << 1 << u"판"_s << found
+            << QStringList{u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s};
+        QTest::newRow("창 1:1 with 줄")
+            << u"창 1:1"_s << gaeyeok << 2 << u"판 줄"_s << found
+            << QStringList{u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s, QString()};
         QTest::newRow("창 1:1 with a name line")
             << u"창 1:1"_s << gaeyeok << 3 << u"판 이름"_s << found
-            << QStringList{QString(), u"<개역>"_s, QString(), u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s};
+            << QStringList{QString(), u"<개역>"_s, QString(),
+                           u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s};
         QTest::newRow("창세기 1:1 still cites 창 from the data line")
-            << u"창세기 1:1"_s << gaeyeok << 1 << QString() << found << QStringList{u"(창 1:1) 『"_s + G1v1 + u"』"_s};
+            << u"창세기 1:1"_s << gaeyeok << 1 << QString() << found
+            << QStringList{u"(창 1:1) 『"_s + G1v1 + u"』"_s};
 
         QTest::newRow("잠 2:21-3:2 names chapter 3 once")
             << u"잠 2:21-3:2"_s << gaeyeok << 1 << u"판"_s << found
-            << QStringList{u"(잠 2:21-3:2, 개역) 『[21] %1 [22] %2 [3:1] %3 [2] %4』"_s.arg(P2v21, P2v22, P3v1, P3v2),
+            << QStringList{u"(잠 2:21-3:2, 개역) 『[21] %1 [22] %2 [3:1] %3 [2] %4』"_s.arg(
+                               P2v21, P2v22, P3v1, P3v2),
                            QString()};
         QTest::newRow("two translations carry the same chapter labels")
             << u"잠 2:21-3:2"_s << withKjv << 1 << u"판"_s << found
-            << QStringList{u"(잠 2:21-3:2, 개역) 『[21] %1 [22] %2 [3:1] %3 [2] %4』"_s.arg(P2v21, P2v22, P3v1, P3v2),
+            << QStringList{u"(잠 2:21-3:2, 개역) 『[21] %1 [22] %2 [3:1] %3 [2] %4』"_s.arg(
+                               P2v21, P2v22, P3v1, P3v2),
                            QString(),
-                           u"(잠 2:21-3:2, KJV) 『[21] %1 [22] %2 [3:1] %3 [2] %4』"_s.arg(KjvP2v21, KjvP2v22,
-                                                                                        KjvP3v1, KjvP3v2),
+                           u"(잠 2:21-3:2, KJV) 『[21] %1 [22] %2 [3:1] %3 [2] %4』"_s.arg(
+                               KjvP2v21, KjvP2v22, KjvP3v1, KjvP3v2),
                            QString()};
         QTest::newRow("창 12:9,1,9 writes 1 then 9, once")
             << u"창 12:9,1,9"_s << gaeyeok << 1 << u"판"_s << found
             << QStringList{u"(창 12:9,1,9, 개역) 『[1] %1 [9] %2』"_s.arg(G12v1, G12v9), QString()};
         QTest::newRow("창 12:5-12:8 stays in chapter 12")
             << u"창 12:5-12:8"_s << gaeyeok << 3 << QString() << found
-            << QStringList{u"(창 12:5-12:8) 『%1 %2 %3 %4』"_s.arg(G12v5, G12v6, G12v7, G12v8), QString()};
+            << QStringList{u"(창 12:5-12:8) 『%1 %2 %3 %4』"_s.arg(G12v5, G12v6, G12v7, G12v8),
+                           QString()};
         QTest::newRow("format 4 gives every translation its name line")
             << u"잠 2:13-15"_s << withKjv << 4 << u"이름"_s << found
             << QStringList{QString(),
@@ -210,17 +233,19 @@ private slots:
                            u"(잠 2:15) 『"_s + KjvP2v15 + u"』"_s};
         QTest::newRow("요삼 1:15 is missing in KJV: the earlier translation counts")
             << u"요삼 1:15"_s << withKjv << 1 << u"판"_s << found
-            << QStringList{u"(요삼 1:15, 개역) 『평강이 네게 있을지어다 여러 친구가 네게 문안하느니라 너는 각 친구 명하에 문안하라』"_s};
+            << QStringList{
+                   u"(요삼 1:15, 개역) 『평강이 네게 있을지어다 여러 친구가 네게 문안하느니라 너는 각 친구 명하에 문안하라』"_s};
 
         QTest::newRow("창 12:50-12:60 finds nothing")
-            << u"창 12:50-12:60"_s << gaeyeok << 1 << u"판 이름"_s << TLookupOutcome::NotFound << QStringList();
+            << u"창 12:50-12:60"_s << gaeyeok << 1 << u"판 이름"_s << TLookupOutcome::NotFound
+            << QStringList();
         QTest::newRow("format 4 writes the name line even when nothing is found")
             << u"창 12:50-12:60"_s << gaeyeok << 4 << u"판 이름"_s << TLookupOutcome::NotFound
             << QStringList{QString(), u"<개역>"_s, QString()};
         QTest::newRow("no translation checked") << u"창 1:1"_s << QList<int>() << 1 << u"판"_s
                                                 << TLookupOutcome::NotFound << QStringList();
         QTest::newRow("창 12:1,,3 stops silently") << u"창 12:1,,3"_s << gaeyeok << 1 << u"판"_s
-                                                  << TLookupOutcome::Stopped << QStringList();
+                                                   << TLookupOutcome::Stopped << QStringList();
     }
     void paneLines()
     {
@@ -250,11 +275,11 @@ private slots:
         TClaSPosition position;
         TRecordingOutput output(TLookupTarget::Pane);
         QStringList messages;
-        const auto outcome = RunLookup(entry, ChecksOf({Gaeyeok}), TLookupOptions(), ref, position, output,
-                                       [&](const QString& text) { messages << text; });
+        const auto outcome = RunLookup(entry, ChecksOf({Gaeyeok}), TLookupOptions(), ref, position,
+                                       output, [&](const QString& text) { messages << text; });
         QCOMPARE(outcome, TLookupOutcome::Refused);
         QCOMPARE(messages, QStringList{message});
-        QCOMPARE(output.begun, 0);  // "지움" must not clear the pane for a refused entry
+        QCOMPARE(output.begun, 0); // "지움" must not clear the pane for a refused entry
         QCOMPARE(output.texts, QStringList());
     }
 
@@ -274,7 +299,8 @@ private slots:
         TReference ref;
         TClaSPosition position;
         TRecordingOutput output(TLookupTarget::Pane);
-        RunLookup(entry, ChecksOf(checked), TLookupOptions(), ref, position, output, [](const QString&) {});
+        RunLookup(entry, ChecksOf(checked), TLookupOptions(), ref, position, output,
+                  [](const QString&) {});
         QTEST(output.begun, "begun");
     }
 
@@ -284,7 +310,8 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("format");
         QTest::addColumn<QStringList>("texts");
-        const QString block = u"(잠 2:13-15, 개역) 『[13] %1 [14] %2 [15] %3』\n\n"_s.arg(P2v13, P2v14, P2v15);
+        const QString block =
+            u"(잠 2:13-15, 개역) 『[13] %1 [14] %2 [15] %3』\n\n"_s.arg(P2v13, P2v14, P2v15);
         QTest::newRow("HWP block with its name line")
             << TLookupTarget::Hwp << u"잠 2:13-15"_s << 1 << QStringList{u"<개역>\n\n"_s, block};
         QTest::newRow("Word block with its name line")
@@ -293,8 +320,9 @@ private slots:
             << TLookupTarget::Hwp << u"잠 2:13-14"_s << 4
             << QStringList{u"<개역>\n\n"_s, u"(잠 2:13, 개역) 『"_s + P2v13 + u"』\n\n"_s,
                            u"(잠 2:14, 개역) 『"_s + P2v14 + u"』\n\n"_s};
-        QTest::newRow("Word single verse") << TLookupTarget::Word << u"창 1:1"_s << 2
-                                           << QStringList{u"<개역>\n\n"_s, u"(창 1:1, 개역) 『"_s + G1v1 + u"』\n\n"_s};
+        QTest::newRow("Word single verse")
+            << TLookupTarget::Word << u"창 1:1"_s << 2
+            << QStringList{u"<개역>\n\n"_s, u"(창 1:1, 개역) 『"_s + G1v1 + u"』\n\n"_s};
     }
     void sendTargets()
     {
@@ -304,8 +332,9 @@ private slots:
         TReference ref;
         TClaSPosition position;
         TRecordingOutput output(target);
-        const auto outcome = RunLookup(entry, ChecksOf({Gaeyeok}), OptionsOf(format, u"판 이름 줄"_s), ref,
-                                       position, output, [](const QString& text) { QFAIL(qPrintable(text)); });
+        const auto outcome =
+            RunLookup(entry, ChecksOf({Gaeyeok}), OptionsOf(format, u"판 이름 줄"_s), ref, position,
+                      output, [](const QString& text) { QFAIL(qPrintable(text)); });
         QCOMPARE(outcome, TLookupOutcome::Found);
         QTEST(output.texts, "texts");
     }
@@ -315,8 +344,9 @@ private slots:
         TReference ref;
         TClaSPosition position;
         TRecordingOutput output(TLookupTarget::Word, 1);
-        const auto outcome = RunLookup(u"잠 2:13-15"_s, ChecksOf({Gaeyeok, Kjv}), OptionsOf(4, QString()), ref,
-                                       position, output, [](const QString& text) { QFAIL(qPrintable(text)); });
+        const auto outcome =
+            RunLookup(u"잠 2:13-15"_s, ChecksOf({Gaeyeok, Kjv}), OptionsOf(4, QString()), ref,
+                      position, output, [](const QString& text) { QFAIL(qPrintable(text)); });
         QCOMPARE(outcome, TLookupOutcome::Stopped);
         QCOMPARE(output.texts, QStringList{u"(잠 2:13) 『"_s + P2v13 + u"』\n\n"_s});
     }
@@ -327,26 +357,31 @@ private slots:
         for (int book = 0; book < BookCount; ++book) {
             const int chapters = BookChapterCounts(book);
             const QString abbreviation = BookAbbreviation(book);
-            for (const QString& place : {u"1:1"_s, u"%1:%2"_s.arg(chapters).arg(BookVerseCounts(book, chapters))}) {
+            for (const QString& place :
+                 {u"1:1"_s, u"%1:%2"_s.arg(chapters).arg(BookVerseCounts(book, chapters))}) {
                 const QString reference = abbreviation + u' ' + place;
                 const TLookupResult result = Lookup(reference, {Gaeyeok}, OptionsOf(1, QString()));
                 QVERIFY2(result.outcome == TLookupOutcome::Found, qPrintable(reference));
                 QCOMPARE(result.lines.size(), 1);
-                // The citation comes from the data line, whose abbreviation may differ ("스" for 라).
+                // The citation comes from the data line, whose abbreviation may differ ("스" for
+                // 라).
                 const QString& line = result.lines[0];
-                QVERIFY2(line.startsWith(u'(') && line.contains(u' ' + place + u") 『"_s), qPrintable(line));
+                QVERIFY2(line.startsWith(u'(') && line.contains(u' ' + place + u") 『"_s),
+                         qPrintable(line));
             }
         }
     }
 
     void chapterRangeLabelsNameEachNewChapter()
     {
-        const TLookupResult result = Lookup(u"창 5-7"_s, {Gaeyeok, GaeyeokHanja}, OptionsOf(1, QString()));
+        const TLookupResult result =
+            Lookup(u"창 5-7"_s, {Gaeyeok, GaeyeokHanja}, OptionsOf(1, QString()));
         QCOMPARE(result.outcome, TLookupOutcome::Found);
         QStringList expected;
         for (int chapter = 5; chapter <= 7; ++chapter) {
             for (int verse = 1; verse <= BookVerseCounts(0, chapter); ++verse)
-                expected << (chapter > 5 && verse == 1 ? u"[%1:1]"_s.arg(chapter) : u"[%1]"_s.arg(verse));
+                expected << (chapter > 5 && verse == 1 ? u"[%1:1]"_s.arg(chapter)
+                                                       : u"[%1]"_s.arg(verse));
         }
         const QRegularExpression label(u"\\[[0-9:]+\\]"_s);
         QCOMPARE(result.lines.size(), 4);
@@ -364,9 +399,11 @@ private slots:
         TDataFolder folder;
         QVERIFY(folder.AddBundled({u"korhrv1.bdf"_s, u"engkjv1.bdf"_s}));
         SetExeDirForTests(folder.Path());
-        const TLookupResult result = Lookup(u"창 1:1"_s, {Gaeyeok, GaeyeokHanja, Kjv}, OptionsOf(1, u"판"_s));
+        const TLookupResult result =
+            Lookup(u"창 1:1"_s, {Gaeyeok, GaeyeokHanja, Kjv}, OptionsOf(1, u"판"_s));
         QCOMPARE(result.outcome, TLookupOutcome::Refused);
-        QCOMPARE(result.messages, QStringList{u"성경파일("_s + folder.Path() + u"kchHRV1.bdf)이 없습니다."_s});
+        QCOMPARE(result.messages,
+                 QStringList{u"성경파일("_s + folder.Path() + u"kchHRV1.bdf)이 없습니다."_s});
         QCOMPARE(result.lines, QStringList{u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s});
     }
 
@@ -376,9 +413,11 @@ private slots:
         QVERIFY(folder.AddBundled({u"korhrv1.bdf"_s}));
         // An empty line between two verses of a UTF-8 file.
         QVERIFY(folder.WriteFile(u"engkjv1.bdf"_s,
-                                 "\xEF\xBB\xBF" + u"01창 12:1 first\r\n\r\n01창 12:2 second\r\n"_s.toUtf8()));
+                                 "\xEF\xBB\xBF" +
+                                     u"01창 12:1 first\r\n\r\n01창 12:2 second\r\n"_s.toUtf8()));
         SetExeDirForTests(folder.Path());
-        const TLookupResult result = Lookup(u"창 12:1-2"_s, {Gaeyeok, Kjv}, OptionsOf(4, QString()));
+        const TLookupResult result =
+            Lookup(u"창 12:1-2"_s, {Gaeyeok, Kjv}, OptionsOf(4, QString()));
         QCOMPARE(result.outcome, TLookupOutcome::Stopped);
         QCOMPARE(result.messages, QStringList());
         QCOMPARE(result.lines.size(), 3);
@@ -393,16 +432,17 @@ private slots:
         QTest::addColumn<bool>("versionName");
         QTest::addColumn<bool>("citeFirst");
         QTest::addColumn<QString>("text");
-        QTest::newRow("label, citation first") << u" 본문 "_s << u" 창 1:1-3 "_s << true << true
-                                              << u"<창 1:1-3, 개역> {본문}"_s;
-        QTest::newRow("label, citation after") << u"본문"_s << u"창 1:1-3"_s << true << false
-                                              << u"{본문}<창 1:1-3, 개역>"_s;
-        QTest::newRow("no label, citation first") << u"본문"_s << u"창 1:1-3"_s << false << true
-                                                 << u"<창 1:1-3> {본문}"_s;
-        QTest::newRow("no label, citation after") << u"본문"_s << u"창 1:1-3"_s << false << false
-                                                 << u"{본문}<창 1:1-3>"_s;
+        QTest::newRow("label, citation first")
+            << u" 본문 "_s << u" 창 1:1-3 "_s << true << true << u"<창 1:1-3, 개역> {본문}"_s;
+        QTest::newRow("label, citation after")
+            << u"본문"_s << u"창 1:1-3"_s << true << false << u"{본문}<창 1:1-3, 개역>"_s;
+        QTest::newRow("no label, citation first")
+            << u"본문"_s << u"창 1:1-3"_s << false << true << u"<창 1:1-3> {본문}"_s;
+        QTest::newRow("no label, citation after")
+            << u"본문"_s << u"창 1:1-3"_s << false << false << u"{본문}<창 1:1-3>"_s;
         QTest::newRow("verse line: the citation ends at the second space")
-            << u"고전 13:4 사랑은 오래 참고"_s << QString() << false << true << u"<고전 13:4> {사랑은 오래 참고}"_s;
+            << u"고전 13:4 사랑은 오래 참고"_s << QString() << false << true
+            << u"<고전 13:4> {사랑은 오래 참고}"_s;
         QTest::newRow("verse line body is cut at 900 characters")
             << u"창 1:1 "_s + QString(950, u'가') << QString() << false << false
             << u'{' + QString(900, u'가') + u"}<창 1:1>"_s;
@@ -429,7 +469,8 @@ private slots:
         options.FCiteOpen = options.FCiteClose = options.FBodyOpen = options.FBodyClose = QString();
         options.FVerseOpen = options.FVerseClose = QString();
         const TLookupResult result = Lookup(u"잠 2:22-3:1"_s, {Gaeyeok}, options);
-        QCOMPARE(result.lines, (QStringList{u"잠 2:22-3:1, 개역 22 "_s + P2v22, u"3:1 "_s + P3v1, QString()}));
+        QCOMPARE(result.lines,
+                 (QStringList{u"잠 2:22-3:1, 개역 22 "_s + P2v22, u"3:1 "_s + P3v1, QString()}));
     }
 
 private:

@@ -6,14 +6,16 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 TClaSPosition At(const QString& reference)
 {
     TReference ref;
     TClaSPosition position{NoPosition, 0, 0};
     if (!reference.isEmpty())
-        ParseReference(reference, ref, position, [](const QString& text) { QFAIL(qPrintable(text)); });
+        ParseReference(reference, ref, position,
+                       [](const QString& text) { QFAIL(qPrintable(text)); });
     return position;
 }
 
@@ -21,7 +23,8 @@ TClaSPosition At(const QString& reference)
 
 Q_DECLARE_METATYPE(TClaSStep)
 
-class tst_lookupnavigation : public QObject {
+class tst_lookupnavigation : public QObject
+{
     Q_OBJECT
 private slots:
     // from: a reference whose end is the position; empty for no position (book −1).
@@ -33,40 +36,56 @@ private slots:
         using S = TClaSStep;
         QTest::newRow("next verse 창 1:31") << u"창 1:31"_s << S::VerseNext << u"창 2:1"_s;
         QTest::newRow("next verse at a book's end") << u"창 50:26"_s << S::VerseNext << u"출 1:1"_s;
-        QTest::newRow("next verse wraps at 계 22:21") << u"계 22:21"_s << S::VerseNext << u"창 1:1"_s;
+        QTest::newRow("next verse wraps at 계 22:21")
+            << u"계 22:21"_s << S::VerseNext << u"창 1:1"_s;
         QTest::newRow("previous verse 창 2:1") << u"창 2:1"_s << S::VersePrior << u"창 1:31"_s;
-        QTest::newRow("previous verse at a book's start") << u"출 1:1"_s << S::VersePrior << u"창 50:26"_s;
-        QTest::newRow("previous verse wraps at 창 1:1") << u"창 1:1"_s << S::VersePrior << u"계 22:21"_s;
-        QTest::newRow("previous chapter lands on its last verse") << u"창 2:5"_s << S::ChapPrior << u"창 1:31"_s;
-        QTest::newRow("previous chapter wraps at 창 1") << u"창 1:5"_s << S::ChapPrior << u"계 22:21"_s;
-        QTest::newRow("previous chapter into the previous book") << u"출 1:9"_s << S::ChapPrior << u"창 50:26"_s;
+        QTest::newRow("previous verse at a book's start")
+            << u"출 1:1"_s << S::VersePrior << u"창 50:26"_s;
+        QTest::newRow("previous verse wraps at 창 1:1")
+            << u"창 1:1"_s << S::VersePrior << u"계 22:21"_s;
+        QTest::newRow("previous chapter lands on its last verse")
+            << u"창 2:5"_s << S::ChapPrior << u"창 1:31"_s;
+        QTest::newRow("previous chapter wraps at 창 1")
+            << u"창 1:5"_s << S::ChapPrior << u"계 22:21"_s;
+        QTest::newRow("previous chapter into the previous book")
+            << u"출 1:9"_s << S::ChapPrior << u"창 50:26"_s;
         QTest::newRow("next chapter") << u"창 1:5"_s << S::ChapNext << u"창 2:1"_s;
-        QTest::newRow("next chapter into the next book") << u"창 50:3"_s << S::ChapNext << u"출 1:1"_s;
+        QTest::newRow("next chapter into the next book")
+            << u"창 50:3"_s << S::ChapNext << u"출 1:1"_s;
         QTest::newRow("next chapter wraps at 계 22") << u"계 22:3"_s << S::ChapNext << u"창 1:1"_s;
-        QTest::newRow("previous book lands on its last verse") << u"출 3:1"_s << S::BookPrior << u"창 50:26"_s;
+        QTest::newRow("previous book lands on its last verse")
+            << u"출 3:1"_s << S::BookPrior << u"창 50:26"_s;
         QTest::newRow("previous book wraps at 창") << u"창 3:1"_s << S::BookPrior << u"계 22:21"_s;
         QTest::newRow("next book") << u"창 3:1"_s << S::BookNext << u"출 1:1"_s;
         QTest::newRow("next book wraps at 계") << u"계 3:1"_s << S::BookNext << u"창 1:1"_s;
         QTest::newRow("one-chapter book 옵") << u"옵 1:21"_s << S::VerseNext << u"욘 1:1"_s;
-        QTest::newRow("after 시 23 the next verse is 23:2") << u"시 23"_s << S::VerseNext << u"시 23:2"_s;
-        QTest::newRow("after 창 12:1-5 the next verse is 12:6") << u"창 12:1-5"_s << S::VerseNext << u"창 12:6"_s;
-        QTest::newRow("after 창 5-7 the next verse is 7:2") << u"창 5-7"_s << S::VerseNext << u"창 7:2"_s;
-        QTest::newRow("after 창 12:3,1 the next verse is 12:2") << u"창 12:3,1"_s << S::VerseNext << u"창 12:2"_s;
+        QTest::newRow("after 시 23 the next verse is 23:2")
+            << u"시 23"_s << S::VerseNext << u"시 23:2"_s;
+        QTest::newRow("after 창 12:1-5 the next verse is 12:6")
+            << u"창 12:1-5"_s << S::VerseNext << u"창 12:6"_s;
+        QTest::newRow("after 창 5-7 the next verse is 7:2")
+            << u"창 5-7"_s << S::VerseNext << u"창 7:2"_s;
+        QTest::newRow("after 창 12:3,1 the next verse is 12:2")
+            << u"창 12:3,1"_s << S::VerseNext << u"창 12:2"_s;
         QTest::newRow("no position: previous book") << QString() << S::BookPrior << u"계 22:21"_s;
-        QTest::newRow("no position: previous chapter") << QString() << S::ChapPrior << u"계 22:21"_s;
+        QTest::newRow("no position: previous chapter")
+            << QString() << S::ChapPrior << u"계 22:21"_s;
         QTest::newRow("no position: previous verse") << QString() << S::VersePrior << u"계 22:21"_s;
         QTest::newRow("no position: next verse") << QString() << S::VerseNext << u"창 1:1"_s;
         QTest::newRow("no position: next chapter") << QString() << S::ChapNext << u"창 1:1"_s;
         QTest::newRow("no position: next book") << QString() << S::BookNext << u"창 1:1"_s;
         // positions of references that found nothing
-        QTest::newRow("창 99:1, next verse leaves the book") << u"창 99:1"_s << S::VerseNext << u"출 1:1"_s;
-        QTest::newRow("창 99:1, previous verse is the book's last") << u"창 99:1"_s << S::VersePrior
-                                                                  << u"창 50:26"_s;
-        QTest::newRow("창 200:1, previous chapter") << u"창 200:1"_s << S::ChapPrior << u"창 49:33"_s;
+        QTest::newRow("창 99:1, next verse leaves the book")
+            << u"창 99:1"_s << S::VerseNext << u"출 1:1"_s;
+        QTest::newRow("창 99:1, previous verse is the book's last")
+            << u"창 99:1"_s << S::VersePrior << u"창 50:26"_s;
+        QTest::newRow("창 200:1, previous chapter")
+            << u"창 200:1"_s << S::ChapPrior << u"창 49:33"_s;
         QTest::newRow("창 0:1, next verse is 창 1:1") << u"창 0:1"_s << S::VerseNext << u"창 1:1"_s;
-        QTest::newRow("창 0:1, previous verse wraps") << u"창 0:1"_s << S::VersePrior << u"계 22:21"_s;
-        QTest::newRow("창 1:40, previous verse is the chapter's last") << u"창 1:40"_s << S::VersePrior
-                                                                     << u"창 1:31"_s;
+        QTest::newRow("창 0:1, previous verse wraps")
+            << u"창 0:1"_s << S::VersePrior << u"계 22:21"_s;
+        QTest::newRow("창 1:40, previous verse is the chapter's last")
+            << u"창 1:40"_s << S::VersePrior << u"창 1:31"_s;
         QTest::newRow("창 1:40, next verse") << u"창 1:40"_s << S::VerseNext << u"창 2:1"_s;
     }
     void step()
@@ -102,7 +121,7 @@ private slots:
             const auto item = moves[i] == u"back" ? history.Back() : history.Forward();
             QCOMPARE(item, expected[i]);
             QVERIFY(history.IsHistoryMove());
-            history.AddFound(*item);  // the lookup it runs finds the verse but adds nothing
+            history.AddFound(*item); // the lookup it runs finds the verse but adds nothing
             history.EndLookup();
         }
         history.AddFound(u"D"_s);
@@ -147,7 +166,7 @@ private slots:
         QTEST(history.Index(), "index");
         QCOMPARE(history.IsHistoryMove(), item.has_value());
         if (arrowKey)
-            QCOMPARE(history.ListClick(selected), u"A"_s);  // the next click runs again
+            QCOMPARE(history.ListClick(selected), u"A"_s); // the next click runs again
     }
 
     void listClickOnOneItem()

@@ -10,7 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QString P2v13 = u"이 무리는 정직한 길을 떠나 어두운 길로 행하며"_s;
 const QString P2v14 = u"행악하기를 기뻐하며 악인의 패역을 즐거워하나니"_s;
@@ -20,7 +21,7 @@ const QString G1v1 = u"태초에 하나님이 천지를 창조하시니라"_s;
 
 struct TSrvlRun {
     int exitCode = -1;
-    QStringList out;  // one entry per printed line
+    QStringList out; // one entry per printed line
     QString err;
 };
 
@@ -50,7 +51,8 @@ TSrvlRun RunSrvlIn(const TDataFolder& folder, const QStringList& arguments)
 
 } // namespace
 
-class tst_srvl : public QObject {
+class tst_srvl : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -65,18 +67,24 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("lines");
-        const QString worked = u"(잠 2:13-15, 개역) 『[13] %1 [14] %2 [15] %3』"_s.arg(P2v13, P2v14, P2v15);
+        const QString worked =
+            u"(잠 2:13-15, 개역) 『[13] %1 [14] %2 [15] %3』"_s.arg(P2v13, P2v14, P2v15);
         QTest::newRow("잠 2:13-15 as one argument")
-            << QStringList{u"lookup"_s, u"--versions"_s, u"개역"_s, u"잠 2:13-15"_s} << QStringList{worked, QString()};
+            << QStringList{u"lookup"_s, u"--versions"_s, u"개역"_s, u"잠 2:13-15"_s}
+            << QStringList{worked, QString()};
         QTest::newRow("the reference split over arguments")
-            << QStringList{u"lookup"_s, u"잠"_s, u"2:13-15"_s, u"--versions=개역"_s} << QStringList{worked, QString()};
-        QTest::newRow("--format 4") << QStringList{u"lookup"_s, u"--format"_s, u"4"_s, u"--versions"_s, u"개역"_s,
-                                                   u"잠"_s, u"2:13-14"_s}
-                                    << QStringList{u"(잠 2:13, 개역) 『"_s + P2v13 + u"』"_s,
-                                                   u"(잠 2:14, 개역) 『"_s + P2v14 + u"』"_s};
+            << QStringList{u"lookup"_s, u"잠"_s, u"2:13-15"_s, u"--versions=개역"_s}
+            << QStringList{worked, QString()};
+        QTest::newRow("--format 4")
+            << QStringList{u"lookup"_s, u"--format"_s, u"4"_s,      u"--versions"_s,
+                           u"개역"_s,   u"잠"_s,       u"2:13-14"_s}
+            << QStringList{u"(잠 2:13, 개역) 『"_s + P2v13 + u"』"_s,
+                           u"(잠 2:14, 개역) 『"_s + P2v14 + u"』"_s};
         QTest::newRow("translations in slot order, labels in any case")
-            << QStringList{u"lookup"_s, u"--versions"_s, u"kjv, 개역"_s, u"--format"_s, u"4"_s, u"잠 2:13"_s}
-            << QStringList{u"(잠 2:13, 개역) 『"_s + P2v13 + u"』"_s, u"(잠 2:13, KJV) 『"_s + KjvP2v13 + u"』"_s};
+            << QStringList{u"lookup"_s,   u"--versions"_s, u"kjv, 개역"_s,
+                           u"--format"_s, u"4"_s,          u"잠 2:13"_s}
+            << QStringList{u"(잠 2:13, 개역) 『"_s + P2v13 + u"』"_s,
+                           u"(잠 2:13, KJV) 『"_s + KjvP2v13 + u"』"_s};
     }
     void lookupPrintsThePaneLines()
     {
@@ -103,8 +111,8 @@ private slots:
         const TSrvlRun run = RunSrvlIn(FFolder, {u"lookup"_s, u"잠 2:13-14"_s});
         QCOMPARE(run.err, QString());
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, (QStringList{u"<개역>"_s, QString(), u"“"_s + P2v13 + u"”잠 2:13"_s, QString(),
-                                       u"“"_s + P2v14 + u"”잠 2:14"_s, QString()}));
+        QCOMPARE(run.out, (QStringList{u"<개역>"_s, QString(), u"“"_s + P2v13 + u"”잠 2:13"_s,
+                                       QString(), u"“"_s + P2v14 + u"”잠 2:14"_s, QString()}));
     }
 
     void failures_data()
@@ -112,24 +120,31 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("nothing found") << QStringList{u"lookup"_s, u"--versions"_s, u"개역"_s, u"창 12:50-12:60"_s}
-                                       << 2 << u"찾는 성경절이 없습니다."_s;
+        QTest::newRow("nothing found")
+            << QStringList{u"lookup"_s, u"--versions"_s, u"개역"_s, u"창 12:50-12:60"_s} << 2
+            << u"찾는 성경절이 없습니다."_s;
         QTest::newRow("no space in the reference")
-            << QStringList{u"lookup"_s, u"--versions"_s, u"개역"_s, u"창12:1"_s} << 1 << u"성경절의 입력 형식이 틀렸습니다."_s;
-        QTest::newRow("no reference") << QStringList{u"lookup"_s} << 1 << u"찾을 성경절을 먼저 입력하세요."_s;
-        QTest::newRow("unknown book") << QStringList{u"lookup"_s, u"--versions"_s, u"개역"_s, u"Gen 1:1"_s} << 1
-                                      << u"성경 책명을 잘못 입력하셨습니다."_s;
+            << QStringList{u"lookup"_s, u"--versions"_s, u"개역"_s, u"창12:1"_s} << 1
+            << u"성경절의 입력 형식이 틀렸습니다."_s;
+        QTest::newRow("no reference")
+            << QStringList{u"lookup"_s} << 1 << u"찾을 성경절을 먼저 입력하세요."_s;
+        QTest::newRow("unknown book")
+            << QStringList{u"lookup"_s, u"--versions"_s, u"개역"_s, u"Gen 1:1"_s} << 1
+            << u"성경 책명을 잘못 입력하셨습니다."_s;
         QTest::newRow("a verse that is not a number")
-            << QStringList{u"lookup"_s, u"--versions"_s, u"개역"_s, u"창 12:1,,3"_s} << 1 << u"srvl: "_s;
+            << QStringList{u"lookup"_s, u"--versions"_s, u"개역"_s, u"창 12:1,,3"_s} << 1
+            << u"srvl: "_s;
         QTest::newRow("the default translations have no data files here")
             << QStringList{u"lookup"_s, u"창 1:1"_s} << 1 << u"korKTV1.bdf)이 없습니다."_s;
-        QTest::newRow("unknown label") << QStringList{u"lookup"_s, u"--versions"_s, u"개역,NIV2"_s, u"창 1:1"_s} << 1
-                                       << u"'NIV2'"_s;
-        QTest::newRow("format out of range") << QStringList{u"lookup"_s, u"--format"_s, u"5"_s, u"창 1:1"_s} << 1
-                                             << u"--format"_s;
-        QTest::newRow("option without its value") << QStringList{u"lookup"_s, u"창 1:1"_s, u"--versions"_s} << 1
-                                                  << u"--versions"_s;
-        QTest::newRow("unknown option") << QStringList{u"lookup"_s, u"--fast"_s, u"창 1:1"_s} << 1 << u"--fast"_s;
+        QTest::newRow("unknown label")
+            << QStringList{u"lookup"_s, u"--versions"_s, u"개역,NIV2"_s, u"창 1:1"_s} << 1
+            << u"'NIV2'"_s;
+        QTest::newRow("format out of range")
+            << QStringList{u"lookup"_s, u"--format"_s, u"5"_s, u"창 1:1"_s} << 1 << u"--format"_s;
+        QTest::newRow("option without its value")
+            << QStringList{u"lookup"_s, u"창 1:1"_s, u"--versions"_s} << 1 << u"--versions"_s;
+        QTest::newRow("unknown option")
+            << QStringList{u"lookup"_s, u"--fast"_s, u"창 1:1"_s} << 1 << u"--fast"_s;
         QTest::newRow("unknown command") << QStringList{u"view"_s, u"창 1"_s} << 1 << u"view"_s;
         QTest::newRow("no command") << QStringList() << 1 << u"srvl --help"_s;
     }
@@ -148,7 +163,8 @@ private slots:
         TDataFolder folder(TDataFolder::TMode::Copy);
         QVERIFY(folder.AddBundled({u"korhrv1.bdf"_s, u"engkjv1.bdf"_s}));
         QVERIFY(PlaceSrvl(folder));
-        const TSrvlRun run = RunSrvlIn(folder, {u"lookup"_s, u"--versions"_s, u"개역,改譯,KJV"_s, u"창 1:1"_s});
+        const TSrvlRun run =
+            RunSrvlIn(folder, {u"lookup"_s, u"--versions"_s, u"개역,改譯,KJV"_s, u"창 1:1"_s});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QStringList{u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s});
         const QString dir = QFileInfo(folder.Path()).canonicalFilePath() + u'/';
@@ -157,7 +173,8 @@ private slots:
 
     void helpInBothLanguages()
     {
-        for (const QStringList& arguments : {QStringList{u"--help"_s}, QStringList{u"lookup"_s, u"--help"_s}}) {
+        for (const QStringList& arguments :
+             {QStringList{u"--help"_s}, QStringList{u"lookup"_s, u"--help"_s}}) {
             const TSrvlRun run = RunSrvlIn(FFolder, arguments);
             QCOMPARE(run.exitCode, 0);
             const QString help = run.out.join(u'\n');

@@ -24,7 +24,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QString P2v13 = u"이 무리는 정직한 길을 떠나 어두운 길로 행하며"_s;
 const QString P2v14 = u"행악하기를 기뻐하며 악인의 패역을 즐거워하나니"_s;
@@ -60,7 +61,8 @@ struct TLookupWindow {
         w = fixture.Start();
         if (!w || w->CurrentMode() != TMode::ClaS)
             return false;
-        auto fake = std::make_unique<TFakeWordProcessors>([] { return QApplication::clipboard()->text(); });
+        auto fake =
+            std::make_unique<TFakeWordProcessors>([] { return QApplication::clipboard()->text(); });
         wordProcessors = fake.get();
         w->UseWordProcessorPlatform(std::move(fake));
         return true;
@@ -101,7 +103,8 @@ void PickListItem(QComboBox* list, const QString& text)
 
 } // namespace
 
-class tst_lookuppanel : public QObject {
+class tst_lookuppanel : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { SetUpApplication(*qApp); }
@@ -120,7 +123,8 @@ private slots:
         QCOMPARE(w->ClaS.ClaSRE1->document()->firstBlock().blockFormat().leftMargin(), 40.0);
         QCOMPARE(w->ClaS.ClaSRE1->palette().color(QPalette::Text), QColor(Qt::black));
         QCOMPARE(w->ClaS.ClaSRE1->palette().color(QPalette::Base), QColor(249, 245, 238));
-        QCOMPARE(w->ClaS.btnClaSBColor->palette().color(QPalette::ButtonText), QColor(249, 245, 238));
+        QCOMPARE(w->ClaS.btnClaSBColor->palette().color(QPalette::ButtonText),
+                 QColor(249, 245, 238));
         QVERIFY(w->TBWordS.cbWordSVName->isChecked());
         QVERIFY(w->TBWordS.cbWordSAfterDel->isChecked());
         QVERIFY(!w->TBWordS.cbWordSEmptyLine->isChecked());
@@ -130,7 +134,7 @@ private slots:
         QCOMPARE(w->ClaS.cbBible->itemText(65), u"66 계"_s);
         QCOMPARE(w->ClaS.cbBible->currentText(), QString());
         QCOMPARE(w->StatusText(), u" 성경절찾기"_s);
-        QCOMPARE(w->ClaS.ClaSRE1->toPlainText(), QString());  // entering runs no lookup
+        QCOMPARE(w->ClaS.ClaSRE1->toPlainText(), QString()); // entering runs no lookup
     }
 
     void typingAvoidsTheShiftKey_data()
@@ -160,7 +164,9 @@ private slots:
         lookup.w->ClaS.ClaSRE1->setPlainText(u"earlier output"_s);
         lookup.LookUp(u"잠 2:13-15"_s);
         QCOMPARE(lookup.PaneLines(),
-                 (QStringList{u"(잠 2:13-15, 개역) 『[13] %1 [14] %2 [15] %3』"_s.arg(P2v13, P2v14, P2v15), QString()}));
+                 (QStringList{
+                     u"(잠 2:13-15, 개역) 『[13] %1 [14] %2 [15] %3』"_s.arg(P2v13, P2v14, P2v15),
+                     QString()}));
         QCOMPARE(lookup.w->StatusText(), u"잠 2:13-15"_s);
         QCOMPARE(lookup.fixture.Messages, QStringList());
         QVERIFY(lookup.w->ClaS.edClaSWord->hasFocus());
@@ -216,7 +222,7 @@ private slots:
         QCOMPARE(c.cbClause->count(), 26);
         PickListItem(c.cbClause, u"17"_s);
         QCOMPARE(lookup.Entry(), u"출 20:17"_s);
-        QCOMPARE(c.ClaSRE1->toPlainText(), QString());  // the lists run no lookup
+        QCOMPARE(c.ClaSRE1->toPlainText(), QString()); // the lists run no lookup
     }
 
     void stepButtonsWrapAtTheBiblesEnds_data()
@@ -224,13 +230,19 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("to");
-        QTest::newRow("next verse from 계 22:21") << u"계 22:21"_s << u"btnJeolNext"_s << u"창 1:1"_s;
-        QTest::newRow("previous verse from 창 1:1") << u"창 1:1"_s << u"btnJeolPrior"_s << u"계 22:21"_s;
-        QTest::newRow("previous chapter from 창 1:5") << u"창 1:5"_s << u"btnChapPrior"_s << u"계 22:21"_s;
-        QTest::newRow("next chapter from 계 22:3") << u"계 22:3"_s << u"btnChapNext"_s << u"창 1:1"_s;
-        QTest::newRow("previous book from 창 3:1") << u"창 3:1"_s << u"btnBookPrior"_s << u"계 22:21"_s;
+        QTest::newRow("next verse from 계 22:21")
+            << u"계 22:21"_s << u"btnJeolNext"_s << u"창 1:1"_s;
+        QTest::newRow("previous verse from 창 1:1")
+            << u"창 1:1"_s << u"btnJeolPrior"_s << u"계 22:21"_s;
+        QTest::newRow("previous chapter from 창 1:5")
+            << u"창 1:5"_s << u"btnChapPrior"_s << u"계 22:21"_s;
+        QTest::newRow("next chapter from 계 22:3")
+            << u"계 22:3"_s << u"btnChapNext"_s << u"창 1:1"_s;
+        QTest::newRow("previous book from 창 3:1")
+            << u"창 3:1"_s << u"btnBookPrior"_s << u"계 22:21"_s;
         QTest::newRow("next book from 계 3:1") << u"계 3:1"_s << u"btnBookNext"_s << u"창 1:1"_s;
-        QTest::newRow("next verse after 창 12:1-5") << u"창 12:1-5"_s << u"btnJeolNext"_s << u"창 12:6"_s;
+        QTest::newRow("next verse after 창 12:1-5")
+            << u"창 12:1-5"_s << u"btnJeolNext"_s << u"창 12:6"_s;
     }
     void stepButtonsWrapAtTheBiblesEnds()
     {
@@ -243,7 +255,8 @@ private slots:
         lookup.Button(button)->click();
         QCOMPARE(lookup.Entry(), to);
         QCOMPARE(lookup.PaneLines().size(), 1);
-        QVERIFY2(lookup.PaneLines()[0].startsWith(u'(' + to + u", 개역) 『"_s), qPrintable(lookup.PaneLines()[0]));
+        QVERIFY2(lookup.PaneLines()[0].startsWith(u'(' + to + u", 개역) 『"_s),
+                 qPrintable(lookup.PaneLines()[0]));
     }
 
     void functionKeysStepLikeTheButtons_data()
@@ -311,13 +324,14 @@ private slots:
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(lookup.Entry(), u"창 1:2"_s);
         QCOMPARE(lookup.PaneLines()[0].left(8), u"(창 1:2, "_s);
-        QTRY_VERIFY(!list->isVisible());  // the lookup's focus on the entry field closes it
+        QTRY_VERIFY(!list->isVisible()); // the lookup's focus on the entry field closes it
 
         lookup.Button(u"btnHistory"_s)->click();
         QCOMPARE(list->currentRow(), 1);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0)).center());
         QCOMPARE(lookup.Entry(), u"창 1:1"_s);
-        QCOMPARE(list->count(), 3);  // history moves add nothing
+        QCOMPARE(list->count(), 3); // history moves add nothing
     }
 
     void emptyIndentBecomesZero()
@@ -327,7 +341,8 @@ private slots:
         lookup.LookUp(u"잠 2:13-15"_s);
         lookup.w->ClaS.edClaSIndent->clear();
         QCOMPARE(lookup.w->ClaS.edClaSIndent->text(), u"0"_s);
-        for (QTextBlock block = lookup.w->ClaS.ClaSRE1->document()->begin(); block.isValid(); block = block.next())
+        for (QTextBlock block = lookup.w->ClaS.ClaSRE1->document()->begin(); block.isValid();
+             block = block.next())
             QCOMPARE(block.blockFormat().leftMargin(), 0.0);
         QCOMPARE(lookup.fixture.Errors, QStringList());
     }
@@ -340,9 +355,10 @@ private slots:
         w->btnClaSClick();
         w->btnWordSClick();
         const QStringList keys = SectionKeys(fixture.SettingsBytes(), u"성경절찾기"_s);
-        const QStringList own{u"성경절한글로"_s, u"성경절MSWord로"_s, u"지운후에"_s, u"책번호"_s, u"장번호"_s,
-                              u"절번호"_s, u"글꼴색상"_s, u"배경색상"_s, u"글꼴이름"_s, u"글꼴크기"_s,
-                              u"빈줄"_s, u"들여쓰기"_s, u"판명추가"_s};
+        const QStringList own{u"성경절한글로"_s, u"성경절MSWord로"_s, u"지운후에"_s, u"책번호"_s,
+                              u"장번호"_s,       u"절번호"_s,         u"글꼴색상"_s, u"배경색상"_s,
+                              u"글꼴이름"_s,     u"글꼴크기"_s,       u"빈줄"_s,     u"들여쓰기"_s,
+                              u"판명추가"_s};
         QCOMPARE(keys.mid(0, own.size()), own);
         QCOMPARE(keys.size(), own.size() + VersionCount);
         QCOMPARE(keys.at(own.size()), u"바른성경"_s);
@@ -358,7 +374,7 @@ private slots:
         lookup.w->btnWordSClick();
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"장번호"_s), u"7"_s);
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"절번호"_s), u"1"_s);
-        QVERIFY(!lookup.w->VersionChecks()[2]);  // the word search has ticks of its own
+        QVERIFY(!lookup.w->VersionChecks()[2]); // the word search has ticks of its own
         lookup.w->btnClaSClick();
         QVERIFY(lookup.w->VersionChecks()[2]);
         lookup.Button(u"btnJeolNext"_s)->click();
@@ -374,7 +390,7 @@ private slots:
         lookup.w->ClaS.cbClaSFSize->setCurrentText(u"14"_s);
         lookup.w->ClaS.cbClaSFSize->setCurrentText(u"abc"_s);
         lookup.w->ClaS.edClaSIndent->setText(u"x"_s);
-        QCOMPARE(lookup.fixture.Errors.size(), 2);  // typing them is refused as before
+        QCOMPARE(lookup.fixture.Errors.size(), 2); // typing them is refused as before
         QCOMPARE(lookup.w->ClaS.ClaSRE1->font().pointSize(), 14);
 
         lookup.w->btnWordSClick();
@@ -392,13 +408,15 @@ private slots:
     {
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
-        SetColorDialogHook([](QWidget*, const QColor&) { return std::optional<QColor>(QColor(0, 0, 255)); });
+        SetColorDialogHook(
+            [](QWidget*, const QColor&) { return std::optional<QColor>(QColor(0, 0, 255)); });
         lookup.Button(u"btnClaSFColor"_s)->click();
         SetColorDialogHook([](QWidget*, const QColor&) { return std::optional<QColor>(); });
-        lookup.Button(u"btnClaSBColor"_s)->click();  // cancelled: nothing changes
+        lookup.Button(u"btnClaSBColor"_s)->click(); // cancelled: nothing changes
         SetColorDialogHook({});
         QCOMPARE(lookup.w->ClaS.ClaSRE1->palette().color(QPalette::Text), QColor(0, 0, 255));
-        QCOMPARE(lookup.w->ClaS.btnClaSFColor->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+        QCOMPARE(lookup.w->ClaS.btnClaSFColor->palette().color(QPalette::ButtonText),
+                 QColor(0, 0, 255));
         lookup.w->btnWordSClick();
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"글꼴색상"_s), u"16711680"_s);
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"배경색상"_s), u"15660537"_s);
@@ -417,7 +435,7 @@ private slots:
         lookup.wordProcessors->LetHwpCatchUp();
         QCOMPARE(lookup.wordProcessors->PastedTexts(), QStringList{G1v1Line + u"\n\n"_s});
         QCOMPARE(lookup.wordProcessors->InsertedTexts(), QStringList());
-        QCOMPARE(lookup.w->ClaS.ClaSRE1->toPlainText(), QString());  // "지움" still clears it
+        QCOMPARE(lookup.w->ClaS.ClaSRE1->toPlainText(), QString()); // "지움" still clears it
         QCOMPARE(lookup.w->WordS.Memo1->toPlainText(), QString());
     }
 
@@ -429,7 +447,8 @@ private slots:
         lookup.w->ClaS.ClaSRE1->setPlainText(u"earlier output"_s);
         lookup.LookUp(u"창 1:1"_s);
         QCOMPARE(lookup.fixture.Messages,
-                 QStringList{u"한글 2010으로 보내기 위해서는 먼저 한글 2010이 실행되어 있어야 합니다."_s});
+                 QStringList{
+                     u"한글 2010으로 보내기 위해서는 먼저 한글 2010이 실행되어 있어야 합니다."_s});
         QCOMPARE(lookup.w->ClaS.ClaSRE1->toPlainText(), u"earlier output"_s);
     }
 

@@ -5,9 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-TDataFolder::TDataFolder(TMode mode) : FMode(mode)
-{
-}
+TDataFolder::TDataFolder(TMode mode) : FMode(mode) {}
 
 QStringList BundledFileNames()
 {

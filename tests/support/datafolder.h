@@ -7,11 +7,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-class TDataFolder final {
+class TDataFolder final
+{
 public:
     enum class TMode {
-        Link,  // symbolic links to the bundled files: enough for the readers
-        Copy,  // real copies: needed beside a copied executable, whose own path is resolved
+        Link, // symbolic links to the bundled files: enough for the readers
+        Copy, // real copies: needed beside a copied executable, whose own path is resolved
     };
 
     explicit TDataFolder(TMode mode = TMode::Link);
