@@ -89,7 +89,8 @@ inline const QString NothingSelectedMessage = QStringLiteral("보낼 내용을 �
 // Puts a plain text on the clipboard, replacing whatever was there.
 using ClipboardWriter = std::function<void(const QString&)>;
 
-// Which wording the toolbar's Word command uses when Word does not run.
+// Whether the toolbar's Word command attaches FWordBasic, and so which wording it uses when
+// Word does not run.
 enum class TWordAttachKind {
     KeepAttached, // word search and lookup: attach FWordBasic
     LocalObject,  // view: a separate object for this one command
@@ -102,7 +103,6 @@ public:
     TWordProcessors(TWordProcessorPlatform& platform, MessageSink showMessage, int hwpYear);
 
     void SetHwpVersion(int year) { FHWPVersion = year; }
-    int HwpVersion() const { return FHWPVersion; }
 
     // True when HWP's main window for the configured year exists; otherwise shows the
     // not-running message.
