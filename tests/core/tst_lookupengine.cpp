@@ -2,6 +2,7 @@
 #include "lookup/lookupengine.h"
 
 #include "support/datafolder.h"
+#include "support/knownverses.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
+using namespace KnownVerses;
 
 namespace
 {
@@ -18,14 +20,10 @@ constexpr int GaeyeokHanja = 3; // kchHRV, UTF-8 with BOM
 constexpr int Kjv = 23;         // engkjv, UTF-16LE with BOM
 
 // 개역한글판 texts of the verses the rows look up.
-const QString P2v13 = u"이 무리는 정직한 길을 떠나 어두운 길로 행하며"_s;
-const QString P2v14 = u"행악하기를 기뻐하며 악인의 패역을 즐거워하나니"_s;
-const QString P2v15 = u"그 길은 구부러지고 그 행위는 패역하니라"_s;
 const QString P2v21 = u"대저 정직한 자는 땅에 거하며 완전한 자는 땅에 남아 있으리라"_s;
 const QString P2v22 = u"그러나 악인은 땅에서 끊어지겠고 궤휼한 자는 땅에서 뽑히리라"_s;
 const QString P3v1 = u"내 아들아 나의 법을 잊어버리지 말고 네 마음으로 나의 명령을 지키라"_s;
 const QString P3v2 = u"그리하면 그것이 너로 장수하여 많은 해를 누리게 하며 평강을 더하게 하리라"_s;
-const QString G1v1 = u"태초에 하나님이 천지를 창조하시니라"_s;
 const QString G12v1 =
     u"여호와께서 아브람에게 이르시되 너는 너의 본토 친척 아비 집을 떠나 내가 네게 지시할 땅으로 가라"_s;
 const QString G12v9 = u"점점 남방으로 옮겨 갔더라"_s;
@@ -38,7 +36,6 @@ const QString G12v7 =
 const QString G12v8 =
     u"거기서 벧엘 동편 산으로 옮겨 장막을 치니 서는 벧엘이요 동은 아이라 그가 그곳에서 여호와를 위하여 단을 쌓고 여호와의 이름을 부르더니"_s;
 // King James texts.
-const QString KjvP2v13 = u"Who leave the paths of uprightness, to walk in the ways of darkness;"_s;
 const QString KjvP2v14 = u"Who rejoice to do evil, and delight in the frowardness of the wicked;"_s;
 const QString KjvP2v15 = u"Whose ways are crooked, and they froward in their paths:"_s;
 const QString KjvP2v21 =

@@ -7,6 +7,7 @@
 #include "store/biblefile.h"
 #include "support/datafolder.h"
 #include "support/fakewordprocessors.h"
+#include "support/knownverses.h"
 #include "support/windowfixture.h"
 
 #include <QApplication>
@@ -23,13 +24,11 @@
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
+using namespace KnownVerses;
 
 namespace
 {
 
-const QString P2v13 = u"이 무리는 정직한 길을 떠나 어두운 길로 행하며"_s;
-const QString P2v14 = u"행악하기를 기뻐하며 악인의 패역을 즐거워하나니"_s;
-const QString P2v15 = u"그 길은 구부러지고 그 행위는 패역하니라"_s;
 const QString G1v1Line = u"(창 1:1, 개역) 『태초에 하나님이 천지를 창조하시니라』"_s;
 
 // QTest's key clicks know ASCII only; a Hangul syllable comes as a key event with its text.
