@@ -111,6 +111,17 @@ void ApplyPaneColor(QTextEdit* pane, QPalette::ColorRole role, QToolButton* butt
     button->setPalette(buttonPalette);
 }
 
+// The colour dialog on the pane colour value; on OK the pane and the button take its choice.
+void ChoosePaneColor(QWidget* parent, QTextEdit* pane, QPalette::ColorRole role,
+                     QToolButton* button, int& value)
+{
+    const auto color = AskForColor(parent, ColorFromSettingsValue(value));
+    if (!color)
+        return;
+    value = SettingsValueFromColor(*color);
+    ApplyPaneColor(pane, role, button, value);
+}
+
 // Like the platform's lists, a refilled list shows no text until the user picks an item.
 void RefillNumbers(QComboBox* list, int count)
 {
@@ -471,20 +482,12 @@ void TfrmSarovel::cbClaSFNameCloseUp(QWidget* sender)
 
 void TfrmSarovel::btnClaSFColorClick()
 {
-    const auto color = AskForColor(this, ColorFromSettingsValue(FClaSFontColor));
-    if (!color)
-        return;
-    FClaSFontColor = SettingsValueFromColor(*color);
-    ApplyPaneColor(ClaS.ClaSRE1, QPalette::Text, ClaS.btnClaSFColor, FClaSFontColor);
+    ChoosePaneColor(this, ClaS.ClaSRE1, QPalette::Text, ClaS.btnClaSFColor, FClaSFontColor);
 }
 
 void TfrmSarovel::btnClaSBColorClick()
 {
-    const auto color = AskForColor(this, ColorFromSettingsValue(FClaSBackColor));
-    if (!color)
-        return;
-    FClaSBackColor = SettingsValueFromColor(*color);
-    ApplyPaneColor(ClaS.ClaSRE1, QPalette::Base, ClaS.btnClaSBColor, FClaSBackColor);
+    ChoosePaneColor(this, ClaS.ClaSRE1, QPalette::Base, ClaS.btnClaSBColor, FClaSBackColor);
 }
 
 void TfrmSarovel::ClaSEnter()
