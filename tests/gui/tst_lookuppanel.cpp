@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -134,6 +135,45 @@ private slots:
         QCOMPARE(w->ClaS.cbBible->currentText(), QString());
         QCOMPARE(w->StatusText(), u" 성경절찾기"_s);
         QCOMPARE(w->ClaS.ClaSRE1->toPlainText(), QString()); // entering runs no lookup
+    }
+
+    void storedNoPositionStepsFromTheBiblesEnds()
+    {
+        TLookupWindow lookup;
+        lookup.fixture.Write(u"성경절찾기"_s, u"책번호"_s, u"-1"_s);
+        QVERIFY(lookup.Start());
+        QCOMPARE(lookup.Entry(), QString());
+        lookup.Button(u"btnJeolPrior"_s)->click();
+        QCOMPARE(lookup.Entry(), u"계 22:21"_s);
+    }
+
+    void downArrowGoesToTheStartOfThePane()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.LookUp(u"잠 2:13-15"_s);
+        QTextEdit* pane = lookup.w->ClaS.ClaSRE1;
+        pane->moveCursor(QTextCursor::End);
+        QTest::keyClick(lookup.w->ClaS.edClaSWord, Qt::Key_Down);
+        QVERIFY(pane->hasFocus());
+        QCOMPARE(pane->textCursor().position(), 0);
+        QCOMPARE(lookup.Entry(), u"잠 2:13-15"_s);
+    }
+
+    void fontListAndSizeApplyToTheWholePane()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        QComboBox* names = lookup.w->ClaS.cbClaSFName;
+        QVERIFY(names->count() > 0);
+        names->setCurrentIndex(names->count() - 1);
+        emit names->activated(names->currentIndex());
+        lookup.w->ClaS.cbClaSFSize->setCurrentText(u"20"_s);
+        QCOMPARE(lookup.w->ClaS.ClaSRE1->font().family(), names->currentText());
+        QCOMPARE(lookup.w->ClaS.ClaSRE1->font().pointSize(), 20);
+        lookup.w->btnWordSClick();
+        QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"글꼴이름"_s), names->currentText());
+        QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"글꼴크기"_s), u"20"_s);
     }
 
     void typingAvoidsTheShiftKey_data()
