@@ -244,6 +244,7 @@ void TfrmSarovel::BindClaSEvents()
         {ClaS.btnBookNext, &T::btnBookNextClick},     {ClaS.btnToLeft, &T::btnToLeftClick},
         {ClaS.btnToRight, &T::btnToRightClick},       {ClaS.btnHistory, &T::btnHistoryClick},
         {ClaS.btnClaSFColor, &T::btnClaSFColorClick}, {ClaS.btnClaSBColor, &T::btnClaSBColorClick},
+        {ClaS.SpeedButton14, &T::SpeedButton14Click},
     };
     for (const auto& [button, handler] : buttons)
         connect(button, &QToolButton::clicked, this, Guarded(this, handler));
