@@ -52,6 +52,7 @@ public:
 
     // The list LB: an arrow key moves its selection without looking anything up.
     void ListArrowKey() { FClaSListKeyMove = true; }
+    bool IsListKeyMove() const { return FClaSListKeyMove; }
     // A click or Enter on row selected: the item to look up, which becomes the current one.
     // Nothing when the selection came from an arrow key or no row is selected.
     std::optional<QString> ListClick(int selected);

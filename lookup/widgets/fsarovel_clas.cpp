@@ -208,16 +208,6 @@ private:
     TWordInsert FWordInsert;
 };
 
-bool IsArrowUpOrDown(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
-}
-
-bool IsEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 // A number box that must hold an integer when the section is saved; otherwise the value last
 // applied is kept and named in the one message of that save.
 int NumberToSave(const QString& text, int lastValid, const QString& boxName,
@@ -274,33 +264,30 @@ void TfrmSarovel::BindClaSEvents()
 // edClaSWordKeyDown, LBKeyDown, LBKeyPress and LBExit.
 bool TfrmSarovel::ClaSEvent(QObject* watched, QEvent* event)
 {
-    const auto* key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
-                          ? static_cast<QKeyEvent*>(event)
-                          : nullptr;
-    const bool pressed = event->type() == QEvent::KeyPress;
+    const QEvent::Type type = event->type();
+    if (watched == ClaS.LB && type == QEvent::FocusOut)
+        ClaS.LB->hide();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool pressed = type == QEvent::KeyPress;
     if (watched == ClaS.edClaSWord) {
-        if (!pressed || key->key() != Qt::Key_Down)
+        if (!pressed || key != Qt::Key_Down)
             return false;
         ClaS.ClaSRE1->setFocus();
         ClaS.ClaSRE1->moveCursor(QTextCursor::Start);
         return true;
     }
-    if (event->type() == QEvent::FocusOut) {
-        ClaS.LB->hide();
-        return false;
-    }
-    if (!key)
-        return false;
-    // The selection an arrow key moves must not look anything up: the key's release takes
-    // back the mark its press set, whether the selection moved or not.
-    if (IsArrowUpOrDown(key)) {
+    // An arrow key moves the selection without a lookup: its press sets the mark that
+    // LBClick takes back at its release.
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
         if (pressed)
             FClaSHistory.ListArrowKey();
-        else
+        else if (FClaSHistory.IsListKeyMove())
             RunGuarded([this] { LBClick(); });
         return false;
     }
-    if (pressed && IsEnter(key)) {
+    if (pressed && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         RunGuarded([this] { LBClick(); });
         return true;
     }
