@@ -6,7 +6,9 @@ TLookupOptions LookupOptionsOf(const TGeneralOptions& general, bool nameLine, bo
                                bool emptyLine)
 {
     TLookupOptions options;
-    options.FOutputFormat = general.FOutputFormat;
+    // Any other stored number would write every citation with an empty body.
+    const bool knownFormat = general.FOutputFormat >= 1 && general.FOutputFormat <= 4;
+    options.FOutputFormat = knownFormat ? general.FOutputFormat : 1;
     options.FCiteFirst = general.FCiteFirst;
     options.FCiteOpen = general.FCiteOpen;
     options.FCiteClose = general.FCiteClose;

@@ -44,6 +44,7 @@ constexpr bool VersionName = true;
 constexpr bool NameLine = false;
 } // namespace ClaSDefaults
 
-// The output keys of "기타" with the lookup's own switches.
+// The output keys of "기타" with the lookup's own switches; an output format outside 1..4
+// counts as format 1.
 TLookupOptions LookupOptionsOf(const TGeneralOptions& general, bool nameLine, bool versionName,
                                bool emptyLine);

@@ -111,6 +111,17 @@ private slots:
                                        QString(), u"“"_s + P2v14 + u"”잠 2:14"_s, QString()}));
     }
 
+    void unknownStoredFormatCountsAsFormat1()
+    {
+        TSettingsFile(FFolder.Path() + u"srvl.opt"_s).WriteInteger(u"기타"_s, u"출력형식"_s, 7);
+        const TSrvlRun run =
+            RunSrvlIn(FFolder, {u"lookup"_s, u"--versions"_s, u"개역"_s, u"잠 2:13-14"_s});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out,
+                 (QStringList{u"(잠 2:13-14, 개역) 『[13] %1 [14] %2』"_s.arg(P2v13, P2v14),
+                              QString()}));
+    }
+
     void failures_data()
     {
         QTest::addColumn<QStringList>("arguments");
