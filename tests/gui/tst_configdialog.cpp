@@ -73,6 +73,8 @@ private slots:
 private:
     std::unique_ptr<TfrmConfig> ShowDialog();
     static void ChangeEveryControl(TfrmConfig& dialog);
+    // "name=value" for every control that edits a setting, so one comparison shows them all.
+    static QStringList ShownState(const TfrmConfig& dialog);
     QByteArray SettingsBytes() const;
 
     std::unique_ptr<QTemporaryDir> FDir;
@@ -136,6 +138,25 @@ void TestConfigDialog::ChangeEveryControl(TfrmConfig& d)
     d.rbtn4->setChecked(true);
 }
 
+QStringList TestConfigDialog::ShownState(const TfrmConfig& d)
+{
+    QStringList state;
+    for (const TColorList* list : {d.cb1, d.cb2, d.cb3})
+        state << list->objectName() + u'=' + QString::number(list->Value()) + u' ' +
+                     list->currentText();
+    for (const QComboBox* list :
+         {d.cbJangjeol, d.cbJeol, d.cbBonmun, d.cbViewJangjeol, d.cbViewBonmun})
+        state << list->objectName() + u'=' + list->currentText();
+    for (const QCheckBox* box : {d.cbJangFront, d.cbLineWord, d.cbLineCla, d.cbStayOnTop})
+        state << box->objectName() + (box->isChecked() ? u"=1"_s : u"=0"_s);
+    state << u"cbHWPVersion="_s + d.cbHWPVersion->currentText();
+    for (const QRadioButton* button : {d.rbtn1, d.rbtn2, d.rbtn3, d.rbtn4}) {
+        if (button->isChecked())
+            state << u"format="_s + button->objectName();
+    }
+    return state;
+}
+
 QByteArray TestConfigDialog::SettingsBytes() const
 {
     QFile file(SettingsPath());
@@ -174,23 +195,22 @@ void TestConfigDialog::colorValues()
 void TestConfigDialog::showWithoutFile_showsDefaultsAndCreatesNothing()
 {
     auto d = ShowDialog();
-    QCOMPARE(d->cb1->Value(), 255);
-    QCOMPARE(d->cb2->Value(), 16711680);
-    QCOMPARE(d->cb3->Value(), 32768);
-    QCOMPARE(d->cb1->currentText(), u"빨강"_s);
-    QCOMPARE(d->cb2->currentText(), u"파랑"_s);
-    QCOMPARE(d->cb3->currentText(), u"초록"_s);
-    QCOMPARE(d->cbJangjeol->currentText(), u"()"_s);
-    QCOMPARE(d->cbJeol->currentText(), u"[]"_s);
-    QCOMPARE(d->cbBonmun->currentText(), u"『』"_s);
-    QCOMPARE(d->cbViewJangjeol->currentText(), u"()"_s);
-    QCOMPARE(d->cbViewBonmun->currentText(), u"없음"_s);
-    QVERIFY(d->cbJangFront->isChecked());
-    QVERIFY(!d->cbLineWord->isChecked());
-    QVERIFY(!d->cbLineCla->isChecked());
-    QVERIFY(!d->cbStayOnTop->isChecked());
-    QCOMPARE(d->cbHWPVersion->currentText(), u"한글 2010"_s);
-    QVERIFY(d->rbtn1->isChecked());
+    QCOMPARE(ShownState(*d), (QStringList{
+                                 u"cb1=255 빨강"_s,
+                                 u"cb2=16711680 파랑"_s,
+                                 u"cb3=32768 초록"_s,
+                                 u"cbJangjeol=()"_s,
+                                 u"cbJeol=[]"_s,
+                                 u"cbBonmun=『』"_s,
+                                 u"cbViewJangjeol=()"_s,
+                                 u"cbViewBonmun=없음"_s,
+                                 u"cbJangFront=1"_s,
+                                 u"cbLineWord=0"_s,
+                                 u"cbLineCla=0"_s,
+                                 u"cbStayOnTop=0"_s,
+                                 u"cbHWPVersion=한글 2010"_s,
+                                 u"format=rbtn1"_s,
+                             }));
     QVERIFY(!d->Saved());
     d->activateWindow();
     QTRY_COMPARE(QApplication::focusWidget(), d->SaveBtn);
@@ -216,22 +236,22 @@ void TestConfigDialog::showReadsEverySetting()
     ini.WriteInteger(General, u"출력형식"_s, 3);
 
     auto d = ShowDialog();
-    QCOMPARE(d->cb1->Value(), 0x563412);
-    QCOMPARE(d->cb1->currentIndex(), d->cb1->CustomIndex());
-    QCOMPARE(d->cb2->Value(), ClBtnFace);
-    QCOMPARE(d->cb2->currentText(), u"단추 표면"_s);
-    QCOMPARE(d->cb3->currentText(), u"노랑"_s);
-    QCOMPARE(d->cbJangjeol->currentText(), u"<<>>"_s);
-    QCOMPARE(d->cbJeol->currentText(), u"없음"_s);
-    QCOMPARE(d->cbBonmun->currentText(), u"〔〕"_s);
-    QCOMPARE(d->cbViewJangjeol->currentText(), u"*"_s);
-    QCOMPARE(d->cbViewBonmun->currentText(), QString());
-    QVERIFY(!d->cbJangFront->isChecked());
-    QVERIFY(d->cbLineWord->isChecked());
-    QVERIFY(d->cbLineCla->isChecked());
-    QVERIFY(d->cbStayOnTop->isChecked());
-    QCOMPARE(d->cbHWPVersion->currentText(), u"한글 2007"_s);
-    QVERIFY(d->rbtn3->isChecked());
+    QCOMPARE(ShownState(*d), (QStringList{
+                                 u"cb1=5649426 사용자 지정..."_s,
+                                 u"cb2=-2147483633 단추 표면"_s,
+                                 u"cb3=65535 노랑"_s,
+                                 u"cbJangjeol=<<>>"_s,
+                                 u"cbJeol=없음"_s,
+                                 u"cbBonmun=〔〕"_s,
+                                 u"cbViewJangjeol=*"_s,
+                                 u"cbViewBonmun="_s,
+                                 u"cbJangFront=0"_s,
+                                 u"cbLineWord=1"_s,
+                                 u"cbLineCla=1"_s,
+                                 u"cbStayOnTop=1"_s,
+                                 u"cbHWPVersion=한글 2007"_s,
+                                 u"format=rbtn3"_s,
+                             }));
 }
 
 void TestConfigDialog::outputFormatChecksItsRadioButton_data()
