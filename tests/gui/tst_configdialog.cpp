@@ -48,8 +48,9 @@ private slots:
     void colorValues_data();
     void colorValues();
 
-    void showWithoutFile_showsDefaultsAndCreatesNothing();
-    void showReadsEverySetting();
+    void showWithoutFile_focusesSaveAndCreatesNothing();
+    void showReadsTheSettings_data();
+    void showReadsTheSettings();
     void outputFormatChecksItsRadioButton_data();
     void outputFormatChecksItsRadioButton();
     void captionsAndBracketValues();
@@ -192,66 +193,70 @@ void TestConfigDialog::colorValues()
     QCOMPARE(IsSystemColorValue(value), !rgb);
 }
 
-void TestConfigDialog::showWithoutFile_showsDefaultsAndCreatesNothing()
+void TestConfigDialog::showWithoutFile_focusesSaveAndCreatesNothing()
 {
     auto d = ShowDialog();
-    QCOMPARE(ShownState(*d), (QStringList{
-                                 u"cb1=255 빨강"_s,
-                                 u"cb2=16711680 파랑"_s,
-                                 u"cb3=32768 초록"_s,
-                                 u"cbJangjeol=()"_s,
-                                 u"cbJeol=[]"_s,
-                                 u"cbBonmun=『』"_s,
-                                 u"cbViewJangjeol=()"_s,
-                                 u"cbViewBonmun=없음"_s,
-                                 u"cbJangFront=1"_s,
-                                 u"cbLineWord=0"_s,
-                                 u"cbLineCla=0"_s,
-                                 u"cbStayOnTop=0"_s,
-                                 u"cbHWPVersion=한글 2010"_s,
-                                 u"format=rbtn1"_s,
-                             }));
     QVERIFY(!d->Saved());
     d->activateWindow();
     QTRY_COMPARE(QApplication::focusWidget(), d->SaveBtn);
     QVERIFY(!QFile::exists(SettingsPath()));
 }
 
-void TestConfigDialog::showReadsEverySetting()
+void TestConfigDialog::showReadsTheSettings_data()
 {
-    TSettingsFile ini(SettingsPath());
-    ini.WriteInteger(WordS, u"낱말1"_s, 0x563412);
-    ini.WriteInteger(WordS, u"낱말2"_s, ClBtnFace);
-    ini.WriteInteger(WordS, u"낱말3"_s, 0x00FFFF);
-    ini.WriteString(General, u"장절괄호"_s, u"<<>>"_s);
-    ini.WriteString(General, u"절괄호"_s, u"없음"_s);
-    ini.WriteString(General, u"본문괄호"_s, u"〔〕"_s);
-    ini.WriteString(General, u"보기장절괄호"_s, u"*"_s);
-    ini.WriteString(General, u"보기본문괄호"_s, QString());
-    ini.WriteBool(General, u"장절앞"_s, false);
-    ini.WriteBool(General, u"성구줄판명"_s, true);
-    ini.WriteBool(General, u"성경절줄판명"_s, true);
-    ini.WriteBool(General, u"항상위에"_s, true);
-    ini.WriteString(General, u"HWPVersion"_s, u"한글 2007"_s);
-    ini.WriteInteger(General, u"출력형식"_s, 3);
+    QTest::addColumn<QStringList>("stored"); // "section/key=value"
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("no file gives the defaults")
+        << QStringList{}
+        << QStringList{u"cb1=255 빨강"_s,           u"cb2=16711680 파랑"_s, u"cb3=32768 초록"_s,
+                       u"cbJangjeol=()"_s,          u"cbJeol=[]"_s,         u"cbBonmun=『』"_s,
+                       u"cbViewJangjeol=()"_s,      u"cbViewBonmun=없음"_s, u"cbJangFront=1"_s,
+                       u"cbLineWord=0"_s,           u"cbLineCla=0"_s,       u"cbStayOnTop=0"_s,
+                       u"cbHWPVersion=한글 2010"_s, u"format=rbtn1"_s};
+    QTest::newRow("every key stored, a typed bracket and a system colour among them")
+        << QStringList{u"성구찾기/낱말1=5649426"_s,
+                       u"성구찾기/낱말2=-2147483633"_s,
+                       u"성구찾기/낱말3=65535"_s,
+                       u"기타/장절괄호=<<>>"_s,
+                       u"기타/절괄호=없음"_s,
+                       u"기타/본문괄호=〔〕"_s,
+                       u"기타/보기장절괄호=*"_s,
+                       u"기타/보기본문괄호="_s,
+                       u"기타/장절앞=0"_s,
+                       u"기타/성구줄판명=1"_s,
+                       u"기타/성경절줄판명=1"_s,
+                       u"기타/항상위에=1"_s,
+                       u"기타/HWPVersion=한글 2007"_s,
+                       u"기타/출력형식=3"_s}
+        << QStringList{u"cb1=5649426 사용자 지정..."_s,
+                       u"cb2=-2147483633 단추 표면"_s,
+                       u"cb3=65535 노랑"_s,
+                       u"cbJangjeol=<<>>"_s,
+                       u"cbJeol=없음"_s,
+                       u"cbBonmun=〔〕"_s,
+                       u"cbViewJangjeol=*"_s,
+                       u"cbViewBonmun="_s,
+                       u"cbJangFront=0"_s,
+                       u"cbLineWord=1"_s,
+                       u"cbLineCla=1"_s,
+                       u"cbStayOnTop=1"_s,
+                       u"cbHWPVersion=한글 2007"_s,
+                       u"format=rbtn3"_s};
+}
 
+void TestConfigDialog::showReadsTheSettings()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, shown);
+    TSettingsFile ini(SettingsPath());
+    for (const QString& entry : stored) {
+        const qsizetype slash = entry.indexOf(u'/');
+        const qsizetype equals = entry.indexOf(u'=');
+        ini.WriteString(entry.left(slash), entry.mid(slash + 1, equals - slash - 1),
+                        entry.mid(equals + 1));
+    }
     auto d = ShowDialog();
-    QCOMPARE(ShownState(*d), (QStringList{
-                                 u"cb1=5649426 사용자 지정..."_s,
-                                 u"cb2=-2147483633 단추 표면"_s,
-                                 u"cb3=65535 노랑"_s,
-                                 u"cbJangjeol=<<>>"_s,
-                                 u"cbJeol=없음"_s,
-                                 u"cbBonmun=〔〕"_s,
-                                 u"cbViewJangjeol=*"_s,
-                                 u"cbViewBonmun="_s,
-                                 u"cbJangFront=0"_s,
-                                 u"cbLineWord=1"_s,
-                                 u"cbLineCla=1"_s,
-                                 u"cbStayOnTop=1"_s,
-                                 u"cbHWPVersion=한글 2007"_s,
-                                 u"format=rbtn3"_s,
-                             }));
+    QCOMPARE(ShownState(*d), shown);
 }
 
 void TestConfigDialog::outputFormatChecksItsRadioButton_data()
