@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-constexpr int ReferenceEditWidth = 150;
+constexpr int ReferenceEditWidth = 130;
 constexpr int BookListWidth = 90;
 constexpr int NumberListWidth = 50;
 constexpr int PositionRowsDropped = 25;

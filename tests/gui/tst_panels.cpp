@@ -41,6 +41,8 @@ private slots:
     void historyLists_data();
     void historyLists();
     void defaultStates();
+    void controlStripsFitTheWindowWidth_data();
+    void controlStripsFitTheWindowWidth();
 
     void bookPickerCaptionsAndRows();
     void chapterPickerHasTenButtonsToARow();
@@ -59,6 +61,25 @@ private:
     TToolViewBControls FToolViewB;
     TViewPickers FPickers;
 };
+
+// Controls of a strip wider than the client area overlap each other.
+void TestPanels::controlStripsFitTheWindowWidth_data()
+{
+    QTest::addColumn<QString>("strip");
+    QTest::newRow("word search") << u"pnlFindWord"_s;
+    QTest::newRow("lookup") << u"pnClause"_s;
+    QTest::newRow("view") << u"pnlViewBTool"_s;
+}
+
+void TestPanels::controlStripsFitTheWindowWidth()
+{
+    QFETCH(QString, strip);
+    constexpr int ClientWidth = 973;
+    QWidget* panel = Find<QWidget>(strip);
+    QVERIFY(panel);
+    QVERIFY2(panel->minimumSizeHint().width() <= ClientWidth,
+             qPrintable(QString::number(panel->minimumSizeHint().width())));
+}
 
 void TestPanels::initTestCase()
 {

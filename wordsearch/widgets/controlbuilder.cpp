@@ -1,6 +1,11 @@
 #include "wordsearch/widgets/controlbuilder.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +26,7 @@ constexpr int HistoryListWidth = 100;
 constexpr int HistoryListMinHeight = 34;
 constexpr int SmallestFontSize = 8;
 constexpr int LargestFontSize = 50;
-constexpr int FontListWidth = 150;
+constexpr int FontListWidth = 120;
 constexpr int FontSizeWidth = 48;
 constexpr int FontRowsDropped = 20;
 constexpr int IndentEditWidth = 36;
@@ -63,7 +68,7 @@ QHBoxLayout* MakeStripLayout(QWidget* strip)
 {
     auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins(4, 3, 4, 3);
-    layout->setSpacing(3);
+    layout->setSpacing(2);
     return layout;
 }
 
@@ -107,11 +112,62 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QString& hint, i
     return edit;
 }
 
+// The stepping glyphs are painted: the style's and the icon theme's media glyphs are drawn so
+// pale that the buttons look disabled. Triangles point the way; a bar marks a book's end.
+struct TStepGlyph {
+    int triangles;
+    bool bar;
+    bool forward;
+};
+
+QIcon PaintedStepIcon(const TStepGlyph& glyph)
+{
+    constexpr int Size = 16;
+    QPixmap pixmap(Size, Size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!glyph.forward) {
+        painter.translate(Size, 0);
+        painter.scale(-1, 1);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(30, 70, 150));
+    const qreal width = glyph.triangles == 1 ? 8 : 6;
+    qreal x = (Size - glyph.triangles * width - (glyph.bar ? 2 : 0)) / 2;
+    for (int i = 0; i < glyph.triangles; ++i, x += width)
+        painter.drawPolygon(QPolygonF({{x, 3}, {x + width, 8}, {x, 13}}));
+    if (glyph.bar)
+        painter.drawRect(QRectF(x, 3, 2, 10));
+    return QIcon(pixmap);
+}
+
+QIcon GlyphIcon(QStyle::StandardPixmap glyph)
+{
+    static const QHash<int, TStepGlyph> stepGlyphs = {
+        {QStyle::SP_MediaSkipBackward, {2, true, false}},
+        {QStyle::SP_MediaSeekBackward, {2, false, false}},
+        {QStyle::SP_ArrowLeft, {1, false, false}},
+        {QStyle::SP_ArrowRight, {1, false, true}},
+        {QStyle::SP_MediaSeekForward, {2, false, true}},
+        {QStyle::SP_MediaSkipForward, {2, true, true}},
+    };
+    static const QHash<int, QString> themeNames = {
+        {QStyle::SP_ArrowBack, u"edit-undo"_s},
+        {QStyle::SP_ArrowForward, u"edit-redo"_s},
+    };
+    if (stepGlyphs.contains(glyph))
+        return PaintedStepIcon(stepGlyphs.value(glyph));
+    const QIcon fallback = QApplication::style()->standardIcon(glyph);
+    const QString themeName = themeNames.value(glyph);
+    return themeName.isEmpty() ? fallback : QIcon::fromTheme(themeName, fallback);
+}
+
 QToolButton* MakeGlyphButton(QWidget* parent, const QString& name, QStyle::StandardPixmap glyph,
                              const QString& hint)
 {
     auto* button = MakeNamed<QToolButton>(parent, name, hint);
-    button->setIcon(QApplication::style()->standardIcon(glyph));
+    button->setIcon(GlyphIcon(glyph));
     button->setAutoRaise(true);
     return button;
 }

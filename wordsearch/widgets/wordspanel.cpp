@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-constexpr int WordEditWidth = 110;
+constexpr int WordEditWidth = 100;
 constexpr int RangeBoxWidth = 80;
 constexpr int RangeRowsDropped = 20;
 constexpr int CombinationWidth = 60;
