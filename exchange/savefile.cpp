@@ -1,11 +1,10 @@
 #include "exchange/savefile.h"
 
 #include "app/errors.h"
+#include "store/cp949.h"
 
 #include <QDir>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
 
@@ -21,11 +20,7 @@ QString WithCrLf(QString text)
 
 QByteArray EncodePlainText(const QString& text)
 {
-    const QString lines = WithCrLf(text);
-    const QByteArray cp949 = QStringEncoder("windows-949").encode(lines);
-    if (QString(QStringDecoder("windows-949").decode(cp949)) == lines)
-        return cp949;
-    return "\xEF\xBB\xBF" + lines.toUtf8();
+    return EncodeCp949OrUtf8(WithCrLf(text));
 }
 
 void WriteFileReplacing(const QString& path, const QByteArray& bytes)

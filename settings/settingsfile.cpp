@@ -2,10 +2,10 @@
 
 #include "app/errors.h"
 #include "store/biblefile.h"
+#include "store/cp949.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringEncoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -228,17 +228,6 @@ bool SetEntry(QStringList& lines, const QString& section, const QString& key, co
     return true;
 }
 
-// Older installations read the file as CP949 only, so it stays CP949 whenever every character
-// survives the round trip; anything else would be lost there and goes to UTF-8 with a mark.
-QByteArray EncodeSettingsText(const QString& text)
-{
-    QStringEncoder cp949("windows-949");
-    const QByteArray bytes = cp949.encode(text);
-    if (!cp949.hasError() && DecodeText(bytes) == text)
-        return bytes;
-    return "\xEF\xBB\xBF" + text.toUtf8();
-}
-
 bool WriteTemporary(const QString& temporary, const QByteArray& bytes,
                     std::optional<QFileDevice::Permissions> permissions)
 {
@@ -293,7 +282,7 @@ void TSettingsFile::WriteString(const QString& section, const QString& key, cons
     TCurrentFile file = CurrentFileForRewrite(FFileName);
     if (!SetEntry(file.lines, section, key, value))
         return;
-    ReplaceFile(FFileName, EncodeSettingsText(file.lines.join(u"\r\n"_s) + u"\r\n"_s),
+    ReplaceFile(FFileName, EncodeCp949OrUtf8(file.lines.join(u"\r\n"_s) + u"\r\n"_s),
                 file.permissions);
 }
 

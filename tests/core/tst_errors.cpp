@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-class tst_smoke : public QObject {
+class tst_errors : public QObject {
     Q_OBJECT
 private slots:
     void strToInt_data()
@@ -29,5 +29,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_smoke)
-#include "tst_smoke.moc"
+QTEST_GUILESS_MAIN(tst_errors)
+#include "tst_errors.moc"
