@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -241,6 +242,52 @@ private slots:
         QCOMPARE(lookup.fixture.Messages, QStringList{u"찾는 성경절이 없습니다."_s});
         lookup.Button(u"btnHistory"_s)->click();
         QCOMPARE(lookup.w->ClaS.LB->count(), 0);
+    }
+
+    // message: "%1" stands for the data folder.
+    void failedLookupKeepsItsOutputAndSkipsItsEnding_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("toHwp");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("pane");
+        const QString missing = u"성경파일(%1kchHRV1.bdf)이 없습니다."_s;
+        QTest::newRow("missing file of the second of three translations")
+            << u"창 1:1"_s << false << missing << QStringList{G1v1Line};
+        QTest::newRow("missing file while sending to HWP")
+            << u"창 1:1"_s << true << missing << QStringList{QString()};
+        QTest::newRow("a verse number that is not one")
+            << u"창 12:1,,3"_s << false << QString() << QStringList{u"earlier output"_s};
+    }
+    void failedLookupKeepsItsOutputAndSkipsItsEnding()
+    {
+        QFETCH(bool, toHwp);
+        QFETCH(QString, message);
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        TVersionChecks checks{};
+        checks[2] = checks[3] = checks[23] = true; // 개역, 改譯, KJV
+        lookup.w->SetVersionChecks(checks);
+        if (toHwp) {
+            lookup.wordProcessors->RunHwp(u"HwpApp : 8.0"_s);
+            lookup.w->TBWordS.cbWordToHan->setChecked(true);
+        }
+        lookup.LookUp(u"요 3:16"_s);
+        lookup.wordProcessors->LetHwpCatchUp();
+        const QString dir = QFileInfo(lookup.fixture.SettingsPath()).absolutePath() + u'/';
+        QVERIFY(QFile::remove(dir + u"kchHRV1.bdf"_s));
+        lookup.w->ClaS.ClaSRE1->setPlainText(u"earlier output"_s);
+
+        QFETCH(QString, entry);
+        lookup.LookUp(entry);
+        lookup.wordProcessors->LetHwpCatchUp();
+        QCOMPARE(lookup.fixture.Messages,
+                 message.isEmpty() ? QStringList() : QStringList{message.arg(dir)});
+        QTEST(lookup.PaneLines(), "pane");
+        QCOMPARE(lookup.wordProcessors->PastedTexts().size(), toHwp ? 1 : 0);
+        QCOMPARE(lookup.w->StatusText(), u"요 3:16"_s);
+        lookup.Button(u"btnHistory"_s)->click();
+        QCOMPARE(lookup.w->ClaS.LB->count(), 1);
     }
 
     void bookListPutsTheNewBookBeforeTheOldNumbers()
