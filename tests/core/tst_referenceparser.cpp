@@ -123,6 +123,12 @@ private slots:
                                  << Old << Old << Old << oldVerses << OldPosition;
         QTest::newRow("book number 1 1:1") << u"1 1:1"_s << Result::UnknownBook << 1 << Old << Old
                                            << Old << Old << Old << Old << oldVerses << OldPosition;
+        QTest::newRow("창세 is only the start of 창세기")
+            << u"창세 1:1"_s << Result::UnknownBook << 1 << Old << Old << Old << Old << Old << Old
+            << oldVerses << OldPosition;
+        QTest::newRow("요한복음서 is longer than 요한복음")
+            << u"요한복음서 3:16"_s << Result::UnknownBook << 1 << Old << Old << Old << Old << Old
+            << Old << oldVerses << OldPosition;
 
         // verses of one chapter
         QTest::newRow("창 12:1-5") << u"창 12:1-5"_s << ok << 2 << 0 << 12 << 1 << 0 << 12 << 5
