@@ -102,12 +102,18 @@ TClaSPosition SteppedPosition(const TClaSPosition& position, TClaSStep step)
     case TClaSStep::BookPrior:
         return LastVerseOfBook(PriorBook(at.FClaSBook));
     case TClaSStep::ChapPrior:
+        // Past the book's last chapter, the chapter before is that last one.
+        if (position.FClaSChapter > BookChapterCounts(at.FClaSBook))
+            return LastVerseOfBook(at.FClaSBook);
         return PriorChapter(at.FClaSBook, at.FClaSChapter);
     case TClaSStep::VersePrior:
         return PriorVerse(at);
     case TClaSStep::VerseNext:
         return NextVerse(at);
     case TClaSStep::ChapNext:
+        // Before the first chapter, the chapter after is the first one.
+        if (position.FClaSChapter < 1)
+            return {at.FClaSBook, 1, 1};
         return NextChapter(at.FClaSBook, at.FClaSChapter);
     case TClaSStep::BookNext:
         break;

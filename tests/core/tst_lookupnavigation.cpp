@@ -79,8 +79,10 @@ private slots:
             << u"창 99:1"_s << S::VerseNext << u"출 1:1"_s;
         QTest::newRow("창 99:1, previous verse is the book's last")
             << u"창 99:1"_s << S::VersePrior << u"창 50:26"_s;
-        QTest::newRow("창 200:1, previous chapter")
-            << u"창 200:1"_s << S::ChapPrior << u"창 49:33"_s;
+        QTest::newRow("창 200:1, previous chapter is the book's last")
+            << u"창 200:1"_s << S::ChapPrior << u"창 50:26"_s;
+        QTest::newRow("창 0:1, next chapter is the first")
+            << u"창 0:1"_s << S::ChapNext << u"창 1:1"_s;
         QTest::newRow("창 0:1, next verse is 창 1:1") << u"창 0:1"_s << S::VerseNext << u"창 1:1"_s;
         QTest::newRow("창 0:1, previous verse wraps")
             << u"창 0:1"_s << S::VersePrior << u"계 22:21"_s;
