@@ -4,6 +4,8 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -28,11 +30,33 @@ bool AskForPrinter(QPrinter& printer, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+// The pane draws characters without a colour of their own in its palette's text colour, but
+// Qt prints them black: the copy carries that colour in the characters themselves.
+void ColourUncolouredText(QTextDocument& document, const QColor& textColour)
+{
+    QList<QTextFragment> uncoloured;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().foreground().style() == Qt::NoBrush)
+                uncoloured.append(fragment.fragment());
+        }
+    }
+    QTextCharFormat coloured;
+    coloured.setForeground(textColour);
+    QTextCursor cursor(&document);
+    for (const QTextFragment& fragment : uncoloured) {
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(coloured);
+    }
+}
+
 // Qt numbers the pages of a document without a page size; one laid out for the printer's
 // page is printed as it stands.
 std::unique_ptr<QTextDocument> PagedCopy(const QTextEdit& pane, const QPrinter& printer)
 {
     std::unique_ptr<QTextDocument> pages(pane.document()->clone());
+    ColourUncolouredText(*pages, pane.palette().color(QPalette::Text));
     pages->setPageSize(printer.pageLayout().paintRectPixels(pane.logicalDpiY()).size());
     return pages;
 }

@@ -97,6 +97,23 @@ QString WithoutBlanks(QString text)
     return text;
 }
 
+// The pixels of the page drawn in about that colour; anti-aliased edges fade towards white.
+int PixelsNear(const QImage& page, const QColor& colour)
+{
+    constexpr int tolerance = 50;
+    int count = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) <= tolerance &&
+                qAbs(pixel.green() - colour.green()) <= tolerance &&
+                qAbs(pixel.blue() - colour.blue()) <= tolerance)
+                ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 class tst_exchange : public QObject
@@ -240,6 +257,24 @@ private slots:
 
         QCOMPARE(WithoutBlanks(PdfText(pdf)), WithoutBlanks(result.Pane().toPlainText()));
         QCOMPARE(PdfTitle(pdf), title);
+    }
+
+    // The lookup and the view colour their text through the pane's palette, not per character.
+    void printPane_printsTheTextInThePaneColours()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"out.pdf"_s);
+        TResultPane result;
+        QVERIFY(PrintToPdf(result.Pane(), PaneJobTitle, pdf));
+
+        const QImage page = PdfFirstPageImage(pdf);
+        QVERIFY(!page.isNull());
+        const int navy = PixelsNear(page, QColor(0x00, 0x00, 0x80));
+        const int red = PixelsNear(page, Qt::red);
+        const int black = PixelsNear(page, Qt::black);
+        QVERIFY2(navy > 2 * red, qPrintable(u"navy %1, red %2"_s.arg(navy).arg(red)));
+        QVERIFY2(red > 0, "the coloured word keeps its own colour");
+        QVERIFY2(black < navy / 10, qPrintable(u"black %1, navy %2"_s.arg(black).arg(navy)));
     }
 
     void printPane_longPane_fillsSeveralPagesWithoutPageNumbers()

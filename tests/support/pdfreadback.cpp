@@ -2,6 +2,7 @@
 
 #include <QPrinter>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -49,4 +50,13 @@ QString PdfTitle(const QString& pdfPath)
 int PdfPageCount(const QString& pdfPath)
 {
     return PdfInfoField(pdfPath, u"Pages"_s).toInt();
+}
+
+QImage PdfFirstPageImage(const QString& pdfPath)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(u"page"_s);
+    RunPoppler(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"100"_s, u"-singlefile"_s, u"-f"_s, u"1"_s,
+                               pdfPath, stem});
+    return QImage(stem + u".png"_s);
 }

@@ -5,6 +5,7 @@
 
 #include "exchange/widgets/paneprint.h"
 
+#include <QImage>
 #include <QString>
 
 // A print-dialog hook that sends the job into the PDF file; with accept false it plays a cancel.
@@ -15,3 +16,5 @@ QString PdfText(const QString& pdfPath);
 // The document's title and page count as pdfinfo reports them.
 QString PdfTitle(const QString& pdfPath);
 int PdfPageCount(const QString& pdfPath);
+// The first page as pdftoppm renders it.
+QImage PdfFirstPageImage(const QString& pdfPath);
