@@ -58,7 +58,7 @@ private slots:
     void cleanup() { SetDesktopOpenHook({}); }
 
     void savedDialog_reappliesHwpTextsButNotStayOnTop();
-    void savedDialog_reappliesBracketsToTheNextLookup();
+    void savedDialog_reappliesBracketsButNotTheNameLine();
     void cancelledDialog_changesNothing();
     void ctrlE_opensTheDialog();
     void aboutButton_showsVersionInEveryMode();
@@ -94,7 +94,7 @@ void TestConfigWindow::savedDialog_reappliesHwpTextsButNotStayOnTop()
     QVERIFY(restarted->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
-void TestConfigWindow::savedDialog_reappliesBracketsToTheNextLookup()
+void TestConfigWindow::savedDialog_reappliesBracketsButNotTheNameLine()
 {
     TWindowFixture fixture;
     const QString dir = QFileInfo(fixture.SettingsPath()).absolutePath() + u'/';
@@ -112,6 +112,8 @@ void TestConfigWindow::savedDialog_reappliesBracketsToTheNextLookup()
                                          dialog.cbJangjeol->setEditText(u"<>"_s);
                                          dialog.cbBonmun->setEditText(u"“”"_s);
                                          dialog.cbJeol->setEditText(u"없음"_s);
+                                         // Read only at the first entry into the lookup.
+                                         dialog.cbLineCla->setChecked(true);
                                          dialog.SaveBtn->click();
                                      }));
     w->ClaS.edClaSWord->setText(u"잠 2:13-15"_s);

@@ -54,6 +54,7 @@ private slots:
     void lastMode_entersThatMode_data();
     void lastMode_entersThatMode();
     void unknownLastMode_entersNoModeUntilAKey();
+    void closeWithoutMode_writesOnlyThePlacement();
     void modeKeys_setCaptionPanelsAndStatus_data();
     void modeKeys_setCaptionPanelsAndStatus();
     void enteringShownMode_savesNothingAndHidesPickers_data();
@@ -198,11 +199,23 @@ void TestMainWindow::unknownLastMode_entersNoModeUntilAKey()
     QVERIFY(w->ViewB.pnlViewB->isHidden());
     QCOMPARE(w->StatusText(), u"성구 찾기"_s);
 
-    // Closing without a mode leaves the stored mode as it was.
     QTest::keyClick(w, Qt::Key_F3);
     QCOMPARE(w->CurrentMode(), TMode::ClaS);
     fixture.Close();
     QCOMPARE(fixture.Read(WindowSection, u"최종"_s), u"성경절찾기"_s);
+}
+
+void TestMainWindow::closeWithoutMode_writesOnlyThePlacement()
+{
+    TWindowFixture fixture;
+    fixture.Write(WindowSection, u"최종"_s, u"성경읽기"_s);
+    QVERIFY(fixture.Start());
+    fixture.Close();
+    QCOMPARE(fixture.Read(WindowSection, u"최종"_s), u"성경읽기"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"Width"_s), u"1000"_s);
+    for (const QString& section : {WordSSection, ClaSSection, u"성경보기"_s})
+        QCOMPARE(fixture.Read(section, u"판명추가"_s), u"<absent>"_s);
+    QVERIFY(fixture.Errors.isEmpty());
 }
 
 void TestMainWindow::modeKeys_setCaptionPanelsAndStatus_data()
