@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +78,8 @@ private:
     // "name=value" for every control that edits a setting, so one comparison shows them all.
     static QStringList ShownState(const TfrmConfig& dialog);
     QByteArray SettingsBytes() const;
+    // The section lines and the keys of srvl.opt, in file order.
+    QStringList SettingsLines() const;
 
     std::unique_ptr<QTemporaryDir> FDir;
     QStringList FMessages;
@@ -164,6 +167,17 @@ QByteArray TestConfigDialog::SettingsBytes() const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+QStringList TestConfigDialog::SettingsLines() const
+{
+    QStringList lines;
+    const QString text = QStringDecoder("windows-949").decode(SettingsBytes());
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString trimmed = line.trimmed();
+        lines << (trimmed.startsWith(u'[') ? trimmed : trimmed.section(u'=', 0, 0));
+    }
+    return lines;
 }
 
 void TestConfigDialog::colorValues_data()
@@ -368,6 +382,13 @@ void TestConfigDialog::saveWritesEveryKey()
     QCOMPARE(ini.ReadString(General, u"성경절줄판명"_s, {}), u"1"_s);
     QCOMPARE(ini.ReadString(General, u"HWPVersion"_s, {}), u"한글 2002"_s);
     QCOMPARE(ini.ReadString(General, u"출력형식"_s, {}), u"4"_s);
+
+    // A new file lists the keys in the order of the save.
+    QCOMPARE(SettingsLines(),
+             (QStringList{u"[성구찾기]"_s, u"낱말1"_s, u"낱말2"_s, u"낱말3"_s, u"[기타]"_s,
+                          u"장절괄호"_s, u"절괄호"_s, u"본문괄호"_s, u"보기장절괄호"_s,
+                          u"보기본문괄호"_s, u"장절앞"_s, u"항상위에"_s, u"성구줄판명"_s,
+                          u"성경절줄판명"_s, u"HWPVersion"_s, u"출력형식"_s}));
 
     // What was saved is what the dialog shows the next time.
     auto again = ShowDialog();
