@@ -6,11 +6,10 @@
 #include "app/startup.h"
 #include "app/widgets/guarded.h"
 #include "app/widgets/messagebox.h"
+#include "app/widgets/panetext.h"
 #include "lookup/clasettings.h"
 #include "lookup/textparts.h"
 #include "settings/settingsfile.h"
-#include "settings/widgets/colorlist.h"
-#include "settings/widgets/colorvalue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +18,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
@@ -51,76 +49,6 @@ protected:
 private:
     THandler FHandler;
 };
-
-// The text becomes a new last line and each line feed in it starts a further one; an empty
-// document takes the first line itself. New lines keep the last paragraph's indent.
-void AppendLines(QTextDocument* document, const QString& text)
-{
-    QTextCursor cursor(document);
-    cursor.movePosition(QTextCursor::End);
-    if (!document->isEmpty())
-        cursor.insertBlock();
-    cursor.insertText(text);
-}
-
-void SetLeftIndent(QTextCursor cursor, int indent)
-{
-    QTextBlockFormat format;
-    format.setLeftMargin(std::max(0, indent));
-    cursor.mergeBlockFormat(format);
-}
-
-// The lookup writes below the last paragraph, so that one carries the indent on.
-void IndentLastParagraph(QTextEdit* pane, int indent)
-{
-    QTextCursor cursor(pane->document());
-    cursor.movePosition(QTextCursor::End);
-    SetLeftIndent(cursor, indent);
-}
-
-void IndentWholePane(QTextEdit* pane, int indent)
-{
-    QTextCursor cursor(pane->document());
-    cursor.select(QTextCursor::Document);
-    SetLeftIndent(cursor, indent);
-}
-
-void SetPaneFontFamily(QTextEdit* pane, const QString& family)
-{
-    QFont font = pane->font();
-    font.setFamily(family);
-    pane->setFont(font);
-}
-
-void SetPaneFontSize(QTextEdit* pane, int size)
-{
-    QFont font = pane->font();
-    font.setPointSize(std::max(1, size));
-    pane->setFont(font);
-}
-
-// The pane's text or background colour, and the same colour on the symbol of its button.
-void ApplyPaneColor(QTextEdit* pane, QPalette::ColorRole role, QToolButton* button, int value)
-{
-    const QColor color = ColorFromSettingsValue(value);
-    QPalette panePalette = pane->palette();
-    panePalette.setColor(role, color);
-    pane->setPalette(panePalette);
-    QPalette buttonPalette = button->palette();
-    buttonPalette.setColor(QPalette::ButtonText, color);
-    button->setPalette(buttonPalette);
-}
-
-// The colour dialog on the pane colour value; on OK the pane and the button take its choice.
-void ChoosePaneColor(QWidget* parent, QTextEdit* pane, QPalette::ColorRole role,
-                     QToolButton* button, int& value)
-{
-    const auto color = AskForColor(parent, ColorFromSettingsValue(value));
-    if (!color)
-        return;
-    value = SettingsValueFromColor(*color);
-    ApplyPaneColor(pane, role, button, value);
-}
 
 // Like the platform's lists, a refilled list shows no text until the user picks an item.
 void RefillNumbers(QComboBox* list, int count)

@@ -2,6 +2,7 @@
 // settings and what the mode saves, with the bundled Bible texts beside the settings.
 
 #include "app/widgets/fsarovel.h"
+#include "app/widgets/panetext.h"
 #include "app/widgets/sarovelapp.h"
 #include "settings/widgets/colorlist.h"
 #include "store/biblefile.h"
@@ -121,7 +122,8 @@ private slots:
         QCOMPARE(w->ClaS.ClaSRE1->font().pointSize(), 11);
         QCOMPARE(w->ClaS.cbClaSFSize->currentText(), u"11"_s);
         QCOMPARE(w->ClaS.edClaSIndent->text(), u"40"_s);
-        QCOMPARE(w->ClaS.ClaSRE1->document()->firstBlock().blockFormat().leftMargin(), 40.0);
+        QCOMPARE(w->ClaS.ClaSRE1->document()->firstBlock().blockFormat().leftMargin(),
+                 PointsToPanePixels(w->ClaS.ClaSRE1, 40));
         QCOMPARE(w->ClaS.ClaSRE1->palette().color(QPalette::Text), QColor(Qt::black));
         QCOMPARE(w->ClaS.ClaSRE1->palette().color(QPalette::Base), QColor(249, 245, 238));
         QCOMPARE(w->ClaS.btnClaSBColor->palette().color(QPalette::ButtonText),
@@ -211,7 +213,8 @@ private slots:
         QCOMPARE(lookup.fixture.Messages, QStringList());
         QVERIFY(lookup.w->ClaS.edClaSWord->hasFocus());
         QCOMPARE(lookup.w->ClaS.edClaSWord->selectedText(), u"잠 2:13-15"_s);
-        QCOMPARE(lookup.w->ClaS.ClaSRE1->document()->firstBlock().blockFormat().leftMargin(), 40.0);
+        QCOMPARE(lookup.w->ClaS.ClaSRE1->document()->firstBlock().blockFormat().leftMargin(),
+                 PointsToPanePixels(lookup.w->ClaS.ClaSRE1, 40));
     }
 
     void ctrlEnterRunsTheLookupOnce()

@@ -1,0 +1,89 @@
+#include "app/widgets/panetext.h"
+
+#include "settings/widgets/colorlist.h"
+#include "settings/widgets/colorvalue.h"
+
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr double PointsPerInch = 72.0;
+
+void SetLeftIndent(const QTextEdit* pane, QTextCursor cursor, int points)
+{
+    QTextBlockFormat format;
+    format.setLeftMargin(PointsToPanePixels(pane, std::max(0, points)));
+    cursor.mergeBlockFormat(format);
+}
+
+} // namespace
+
+void AppendLines(QTextDocument* document, const QString& text)
+{
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    if (!document->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(text);
+}
+
+double PointsToPanePixels(const QTextEdit* pane, int points)
+{
+    return points * pane->logicalDpiX() / PointsPerInch;
+}
+
+void IndentLastParagraph(QTextEdit* pane, int points)
+{
+    QTextCursor cursor(pane->document());
+    cursor.movePosition(QTextCursor::End);
+    SetLeftIndent(pane, cursor, points);
+}
+
+void IndentWholePane(QTextEdit* pane, int points)
+{
+    QTextCursor cursor(pane->document());
+    cursor.select(QTextCursor::Document);
+    SetLeftIndent(pane, cursor, points);
+}
+
+void SetPaneFontFamily(QTextEdit* pane, const QString& family)
+{
+    QFont font = pane->font();
+    font.setFamily(family);
+    pane->setFont(font);
+}
+
+void SetPaneFontSize(QTextEdit* pane, int size)
+{
+    QFont font = pane->font();
+    font.setPointSize(std::max(1, size));
+    pane->setFont(font);
+}
+
+void ApplyPaneColor(QTextEdit* pane, QPalette::ColorRole role, QToolButton* button, int value)
+{
+    const QColor color = ColorFromSettingsValue(value);
+    QPalette panePalette = pane->palette();
+    panePalette.setColor(role, color);
+    pane->setPalette(panePalette);
+    QPalette buttonPalette = button->palette();
+    buttonPalette.setColor(QPalette::ButtonText, color);
+    button->setPalette(buttonPalette);
+}
+
+void ChoosePaneColor(QWidget* parent, QTextEdit* pane, QPalette::ColorRole role,
+                     QToolButton* button, int& value)
+{
+    const auto color = AskForColor(parent, ColorFromSettingsValue(value));
+    if (!color)
+        return;
+    value = SettingsValueFromColor(*color);
+    ApplyPaneColor(pane, role, button, value);
+}
