@@ -1,7 +1,7 @@
 #pragma once
 
-// Parts of a text by 1-based character position, the way references and verse lines are
-// described: a count that is not positive gives an empty part, never "to the end".
+// Parts of a text by 1-based character position, as references and verse lines count them:
+// a count that is not positive gives an empty part, never "to the end".
 
 #include <QString>
 
