@@ -1,6 +1,7 @@
 #include "lookup/lookupengine.h"
 
 #include "app/startup.h"
+#include "app/text.h"
 #include "lookup/textparts.h"
 #include "store/biblefile.h"
 

@@ -1,5 +1,6 @@
 #include "lookup/referenceparser.h"
 
+#include "app/text.h"
 #include "lookup/textparts.h"
 #include "store/catalogue.h"
 
@@ -138,17 +139,6 @@ TClaSPosition ListPosition(const TReference& ref)
 }
 
 } // namespace
-
-QString TrimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= u' ')
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= u' ')
-        --last;
-    return text.mid(first, last - first);
-}
 
 int BookIndexOf(const QString& name, const MessageSink& showMessage)
 {

@@ -30,9 +30,6 @@ struct TClaSPosition {
 
 constexpr int UnknownBook = 100;
 
-// The text without the leading and trailing characters whose code is at most 32.
-QString TrimBlanks(const QString& text);
-
 // Book index of an abbreviation or full name ("스" and "에" too); otherwise shows
 // "성경 책명을 잘못 입력하셨습니다." and returns UnknownBook.
 int BookIndexOf(const QString& name, const MessageSink& showMessage);

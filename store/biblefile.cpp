@@ -2,6 +2,7 @@
 
 #include "app/errors.h"
 #include "app/startup.h"
+#include "app/text.h"
 #include "store/cp949.h"
 
 #include <QFile>
@@ -61,24 +62,14 @@ int NumberWithoutSpaces(QString text)
     return StrToInt(text.remove(u' '));
 }
 
-// Control characters count as spaces here, so a stray tab never reaches the output.
-QString TrimSpaces(QStringView text)
-{
-    const auto isSpace = [](QChar c) { return c.unicode() <= u' '; };
-    while (!text.isEmpty() && isSpace(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isSpace(text.back()))
-        text.chop(1);
-    return text.toString();
-}
-
 // At most 900 characters, without leaving half of a surrogate pair at the cut.
 QString VerseText(const QString& line, qsizetype start)
 {
     QStringView text = QStringView(line).mid(start - 1, MaxVerseTextLength);
     if (text.size() == MaxVerseTextLength && text.back().isHighSurrogate())
         text.chop(1);
-    return TrimSpaces(text);
+    // Control characters go as well, so a stray tab never reaches the output.
+    return TrimBlanks(text);
 }
 
 } // namespace

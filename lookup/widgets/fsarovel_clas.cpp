@@ -4,6 +4,7 @@
 #include "app/widgets/fsarovel.h"
 
 #include "app/startup.h"
+#include "app/text.h"
 #include "app/widgets/guarded.h"
 #include "app/widgets/messagebox.h"
 #include "app/widgets/panetext.h"
