@@ -1,7 +1,7 @@
 #include "exchange/savefile.h"
 
 #include "app/errors.h"
-#include "store/cp949.h"
+#include "store/biblefile.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -2,7 +2,6 @@
 
 #include "app/errors.h"
 #include "store/biblefile.h"
-#include "store/cp949.h"
 
 #include <QFile>
 #include <QFileInfo>

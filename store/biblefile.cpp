@@ -6,6 +6,7 @@
 #include "store/cp949.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QtEndian>
 
 using namespace Qt::StringLiterals;
@@ -105,6 +106,16 @@ QString DecodeText(const QByteArray& bytes)
     if (bytes.startsWith(Utf16BeBom))
         return DecodeUtf16(all.sliced(2), true);
     return DecodeCp949(all);
+}
+
+QByteArray EncodeCp949OrUtf8(const QString& text)
+{
+    QStringEncoder cp949("windows-949");
+    const QByteArray bytes = cp949.encode(text);
+    // Read back as the program reads, so CP949 bytes that look like a byte-order mark count too.
+    if (!cp949.hasError() && DecodeText(bytes) == text)
+        return bytes;
+    return "\xEF\xBB\xBF" + text.toUtf8();
 }
 
 QStringList SplitTextLines(const QString& text)

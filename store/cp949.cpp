@@ -1,7 +1,6 @@
 #include "store/cp949.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <array>
 #include <memory>
@@ -102,13 +101,4 @@ QString DecodeCp949(QByteArrayView bytes)
     }
     text.truncate(out - reinterpret_cast<const char16_t*>(text.constData()));
     return text;
-}
-
-QByteArray EncodeCp949OrUtf8(const QString& text)
-{
-    QStringEncoder cp949("windows-949");
-    const QByteArray bytes = cp949.encode(text);
-    if (!cp949.hasError() && DecodeCp949(bytes) == text)
-        return bytes;
-    return "\xEF\xBB\xBF" + text.toUtf8();
 }

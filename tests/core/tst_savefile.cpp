@@ -34,6 +34,9 @@ private slots:
         QTest::newRow("empty") << QString() << QByteArray();
         QTest::newRow("Thai is not in CP949: UTF-8 with a mark")
             << u"가ก\n"_s << QByteArray("\xEF\xBB\xBF\xEA\xB0\x80\xE0\xB8\x81\r\n");
+        // "癤에" is EF BB BF A1 in CP949, which a reader takes for a UTF-8 byte-order mark.
+        QTest::newRow("CP949 bytes that look like a byte-order mark: UTF-8 with a mark")
+            << u"癤에"_s << QByteArray("\xEF\xBB\xBF\xE7\x99\xA4\xEC\x97\x90");
         QTest::newRow("one character beyond the BMP keeps the whole text")
             << u"a😀가"_s
             << QByteArray("\xEF\xBB\xBF"
