@@ -2,6 +2,7 @@
 // iconv decoding the same files to UTF-8, by encoding and in all.
 
 #include "store/biblefile.h"
+#include "base/codec.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -5,10 +5,11 @@
 
 #include "app/startup.h"
 #include "app/widgets/fsarovel.h"
-#include "app/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 #include "app/widgets/sarovelapp.h"
 #include "lookup/lookupengine.h"
 #include "settings/settingsfile.h"
+#include "settings/sharedsettings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "exchange/savefile.h"
 
-#include "app/errors.h"
-#include "store/biblefile.h"
+#include "base/errors.h"
+#include "base/codec.h"
 
 #include <QDir>
 #include <QSaveFile>

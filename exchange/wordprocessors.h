@@ -5,7 +5,7 @@
 // automation object. The platform behind both is replaceable, so the logic runs and is
 // tested where neither exists.
 
-#include "app/errors.h"
+#include "base/errors.h"
 
 #include <QString>
 

@@ -1,7 +1,6 @@
 #include "lookup/lookupengine.h"
 
-#include "app/startup.h"
-#include "app/text.h"
+#include "base/text.h"
 #include "lookup/textparts.h"
 #include "store/biblefile.h"
 

@@ -1,6 +1,6 @@
 #include "lookup/referenceparser.h"
 
-#include "app/text.h"
+#include "base/text.h"
 #include "lookup/textparts.h"
 #include "store/catalogue.h"
 

@@ -3,7 +3,7 @@
 // Typed Bible references: "창 12:1", "창 12:1-5", "창 12:5-13:3", "창 12", "창 5-7",
 // "창 12:1,3,5,9", and the book names in front of them.
 
-#include "app/errors.h"
+#include "base/errors.h"
 
 #include <QString>
 

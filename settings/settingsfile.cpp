@@ -1,6 +1,7 @@
 #include "settings/settingsfile.h"
 
-#include "app/errors.h"
+#include "base/codec.h"
+#include "base/errors.h"
 #include "store/biblefile.h"
 
 #include <QFile>

@@ -7,6 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+// The lines of the one data file loaded last; every reader reloads it.
+extern QStringList BibleLines;
+// The formatted result lines of one translation during a word search.
+extern QStringList ResultLines;
+
 // Group 1..7 of a book index 0..65.
 int BookGroupOf(int book);
 // ExeDir() + prefix + group digit + ".bdf".
@@ -14,15 +19,6 @@ QString BibleFilePath(const QString& prefix, int group);
 // "성경파일(" + path + ")이 없습니다."
 QString MissingBibleFileMessage(const QString& path);
 
-// Decodes a whole file: UTF-8, UTF-16LE or UTF-16BE by byte-order mark, otherwise CP949.
-// Invalid bytes become U+FFFD; the byte-order mark is not part of the text.
-QString DecodeText(const QByteArray& bytes);
-// Text files the program writes stay CP949 without a byte-order mark, as older installations
-// and other programs on a Korean system read them, whenever DecodeText gives the text back;
-// otherwise they are UTF-8 with a byte-order mark, so that nothing is lost.
-QByteArray EncodeCp949OrUtf8(const QString& text);
-// Lines end at CR LF, lone CR or lone LF; a break after the last line adds no empty line.
-QStringList SplitTextLines(const QString& text);
 // Replaces lines with the lines of the file; false when the file cannot be opened or read.
 bool LoadBibleFile(const QString& path, QStringList& lines);
 

@@ -1,7 +1,5 @@
 #include "store/catalogue.h"
 
-#include "settings/settingsfile.h"
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -118,6 +116,16 @@ QStringList BuildBookLabels(const char16_t* TBookRow::*name)
     return labels;
 }
 
+TVersionChecks ChecksForSlots(bool korean, bool english)
+{
+    TVersionChecks checks{};
+    for (int slot = 0; slot < VersionCount; ++slot)
+        checks[slot] = slot < KoreanVersions ? korean : english;
+    return checks;
+}
+
+} // namespace
+
 // The order a new section gets its keys in; it is not slot order.
 const QStringList& VersionKeysInSaveOrder()
 {
@@ -147,16 +155,6 @@ bool CheckedByDefault(int slot)
 {
     return slot == 4 || slot == 5;
 }
-
-TVersionChecks ChecksForSlots(bool korean, bool english)
-{
-    TVersionChecks checks{};
-    for (int slot = 0; slot < VersionCount; ++slot)
-        checks[slot] = slot < KoreanVersions ? korean : english;
-    return checks;
-}
-
-} // namespace
 
 const QStringList& BookShortLabels()
 {
@@ -252,22 +250,6 @@ void BuildCheckedVersions(const TVersionChecks& checks, TCheckedVersions& versio
         versions.FVersionPrefix[slot] = VersionTable()[slot].prefix;
         versions.FVersionLabel[slot] = VersionTable()[slot].label;
     }
-}
-
-void SaveVersionChecks(TSettingsFile& settings, const QString& section,
-                       const TVersionChecks& checks)
-{
-    for (const QString& key : VersionKeysInSaveOrder())
-        settings.WriteBool(section, key, checks[SlotOfSettingsKey(key)]);
-}
-
-TVersionChecks LoadVersionChecks(const TSettingsFile& settings, const QString& section)
-{
-    TVersionChecks checks{};
-    for (int slot = 0; slot < VersionCount; ++slot)
-        checks[slot] =
-            settings.ReadBool(section, VersionTable()[slot].settingsKey, CheckedByDefault(slot));
-    return checks;
 }
 
 TVersionChecks AllVersionsChecked()

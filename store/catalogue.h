@@ -8,8 +8,6 @@
 
 #include <array>
 
-class TSettingsFile;
-
 constexpr int BookCount = 66; // book index 0..65, 0 = 창세기
 constexpr int OldTestamentBooks = 39;
 constexpr int MaxChapters = 150;
@@ -58,11 +56,12 @@ struct TCheckedVersions {
 };
 
 void BuildCheckedVersions(const TVersionChecks& checks, TCheckedVersions& versions);
-// Writes the 27 states in the order a new section gets them.
-void SaveVersionChecks(TSettingsFile& settings, const QString& section,
-                       const TVersionChecks& checks);
-// Absent keys: only "바른성경" and "바른국한문" (slots 4 and 5) are checked.
-TVersionChecks LoadVersionChecks(const TSettingsFile& settings, const QString& section);
+// The order a new section gets its translation keys in; it is not slot order.
+const QStringList& VersionKeysInSaveOrder();
+// The slot of a translation's settings key; the key must be one of the table's.
+int SlotOfSettingsKey(const QString& key);
+// Without a stored state only "바른성경" and "바른국한문" (slots 4 and 5) are checked.
+bool CheckedByDefault(int slot);
 
 // The four quick selections A, E, K, U.
 TVersionChecks AllVersionsChecked();

@@ -1,7 +1,7 @@
 #include "windows/auxtexts.h"
 
-#include "app/startup.h"
 #include "settings/settingsfile.h"
+#include "base/exedir.h"
 
 #include <QRegularExpression>
 

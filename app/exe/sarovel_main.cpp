@@ -1,7 +1,7 @@
-#include "app/errors.h"
+#include "base/errors.h"
 #include "app/startup.h"
 #include "app/widgets/fsarovel.h"
-#include "app/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 #include "app/widgets/sarovelapp.h"
 
 #include <exception>

@@ -1,10 +1,11 @@
 #include "app/widgets/fsarovel.h"
 
 #include "app/startup.h"
-#include "app/widgets/fontsetup.h"
-#include "app/widgets/guarded.h"
+#include "base/widgets/fontsetup.h"
+#include "base/widgets/guarded.h"
 #include "app/widgets/inputmode.h"
 #include "settings/settingsfile.h"
+#include "settings/sharedsettings.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,8 @@
 // popup menu through which every shortcut works. Each subsystem keeps its part of the window
 // in its own file and its own group below.
 
-#include "app/widgets/outputswitches.h"
+#include "base/widgets/outputswitches.h"
+#include "settings/outputswitchkeys.h"
 #include "app/widgets/toolbox.h"
 #include "app/widgets/versionspanel.h"
 #include "exchange/wordprocessors.h"

@@ -1,6 +1,6 @@
 #include "app/widgets/fsarovel.h"
 
-#include "app/widgets/guarded.h"
+#include "base/widgets/guarded.h"
 #include "app/widgets/shortcutkeys.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,9 @@
 #include "app/widgets/fsarovel.h"
 
-#include "app/startup.h"
-#include "app/widgets/guarded.h"
+#include "base/widgets/guarded.h"
 #include "settings/settingsfile.h"
+#include "settings/sharedsettings.h"
+#include "settings/versionchecks.h"
 
 #include <QToolButton>
 
@@ -46,7 +47,10 @@ void TfrmSarovel::BindVersionButtons()
                 Guarded([this, selection] { SetVersionChecks(selection()); }));
 }
 
-TVersionChecks TfrmSarovel::VersionChecks() const { return ReadVersionChecks(Versions); }
+TVersionChecks TfrmSarovel::VersionChecks() const
+{
+    return ReadVersionChecks(Versions);
+}
 
 void TfrmSarovel::SetVersionChecks(const TVersionChecks& checks)
 {
@@ -58,12 +62,12 @@ void TfrmSarovel::LoadChecksAndSwitches(const TOutputSwitchKeys& keys)
     const TSettingsFile& ini = SettingsFile();
     SetVersionChecks(LoadVersionChecks(ini, keys.section));
     ApplyWordToHanTexts();
-    LoadOutputSwitches(TBWordS, ini, keys);
+    SetOutputSwitchStates(TBWordS, LoadOutputSwitches(ini, keys));
 }
 
 void TfrmSarovel::SaveSwitchesAndChecks(const TOutputSwitchKeys& keys)
 {
     TSettingsFile& ini = SettingsFile();
-    SaveOutputSwitches(TBWordS, ini, keys);
+    SaveOutputSwitches(ini, keys, OutputSwitchStates(TBWordS));
     SaveVersionChecks(ini, keys.section, VersionChecks());
 }

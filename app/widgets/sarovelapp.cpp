@@ -1,7 +1,7 @@
 #include "app/widgets/sarovelapp.h"
 
-#include "app/widgets/fontsetup.h"
-#include "app/widgets/guarded.h"
+#include "base/widgets/fontsetup.h"
+#include "base/widgets/guarded.h"
 
 #include <QIcon>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "app/widgets/versionspanel.h"
 
-#include "app/widgets/fontsetup.h"
+#include "base/widgets/fontsetup.h"
 #include "app/widgets/toolbox.h"
 
 #include <QCheckBox>

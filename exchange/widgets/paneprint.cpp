@@ -1,6 +1,6 @@
 #include "exchange/widgets/paneprint.h"
 
-#include "app/errors.h"
+#include "base/errors.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,6 +1,6 @@
 #include "lookup/widgets/claspanel.h"
 
-#include "wordsearch/widgets/controlbuilder.h"
+#include "base/widgets/controlbuilder.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

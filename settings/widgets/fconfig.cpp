@@ -1,12 +1,12 @@
 #include "settings/widgets/fconfig.h"
 
-#include "app/errors.h"
-#include "app/startup.h"
-#include "app/widgets/messagebox.h"
+#include "base/errors.h"
+#include "base/widgets/messagebox.h"
 #include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
 #include "settings/widgets/colorlist.h"
 #include "windows/widgets/foutputsam.h"
+#include "settings/sharedsettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

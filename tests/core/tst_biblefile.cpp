@@ -1,5 +1,6 @@
-#include "app/errors.h"
 #include "app/startup.h"
+#include "base/codec.h"
+#include "base/errors.h"
 #include "store/biblefile.h"
 #include "store/catalogue.h"
 

@@ -1,4 +1,6 @@
+#include "base/codec.h"
 #include "settings/settingsfile.h"
+#include "settings/versionchecks.h"
 #include "store/biblefile.h"
 #include "store/catalogue.h"
 

@@ -1,6 +1,6 @@
 #include "exchange/savefile.h"
 
-#include "app/errors.h"
+#include "base/errors.h"
 
 #include <QFile>
 #include <QTemporaryDir>

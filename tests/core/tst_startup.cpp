@@ -1,5 +1,8 @@
 #include "app/startup.h"
+#include "base/exedir.h"
 #include "settings/settingsfile.h"
+#include "settings/sharedsettings.h"
+#include "store/biblefile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The output steps on panes of their own: plain-text clipboard, saving as RTF and as plain
 // text, and printing (into a PDF file, read back with poppler's tools).
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "exchange/widgets/clipboardcopy.h"
 #include "exchange/widgets/panefiles.h"
 #include "exchange/widgets/paneprint.h"

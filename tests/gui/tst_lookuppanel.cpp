@@ -2,9 +2,10 @@
 // settings and what the mode saves, with the bundled Bible texts beside the settings.
 
 #include "app/widgets/fsarovel.h"
-#include "app/widgets/panetext.h"
 #include "app/widgets/sarovelapp.h"
+#include "base/codec.h"
 #include "settings/widgets/colorlist.h"
+#include "settings/widgets/panetext.h"
 #include "store/biblefile.h"
 #include "support/datafolder.h"
 #include "support/fakewordprocessors.h"

@@ -1,7 +1,7 @@
 // The main window as a whole: first start, placement, captions, mode switching and what each
 // switch saves, the tool bar, the translation panel and the font lists.
 
-#include "app/widgets/fontsetup.h"
+#include "base/widgets/fontsetup.h"
 #include "app/widgets/fsarovel.h"
 #include "app/widgets/sarovelapp.h"
 #include "store/catalogue.h"

@@ -1,9 +1,9 @@
 // The application object and the guard around every command: an error that escapes a
 // handler reaches the standard error box, and the program goes on.
 
-#include "app/errors.h"
-#include "app/widgets/guarded.h"
-#include "app/widgets/messagebox.h"
+#include "base/errors.h"
+#include "base/widgets/guarded.h"
+#include "base/widgets/messagebox.h"
 #include "app/widgets/sarovelapp.h"
 
 #include <QHelpEvent>

@@ -1,3 +1,4 @@
+#include "base/widgets/outputswitches.h"
 #include "lookup/widgets/claspanel.h"
 #include "store/catalogue.h"
 #include "view/widgets/viewbpanel.h"

@@ -2,8 +2,9 @@
 
 #include "app/startup.h"
 #include "app/widgets/fsarovel.h"
-#include "app/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 #include "settings/settingsfile.h"
+#include "settings/sharedsettings.h"
 
 #include <QFile>
 #include <QTest>

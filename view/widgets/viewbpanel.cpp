@@ -1,6 +1,6 @@
 #include "view/widgets/viewbpanel.h"
 
-#include "wordsearch/widgets/controlbuilder.h"
+#include "base/widgets/controlbuilder.h"
 
 #include <QCheckBox>
 #include <QComboBox>

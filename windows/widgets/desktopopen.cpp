@@ -1,8 +1,8 @@
 #include "windows/widgets/desktopopen.h"
 
-#include "app/startup.h"
-#include "app/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 #include "windows/auxtexts.h"
+#include "settings/sharedsettings.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

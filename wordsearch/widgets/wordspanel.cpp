@@ -1,6 +1,6 @@
 #include "wordsearch/widgets/wordspanel.h"
 
-#include "wordsearch/widgets/controlbuilder.h"
+#include "base/widgets/controlbuilder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,26 +86,5 @@ TWordSControls BuildWordSPanel(QWidget* parent)
 
     StackStripAbove(c.pnlWordS, c.pnlFindWord, c.WordSRE1);
     c.pnlWordS->hide();
-    return c;
-}
-
-TToolWordSControls BuildTBWordS(QWidget* toolbar)
-{
-    TToolWordSControls c;
-    c.pnlTBWordS = MakePanel(toolbar, u"pnlTBWordS"_s);
-    QWidget* p = c.pnlTBWordS;
-    c.cbWordSVName =
-        MakeCaptioned<QCheckBox>(p, u"cbWordSVName"_s, u"판(&0)"_s, u"장절 뒤에 번역판명 포함"_s);
-    c.cbWordSEmptyLine =
-        MakeCaptioned<QCheckBox>(p, u"cbWordSEmptyLine"_s, u"줄(&1)"_s, u"절 사이에 빈줄 추가함"_s);
-    c.cbWordSAfterDel =
-        MakeCaptioned<QCheckBox>(p, u"cbWordSAfterDel"_s, u"지움(&2)"_s, u"출력창을 지우고 찾음"_s);
-    c.cbWordToHan = MakeCaptioned<QCheckBox>(p, u"cbWordToHan"_s, u"한글 2010으로(&W)"_s,
-                                             u"한글 2010으로 직접 보냄"_s);
-    c.cbWordToMSWord =
-        MakeCaptioned<QCheckBox>(p, u"cbWordToMSWord"_s, u"&MS Word로"_s, u"MS Word로 직접 보냄"_s);
-
-    ArrangeModeToolPanel(p, {c.cbWordSVName, c.cbWordSEmptyLine, c.cbWordSAfterDel, c.cbWordToHan,
-                             c.cbWordToMSWord});
     return c;
 }

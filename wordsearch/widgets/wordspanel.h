@@ -38,17 +38,6 @@ struct TWordSControls {
     QPlainTextEdit* Memo2 = nullptr; // hidden, word wrap
 };
 
-struct TToolWordSControls {
-    QWidget* pnlTBWordS = nullptr; // hidden; each mode switch places and shows it
-    QCheckBox* cbWordSVName = nullptr;
-    QCheckBox* cbWordSEmptyLine = nullptr;
-    QCheckBox* cbWordSAfterDel = nullptr;
-    QCheckBox* cbWordToHan = nullptr; // caption and hint are rebuilt from the HWP version
-    QCheckBox* cbWordToMSWord = nullptr;
-};
 
 // Creates pnlWordS as a child of parent, hidden, with all its controls.
 TWordSControls BuildWordSPanel(QWidget* parent);
-
-// Creates pnlTBWordS on the main tool bar at (488, 3), hidden.
-TToolWordSControls BuildTBWordS(QWidget* toolbar);

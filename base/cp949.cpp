@@ -1,4 +1,4 @@
-#include "store/cp949.h"
+#include "base/cp949.h"
 
 #include <QStringDecoder>
 

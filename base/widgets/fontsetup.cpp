@@ -1,4 +1,4 @@
-#include "app/widgets/fontsetup.h"
+#include "base/widgets/fontsetup.h"
 
 #include <QFontDatabase>
 

@@ -1,4 +1,4 @@
-#include "app/widgets/panetext.h"
+#include "settings/widgets/panetext.h"
 
 #include "settings/widgets/colorlist.h"
 #include "settings/widgets/colorvalue.h"

@@ -1,7 +1,7 @@
-#include "app/widgets/guarded.h"
+#include "base/widgets/guarded.h"
 
-#include "app/errors.h"
-#include "app/widgets/messagebox.h"
+#include "base/errors.h"
+#include "base/widgets/messagebox.h"
 
 #include <QString>
 

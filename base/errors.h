@@ -6,7 +6,8 @@
 #include <functional>
 
 // An error that reaches the application's standard error box: its message is shown as is.
-class SarovelError : public std::exception {
+class SarovelError : public std::exception
+{
 public:
     explicit SarovelError(QString message);
     const QString& message() const noexcept { return FMessage; }
@@ -18,13 +19,15 @@ private:
 };
 
 // A text that had to be a decimal number was not one.
-class ConvertError final : public SarovelError {
+class ConvertError final : public SarovelError
+{
 public:
     using SarovelError::SarovelError;
 };
 
 // The system refused to write a file; the message names the file.
-class FileWriteError final : public SarovelError {
+class FileWriteError final : public SarovelError
+{
 public:
     using SarovelError::SarovelError;
 };

@@ -3,7 +3,7 @@
 
 #include "app/widgets/fsarovel.h"
 
-#include "app/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 #include "exchange/widgets/clipboardcopy.h"
 #include "exchange/widgets/panefiles.h"
 #include "exchange/widgets/paneprint.h"

@@ -3,14 +3,15 @@
 
 #include "app/widgets/fsarovel.h"
 
-#include "app/startup.h"
-#include "app/text.h"
-#include "app/widgets/guarded.h"
-#include "app/widgets/messagebox.h"
-#include "app/widgets/panetext.h"
+#include "base/text.h"
+#include "base/widgets/guarded.h"
+#include "base/widgets/messagebox.h"
+#include "settings/widgets/panetext.h"
 #include "lookup/clasettings.h"
 #include "lookup/textparts.h"
 #include "settings/settingsfile.h"
+#include "settings/versionchecks.h"
+#include "settings/sharedsettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

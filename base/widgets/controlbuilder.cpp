@@ -1,4 +1,4 @@
-#include "wordsearch/widgets/controlbuilder.h"
+#include "base/widgets/controlbuilder.h"
 
 #include <QApplication>
 #include <QHash>

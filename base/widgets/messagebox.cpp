@@ -1,4 +1,4 @@
-#include "app/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,0 +1,17 @@
+#pragma once
+
+// The text encodings of the files the program reads and writes.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Decodes a whole file: UTF-8, UTF-16LE or UTF-16BE by byte-order mark, otherwise CP949.
+// Invalid bytes become U+FFFD; the byte-order mark is not part of the text.
+QString DecodeText(const QByteArray& bytes);
+// Text files the program writes stay CP949 without a byte-order mark, as older installations
+// and other programs on a Korean system read them, whenever DecodeText gives the text back;
+// otherwise they are UTF-8 with a byte-order mark, so that nothing is lost.
+QByteArray EncodeCp949OrUtf8(const QString& text);
+// Lines end at CR LF, lone CR or lone LF; a break after the last line adds no empty line.
+QStringList SplitTextLines(const QString& text);

@@ -1,0 +1,29 @@
+#pragma once
+
+// The pieces every srvl subcommand parses its command line with.
+
+#include <QString>
+#include <QStringList>
+
+// Exit codes: the command wrote what was asked (or help was asked for); it was refused or
+// stopped (a message, a missing data file, a wrong argument); nothing was found.
+constexpr int SrvlFound = 0;
+constexpr int SrvlFailed = 1;
+constexpr int SrvlNotFound = 2;
+
+// Thrown for a command line srvl cannot use; the message goes to stderr.
+class TUsageError final
+{
+public:
+    explicit TUsageError(QString message) : FMessage(std::move(message)) {}
+    const QString& Message() const { return FMessage; }
+
+private:
+    QString FMessage;
+};
+
+// "--name" or "--name=..."
+bool IsOption(const QString& argument, const QString& option);
+// The value of option at arguments[i]: after its "=", or the next argument (i moves on to it).
+// Throws TUsageError when there is none.
+QString OptionValue(const QStringList& arguments, qsizetype& i, const QString& option);

@@ -1,0 +1,53 @@
+# Each source folder is two static libraries: its core (QtCore only) from the folder's top
+# level, sarovel_FOLDER, and its widgets from FOLDER/widgets, sarovel_FOLDER_widgets. A library
+# sees only its own folder and the folders of the libraries it declares (and theirs): its
+# include path is a folder of links to just those, so an include of a folder above or beside
+# it fails to compile instead of passing silently.
+
+function(sarovel_library_target target folder sources)
+    cmake_parse_arguments(ARG "" "" "DEPENDS;QT" ${ARGN})
+    set(folders ${folder})
+    foreach(dependency IN LISTS ARG_DEPENDS)
+        get_property(dependency_folders GLOBAL PROPERTY SAROVEL_FOLDERS_${dependency})
+        list(APPEND folders ${dependency_folders})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    set_property(GLOBAL PROPERTY SAROVEL_FOLDERS_${target} ${folders})
+
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|qrc)$")
+    if(NOT sources)
+        # A floor that has no code yet still passes on what it declares.
+        add_library(${target} INTERFACE)
+        target_link_libraries(${target} INTERFACE ${ARG_DEPENDS} ${ARG_QT})
+        return()
+    endif()
+    add_library(${target} STATIC ${sources})
+    set(view ${CMAKE_BINARY_DIR}/visible/${target})
+    file(REMOVE_RECURSE ${view})
+    file(MAKE_DIRECTORY ${view})
+    foreach(visible IN LISTS folders)
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${visible} ${view}/${visible} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} PRIVATE ${view})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} ${ARG_QT})
+endfunction()
+
+# sarovel_core(FOLDER [DEPENDS libraries...])
+function(sarovel_core folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    sarovel_library_target(sarovel_${folder} ${folder} "${sources}" ${ARGN} QT Qt6::Core)
+endfunction()
+
+# sarovel_widgets(FOLDER [DEPENDS libraries...]): always sees its own core and, above the
+# ground floor, the ground floor's widgets.
+function(sarovel_widgets folder)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/widgets/*.cpp
+                                        ${CMAKE_SOURCE_DIR}/${folder}/widgets/*.qrc)
+    set(depends sarovel_${folder} ${ARG_DEPENDS})
+    if(NOT folder STREQUAL "base")
+        list(APPEND depends sarovel_base_widgets)
+    endif()
+    sarovel_library_target(sarovel_${folder}_widgets ${folder} "${sources}" DEPENDS ${depends}
+                           QT Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+endfunction()
