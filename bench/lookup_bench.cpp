@@ -11,6 +11,7 @@
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
 
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -116,9 +117,9 @@ int main(int argc, char* argv[])
 
     TfrmSarovel window;
     window.ShowAndStart();
-    QTextEdit* pane = window.ClaS.ClaSRE1;
+    QTextEdit* pane = window.findChild<QTextEdit*>(u"ClaSRE1"_s);
     const TTimes endToEnd = Measure(runs, [&] {
-        window.ClaS.edClaSWord->setText(Reference);
+        window.findChild<QLineEdit*>(u"edClaSWord"_s)->setText(Reference);
         window.btnOkClauseClick();
         QApplication::processEvents();
     });

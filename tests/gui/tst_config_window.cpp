@@ -3,6 +3,7 @@
 #include "app/widgets/fsarovel.h"
 #include "app/widgets/sarovelapp.h"
 #include "settings/widgets/fconfig.h"
+#include "support/controls.h"
 #include "support/datafolder.h"
 #include "support/whilemodal.h"
 #include "support/windowfixture.h"
@@ -36,8 +37,8 @@ struct THwpTexts {
 
 THwpTexts HwpTextsOf(const TfrmSarovel& w)
 {
-    return {w.ToolBox.btnToHWP->toolTip(), w.PopupItem(u"pmnToHWP"_s)->text(),
-            w.TBWordS.cbWordToHan->text(), w.TBWordS.cbWordToHan->toolTip()};
+    return {Control<QToolButton>(&w, "btnToHWP")->toolTip(), w.PopupItem(u"pmnToHWP"_s)->text(),
+            Control<QCheckBox>(&w, "cbWordToHan")->text(), Control<QCheckBox>(&w, "cbWordToHan")->toolTip()};
 }
 
 void ChangeDialog(TfrmConfig& dialog)
@@ -71,9 +72,9 @@ void TestConfigWindow::savedDialog_reappliesHwpTextsButNotStayOnTop()
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    QCOMPARE(w->ToolBox.btnToHWP->toolTip(), u"한글 2010으로 보내기 (Ctrl+H)"_s);
+    QCOMPARE(Control<QToolButton>(w, "btnToHWP")->toolTip(), u"한글 2010으로 보내기 (Ctrl+H)"_s);
 
-    QVERIFY(WhileModalOf<TfrmConfig>([w] { w->ToolBox.btnConfig->click(); },
+    QVERIFY(WhileModalOf<TfrmConfig>([w] { Control<QToolButton>(w, "btnConfig")->click(); },
                                      [](TfrmConfig& dialog) {
                                          ChangeDialog(dialog);
                                          dialog.SaveBtn->click();
@@ -107,7 +108,7 @@ void TestConfigWindow::savedDialog_reappliesBracketsButNotTheNameLine()
     QVERIFY(w);
     QCOMPARE(w->CurrentMode(), TMode::ClaS);
 
-    QVERIFY(WhileModalOf<TfrmConfig>([w] { w->ToolBox.btnConfig->click(); },
+    QVERIFY(WhileModalOf<TfrmConfig>([w] { Control<QToolButton>(w, "btnConfig")->click(); },
                                      [](TfrmConfig& dialog) {
                                          dialog.cbJangjeol->setEditText(u"<>"_s);
                                          dialog.cbBonmun->setEditText(u"“”"_s);
@@ -116,9 +117,9 @@ void TestConfigWindow::savedDialog_reappliesBracketsButNotTheNameLine()
                                          dialog.cbLineCla->setChecked(true);
                                          dialog.SaveBtn->click();
                                      }));
-    w->ClaS.edClaSWord->setText(u"잠 2:13-15"_s);
-    w->ClaS.btnOkClause->click();
-    const QString pane = w->ClaS.ClaSRE1->toPlainText();
+    Control<QLineEdit>(w, "edClaSWord")->setText(u"잠 2:13-15"_s);
+    Control<QToolButton>(w, "btnOkClause")->click();
+    const QString pane = Control<QTextEdit>(w, "ClaSRE1")->toPlainText();
     QVERIFY2(pane.startsWith(u"<잠 2:13-15, 개역> “13 이 무리는 정직한 길을"_s), qPrintable(pane));
     QVERIFY2(pane.contains(u" 15 그 길은 구부러지고 그 행위는 패역하니라”"_s), qPrintable(pane));
 }
@@ -131,7 +132,7 @@ void TestConfigWindow::cancelledDialog_changesNothing()
     const THwpTexts before = HwpTextsOf(*w);
     const QByteArray bytes = fixture.SettingsBytes();
 
-    QVERIFY(WhileModalOf<TfrmConfig>([w] { w->ToolBox.btnConfig->click(); },
+    QVERIFY(WhileModalOf<TfrmConfig>([w] { Control<QToolButton>(w, "btnConfig")->click(); },
                                      [](TfrmConfig& dialog) {
                                          ChangeDialog(dialog);
                                          dialog.CancelBtn->click();
@@ -163,10 +164,10 @@ void TestConfigWindow::aboutButton_showsVersionInEveryMode()
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    for (QToolButton* mode : {w->ToolBox.btnWordS, w->ToolBox.btnClaS, w->ToolBox.btnViewB}) {
+    for (QToolButton* mode : {Control<QToolButton>(w, "btnWordS"), Control<QToolButton>(w, "btnClaS"), Control<QToolButton>(w, "btnViewB")}) {
         mode->click();
         QString shown;
-        QVERIFY(WhileModalOf<TfrmAbout>([w] { w->ToolBox.btnAbout->click(); },
+        QVERIFY(WhileModalOf<TfrmAbout>([w] { Control<QToolButton>(w, "btnAbout")->click(); },
                                         [&shown](TfrmAbout& about) {
                                             shown = about.lbVersion->text();
                                             QTest::keyClick(&about, Qt::Key_Escape);
@@ -184,9 +185,9 @@ void TestConfigWindow::helpAndHomeButtons()
     SetDesktopOpenHook([&opened](const QUrl& url) { opened << url; });
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    w->ToolBox.btnHelp->click();
+    Control<QToolButton>(w, "btnHelp")->click();
     QCOMPARE(fixture.Messages, QStringList{u"도움말 파일(srvl.chm)이 없습니다."_s});
-    w->ToolBox.btnHome->click();
+    Control<QToolButton>(w, "btnHome")->click();
     QCOMPARE(opened, QList<QUrl>{QUrl(u"https://sarovel.kr/"_s)});
 }
 
@@ -195,9 +196,9 @@ void TestConfigWindow::inputExampleButton_opensTheExample()
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    w->ToolBox.btnClaS->click();
+    Control<QToolButton>(w, "btnClaS")->click();
     QWidget* owner = nullptr;
-    QVERIFY(WhileModalOf<TfrmInputSam>([w] { w->ClaS.SpeedButton14->click(); },
+    QVERIFY(WhileModalOf<TfrmInputSam>([w] { Control<QToolButton>(w, "SpeedButton14")->click(); },
                                        [&owner](TfrmInputSam& example) {
                                            owner = example.parentWidget();
                                            QTest::keyClick(example.memoSample, Qt::Key_Return);

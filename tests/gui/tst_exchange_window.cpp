@@ -6,6 +6,7 @@
 #include "exchange/savefile.h"
 #include "exchange/widgets/panefiles.h"
 #include "exchange/widgets/paneprint.h"
+#include "support/controls.h"
 #include "support/fakewordprocessors.h"
 #include "support/pdfreadback.h"
 #include "support/rtfreadback.h"
@@ -91,8 +92,8 @@ class tst_exchange_window : public QObject
     QTextEdit* ShowVerseIn(TMode mode, bool select = true)
     {
         EnterMode(*FWindow, mode);
-        QTextEdit* pane = mode == TMode::WordS  ? FWindow->WordS.WordSRE1
-                          : mode == TMode::ClaS ? FWindow->ClaS.ClaSRE1
+        QTextEdit* pane = mode == TMode::WordS  ? Control<QTextEdit>(FWindow, "WordSRE1")
+                          : mode == TMode::ClaS ? Control<QTextEdit>(FWindow, "ClaSRE1")
                                                 : FWindow->RichPanes[0];
         pane->setHtml(
             u"(창 1:1, 개정) 『태초에 <span style=\"color:#ff0000\">하나님</span>이 천지를 창조하시니라』"_s);
@@ -138,8 +139,8 @@ private slots:
     {
         QFETCH(int, box);
         ShowVerseIn(TMode::WordS);
-        QLineEdit* boxes[] = {FWindow->WordS.edWordSWord1, FWindow->WordS.edWordSWord2,
-                              FWindow->WordS.edWordSWord3};
+        QLineEdit* boxes[] = {Control<QLineEdit>(FWindow, "edWordSWord1"), Control<QLineEdit>(FWindow, "edWordSWord2"),
+                              Control<QLineEdit>(FWindow, "edWordSWord3")};
         for (QLineEdit* each : boxes)
             each->setText(u"낱말 "_s + each->objectName());
         QLineEdit* focused = boxes[box];
@@ -161,7 +162,7 @@ private slots:
         QFETCH(QString, control);
         ShowVerseIn(TMode::WordS);
         QComboBox* box =
-            control == u"cbScope1"_s ? FWindow->WordS.cbScope1 : FWindow->WordS.FindKindCombo;
+            control == u"cbScope1"_s ? Control<QComboBox>(FWindow, "cbScope1") : Control<QComboBox>(FWindow, "FindKindCombo");
         box->setFocus();
 
         FWindow->btnCopyClick();
@@ -183,9 +184,9 @@ private slots:
     void copy_inView_copiesTheActivePaneWhereverTheFocusIs()
     {
         ShowVerseIn(TMode::ViewB);
-        FWindow->ViewB.edClause->setText(u"창 1"_s);
-        FWindow->ViewB.edClause->setFocus();
-        FWindow->ViewB.edClause->selectAll();
+        Control<QLineEdit>(FWindow, "edClause")->setText(u"창 1"_s);
+        Control<QLineEdit>(FWindow, "edClause")->setFocus();
+        Control<QLineEdit>(FWindow, "edClause")->selectAll();
 
         FWindow->btnCopyClick();
         QCOMPARE(ClipboardText(), u"하나님"_s);
@@ -194,82 +195,82 @@ private slots:
     void paste_goesToTheFocusedBoxOnly()
     {
         QApplication::clipboard()->setText(u"사랑"_s);
-        FWindow->WordS.edWordSWord2->setFocus();
-        PressCtrl(FWindow->WordS.edWordSWord2, Qt::Key_V);
-        QCOMPARE(FWindow->WordS.edWordSWord2->text(), u"사랑"_s);
-        QCOMPARE(FWindow->WordS.edWordSWord1->text(), QString());
+        Control<QLineEdit>(FWindow, "edWordSWord2")->setFocus();
+        PressCtrl(Control<QLineEdit>(FWindow, "edWordSWord2"), Qt::Key_V);
+        QCOMPARE(Control<QLineEdit>(FWindow, "edWordSWord2")->text(), u"사랑"_s);
+        QCOMPARE(Control<QLineEdit>(FWindow, "edWordSWord1")->text(), QString());
 
         ShowVerseIn(TMode::ViewB);
         FWindow->RichPanes[0]->setFocus();
         FWindow->btnPasteClick();
         QCOMPARE(FWindow->RichPanes[0]->toPlainText(), Verse);
-        QCOMPARE(FWindow->ViewB.edClause->text(), QString());
+        QCOMPARE(Control<QLineEdit>(FWindow, "edClause")->text(), QString());
     }
 
     void selectAll_inView_focusesTheActivePane()
     {
         QTextEdit* pane = ShowVerseIn(TMode::ViewB, false);
-        FWindow->ViewB.edClause->setText(u"창 1"_s);
-        FWindow->ViewB.edClause->setFocus();
+        Control<QLineEdit>(FWindow, "edClause")->setText(u"창 1"_s);
+        Control<QLineEdit>(FWindow, "edClause")->setFocus();
 
         FWindow->btnSelectAllClick();
         QCOMPARE(FWindow->focusWidget(), pane);
         QCOMPARE(pane->textCursor().selectedText(), Verse);
-        QVERIFY(!FWindow->ViewB.edClause->hasSelectedText());
+        QVERIFY(!Control<QLineEdit>(FWindow, "edClause")->hasSelectedText());
     }
 
     void selectAll_inWordSearch_selectsTheFocusedBoxOnly()
     {
         QTextEdit* pane = ShowVerseIn(TMode::WordS, false);
-        FWindow->WordS.edWordSWord3->setText(u"천지"_s);
-        FWindow->WordS.edWordSWord3->setFocus();
+        Control<QLineEdit>(FWindow, "edWordSWord3")->setText(u"천지"_s);
+        Control<QLineEdit>(FWindow, "edWordSWord3")->setFocus();
 
-        PressCtrl(FWindow->WordS.edWordSWord3, Qt::Key_A);
-        QCOMPARE(FWindow->WordS.edWordSWord3->selectedText(), u"천지"_s);
+        PressCtrl(Control<QLineEdit>(FWindow, "edWordSWord3"), Qt::Key_A);
+        QCOMPARE(Control<QLineEdit>(FWindow, "edWordSWord3")->selectedText(), u"천지"_s);
         QVERIFY(!pane->textCursor().hasSelection());
     }
 
     void deleteAll_inView_clearsOnlyTheReferenceBox()
     {
         QTextEdit* pane = ShowVerseIn(TMode::ViewB);
-        FWindow->ViewB.edClause->setText(u"창 1"_s);
+        Control<QLineEdit>(FWindow, "edClause")->setText(u"창 1"_s);
         pane->setFocus();
 
         QTest::keyClick(pane, Qt::Key_F12);
-        QCOMPARE(FWindow->ViewB.edClause->text(), QString());
-        QCOMPARE(FWindow->focusWidget(), FWindow->ViewB.edClause);
+        QCOMPARE(Control<QLineEdit>(FWindow, "edClause")->text(), QString());
+        QCOMPARE(FWindow->focusWidget(), Control<QLineEdit>(FWindow, "edClause"));
         QCOMPARE(pane->toPlainText(), Verse);
     }
 
     void deleteAll_inWordSearch_clearsPaneAndWordsButNotTheTicks()
     {
         ShowVerseIn(TMode::WordS);
-        for (QLineEdit* box : {FWindow->WordS.edWordSWord1, FWindow->WordS.edWordSWord2,
-                               FWindow->WordS.edWordSWord3})
+        for (QLineEdit* box : {Control<QLineEdit>(FWindow, "edWordSWord1"), Control<QLineEdit>(FWindow, "edWordSWord2"),
+                               Control<QLineEdit>(FWindow, "edWordSWord3")})
             box->setText(u"낱말"_s);
         const TVersionChecks ticks = FWindow->VersionChecks();
         FWindow->SetStatusText(u"\"낱말\" : 총 1 절"_s);
 
         FWindow->btnDeleteAllClick();
-        QCOMPARE(FWindow->WordS.WordSRE1->toPlainText(), QString());
-        for (QLineEdit* box : {FWindow->WordS.edWordSWord1, FWindow->WordS.edWordSWord2,
-                               FWindow->WordS.edWordSWord3})
+        QCOMPARE(Control<QTextEdit>(FWindow, "WordSRE1")->toPlainText(), QString());
+        for (QLineEdit* box : {Control<QLineEdit>(FWindow, "edWordSWord1"), Control<QLineEdit>(FWindow, "edWordSWord2"),
+                               Control<QLineEdit>(FWindow, "edWordSWord3")})
             QCOMPARE(box->text(), QString());
         QCOMPARE(FWindow->StatusText(), u"성구 찾기"_s);
-        QCOMPARE(FWindow->focusWidget(), FWindow->WordS.edWordSWord1);
+        QCOMPARE(FWindow->focusWidget(), Control<QLineEdit>(FWindow, "edWordSWord1"));
         QCOMPARE(FWindow->VersionChecks(), ticks);
     }
 
     void deleteAll_inLookup_clearsPaneAndReference()
     {
         ShowVerseIn(TMode::ClaS);
-        FWindow->ClaS.edClaSWord->setText(u"창 1:1"_s);
+        Control<QLineEdit>(FWindow, "edClaSWord")->setText(u"창 1:1"_s);
 
         FWindow->btnDeleteAllClick();
-        QCOMPARE(FWindow->ClaS.ClaSRE1->toPlainText(), QString());
-        QCOMPARE(FWindow->ClaS.edClaSWord->text(), QString());
+        QCOMPARE(Control<QTextEdit>(FWindow, "ClaSRE1")->toPlainText(), QString());
+        QCOMPARE(Control<QLineEdit>(FWindow, "edClaSWord")->text(), QString());
         QCOMPARE(FWindow->StatusText(), u"성경절 찾기"_s);
-        QCOMPARE(FWindow->focusWidget(), FWindow->ClaS.edClaSWord);
+        QCOMPARE(FWindow->focusWidget(), Control<QLineEdit>(FWindow, "edClaSWord"));
     }
 
     void save_rtfInWordSearchPlainTextElsewhere_data()
@@ -320,11 +321,11 @@ private slots:
         ShowVerseIn(TMode::WordS);
         SetNextSaveFileName(u"/nonexistent/결과.TXT"_s);
 
-        FWindow->ToolBox.btnSave->click();
+        Control<QToolButton>(FWindow, "btnSave")->click();
         QCOMPARE(FFixture->Errors.size(), 1);
         QVERIFY2(FFixture->Errors.first().contains(u"/nonexistent/결과.TXT"_s),
                  qPrintable(FFixture->Errors.first()));
-        QCOMPARE(FWindow->WordS.WordSRE1->toPlainText(), Verse);
+        QCOMPARE(Control<QTextEdit>(FWindow, "WordSRE1")->toPlainText(), Verse);
     }
 
     void print_jobTitleByMode_data()
@@ -460,7 +461,7 @@ private slots:
     void handOverToHwp_eachStagedBlockOnceAndInOrder()
     {
         FPlatform->RunHwp(u"HwpApp : 8.0"_s);
-        QPlainTextEdit* memo = FWindow->WordS.Memo1;
+        QPlainTextEdit* memo = Control<QPlainTextEdit>(FWindow, "Memo1");
         QVERIFY(FWindow->CheckHwpRunning());
 
         memo->appendPlainText(u"<MSG>\n\n"_s);

@@ -7,6 +7,7 @@
 #include "settings/widgets/colorlist.h"
 #include "settings/widgets/panetext.h"
 #include "store/biblefile.h"
+#include "support/controls.h"
 #include "support/datafolder.h"
 #include "support/fakewordprocessors.h"
 #include "support/knownverses.h"
@@ -74,13 +75,13 @@ struct TLookupWindow {
     // As the user does it: type into the entry field and press Enter.
     void LookUp(const QString& reference) const
     {
-        w->ClaS.edClaSWord->clear();
-        TypeText(w->ClaS.edClaSWord, reference);
-        QTest::keyClick(w->ClaS.edClaSWord, Qt::Key_Return);
+        Control<QLineEdit>(w, "edClaSWord")->clear();
+        TypeText(Control<QLineEdit>(w, "edClaSWord"), reference);
+        QTest::keyClick(Control<QLineEdit>(w, "edClaSWord"), Qt::Key_Return);
     }
 
-    QString Entry() const { return w->ClaS.edClaSWord->text(); }
-    QStringList PaneLines() const { return w->ClaS.ClaSRE1->toPlainText().split(u'\n'); }
+    QString Entry() const { return Control<QLineEdit>(w, "edClaSWord")->text(); }
+    QStringList PaneLines() const { return Control<QTextEdit>(w, "ClaSRE1")->toPlainText().split(u'\n'); }
     QToolButton* Button(const QString& name) const { return w->findChild<QToolButton*>(name); }
 };
 
@@ -118,27 +119,27 @@ private slots:
         TfrmSarovel* w = fixture.Start();
         QVERIFY(w);
         w->btnClaSClick();
-        QCOMPARE(w->ClaS.edClaSWord->text(), u"창 1:1"_s);
-        QCOMPARE(w->ClaS.ClaSRE1->font().family(), u"맑은 고딕"_s);
-        QCOMPARE(w->ClaS.ClaSRE1->font().pointSize(), 11);
-        QCOMPARE(w->ClaS.cbClaSFSize->currentText(), u"11"_s);
-        QCOMPARE(w->ClaS.edClaSIndent->text(), u"40"_s);
-        QCOMPARE(w->ClaS.ClaSRE1->document()->firstBlock().blockFormat().leftMargin(),
-                 PointsToPanePixels(w->ClaS.ClaSRE1, 40));
-        QCOMPARE(w->ClaS.ClaSRE1->palette().color(QPalette::Text), QColor(Qt::black));
-        QCOMPARE(w->ClaS.ClaSRE1->palette().color(QPalette::Base), QColor(249, 245, 238));
-        QCOMPARE(w->ClaS.btnClaSBColor->palette().color(QPalette::ButtonText),
+        QCOMPARE(Control<QLineEdit>(w, "edClaSWord")->text(), u"창 1:1"_s);
+        QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->font().family(), u"맑은 고딕"_s);
+        QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->font().pointSize(), 11);
+        QCOMPARE(Control<QComboBox>(w, "cbClaSFSize")->currentText(), u"11"_s);
+        QCOMPARE(Control<QLineEdit>(w, "edClaSIndent")->text(), u"40"_s);
+        QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->document()->firstBlock().blockFormat().leftMargin(),
+                 PointsToPanePixels(Control<QTextEdit>(w, "ClaSRE1"), 40));
+        QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->palette().color(QPalette::Base), QColor(249, 245, 238));
+        QCOMPARE(Control<QToolButton>(w, "btnClaSBColor")->palette().color(QPalette::ButtonText),
                  QColor(249, 245, 238));
-        QVERIFY(w->TBWordS.cbWordSVName->isChecked());
-        QVERIFY(w->TBWordS.cbWordSAfterDel->isChecked());
-        QVERIFY(!w->TBWordS.cbWordSEmptyLine->isChecked());
-        QVERIFY(!w->TBWordS.cbWordToHan->isChecked());
-        QVERIFY(!w->TBWordS.cbWordToMSWord->isChecked());
-        QCOMPARE(w->ClaS.cbBible->count(), 66);
-        QCOMPARE(w->ClaS.cbBible->itemText(65), u"66 계"_s);
-        QCOMPARE(w->ClaS.cbBible->currentText(), QString());
+        QVERIFY(Control<QCheckBox>(w, "cbWordSVName")->isChecked());
+        QVERIFY(Control<QCheckBox>(w, "cbWordSAfterDel")->isChecked());
+        QVERIFY(!Control<QCheckBox>(w, "cbWordSEmptyLine")->isChecked());
+        QVERIFY(!Control<QCheckBox>(w, "cbWordToHan")->isChecked());
+        QVERIFY(!Control<QCheckBox>(w, "cbWordToMSWord")->isChecked());
+        QCOMPARE(Control<QComboBox>(w, "cbBible")->count(), 66);
+        QCOMPARE(Control<QComboBox>(w, "cbBible")->itemText(65), u"66 계"_s);
+        QCOMPARE(Control<QComboBox>(w, "cbBible")->currentText(), QString());
         QCOMPARE(w->StatusText(), u" 성경절찾기"_s);
-        QCOMPARE(w->ClaS.ClaSRE1->toPlainText(), QString()); // entering runs no lookup
+        QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->toPlainText(), QString()); // entering runs no lookup
     }
 
     void storedNoPositionStepsFromTheBiblesEnds()
@@ -156,9 +157,9 @@ private slots:
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
         lookup.LookUp(u"잠 2:13-15"_s);
-        QTextEdit* pane = lookup.w->ClaS.ClaSRE1;
+        QTextEdit* pane = Control<QTextEdit>(lookup.w, "ClaSRE1");
         pane->moveCursor(QTextCursor::End);
-        QTest::keyClick(lookup.w->ClaS.edClaSWord, Qt::Key_Down);
+        QTest::keyClick(Control<QLineEdit>(lookup.w, "edClaSWord"), Qt::Key_Down);
         QVERIFY(pane->hasFocus());
         QCOMPARE(pane->textCursor().position(), 0);
         QCOMPARE(lookup.Entry(), u"잠 2:13-15"_s);
@@ -168,13 +169,13 @@ private slots:
     {
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
-        QComboBox* names = lookup.w->ClaS.cbClaSFName;
+        QComboBox* names = Control<QComboBox>(lookup.w, "cbClaSFName");
         QVERIFY(names->count() > 0);
         names->setCurrentIndex(names->count() - 1);
         emit names->activated(names->currentIndex());
-        lookup.w->ClaS.cbClaSFSize->setCurrentText(u"20"_s);
-        QCOMPARE(lookup.w->ClaS.ClaSRE1->font().family(), names->currentText());
-        QCOMPARE(lookup.w->ClaS.ClaSRE1->font().pointSize(), 20);
+        Control<QComboBox>(lookup.w, "cbClaSFSize")->setCurrentText(u"20"_s);
+        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->font().family(), names->currentText());
+        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->font().pointSize(), 20);
         lookup.w->btnWordSClick();
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"글꼴이름"_s), names->currentText());
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"글꼴크기"_s), u"20"_s);
@@ -193,7 +194,7 @@ private slots:
         QFETCH(QString, typed);
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
-        QLineEdit* entry = lookup.w->ClaS.edClaSWord;
+        QLineEdit* entry = Control<QLineEdit>(lookup.w, "edClaSWord");
         entry->clear();
         TypeText(entry, typed);
         QTEST(entry->text(), "shown");
@@ -204,7 +205,7 @@ private slots:
     {
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
-        lookup.w->ClaS.ClaSRE1->setPlainText(u"earlier output"_s);
+        Control<QTextEdit>(lookup.w, "ClaSRE1")->setPlainText(u"earlier output"_s);
         lookup.LookUp(u"잠 2:13-15"_s);
         QCOMPARE(lookup.PaneLines(),
                  (QStringList{
@@ -212,19 +213,19 @@ private slots:
                      QString()}));
         QCOMPARE(lookup.w->StatusText(), u"잠 2:13-15"_s);
         QCOMPARE(lookup.fixture.Messages, QStringList());
-        QVERIFY(lookup.w->ClaS.edClaSWord->hasFocus());
-        QCOMPARE(lookup.w->ClaS.edClaSWord->selectedText(), u"잠 2:13-15"_s);
-        QCOMPARE(lookup.w->ClaS.ClaSRE1->document()->firstBlock().blockFormat().leftMargin(),
-                 PointsToPanePixels(lookup.w->ClaS.ClaSRE1, 40));
+        QVERIFY(Control<QLineEdit>(lookup.w, "edClaSWord")->hasFocus());
+        QCOMPARE(Control<QLineEdit>(lookup.w, "edClaSWord")->selectedText(), u"잠 2:13-15"_s);
+        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->document()->firstBlock().blockFormat().leftMargin(),
+                 PointsToPanePixels(Control<QTextEdit>(lookup.w, "ClaSRE1"), 40));
     }
 
     void ctrlEnterRunsTheLookupOnce()
     {
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
-        lookup.w->TBWordS.cbWordSAfterDel->setChecked(false);
-        lookup.w->ClaS.edClaSWord->setText(u"창 1:1"_s);
-        QTest::keyClick(lookup.w->ClaS.edClaSWord, Qt::Key_Return, Qt::ControlModifier);
+        Control<QCheckBox>(lookup.w, "cbWordSAfterDel")->setChecked(false);
+        Control<QLineEdit>(lookup.w, "edClaSWord")->setText(u"창 1:1"_s);
+        QTest::keyClick(Control<QLineEdit>(lookup.w, "edClaSWord"), Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(lookup.PaneLines(), QStringList{G1v1Line});
     }
 
@@ -232,7 +233,7 @@ private slots:
     {
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
-        lookup.w->TBWordS.cbWordSAfterDel->setChecked(false);
+        Control<QCheckBox>(lookup.w, "cbWordSAfterDel")->setChecked(false);
         lookup.LookUp(u"창 1:1"_s);
         lookup.LookUp(u"창 1:1"_s);
         QCOMPARE(lookup.PaneLines(), (QStringList{G1v1Line, G1v1Line}));
@@ -245,7 +246,7 @@ private slots:
         lookup.LookUp(u"창 12:50-12:60"_s);
         QCOMPARE(lookup.fixture.Messages, QStringList{u"찾는 성경절이 없습니다."_s});
         lookup.Button(u"btnHistory"_s)->click();
-        QCOMPARE(lookup.w->ClaS.LB->count(), 0);
+        QCOMPARE(Control<QListWidget>(lookup.w, "LB")->count(), 0);
     }
 
     // message: "%1" stands for the data folder.
@@ -274,13 +275,13 @@ private slots:
         lookup.w->SetVersionChecks(checks);
         if (toHwp) {
             lookup.wordProcessors->RunHwp(u"HwpApp : 8.0"_s);
-            lookup.w->TBWordS.cbWordToHan->setChecked(true);
+            Control<QCheckBox>(lookup.w, "cbWordToHan")->setChecked(true);
         }
         lookup.LookUp(u"요 3:16"_s);
         lookup.wordProcessors->LetHwpCatchUp();
         const QString dir = QFileInfo(lookup.fixture.SettingsPath()).absolutePath() + u'/';
         QVERIFY(QFile::remove(dir + u"kchHRV1.bdf"_s));
-        lookup.w->ClaS.ClaSRE1->setPlainText(u"earlier output"_s);
+        Control<QTextEdit>(lookup.w, "ClaSRE1")->setPlainText(u"earlier output"_s);
 
         QFETCH(QString, entry);
         lookup.LookUp(entry);
@@ -291,7 +292,7 @@ private slots:
         QCOMPARE(lookup.wordProcessors->PastedTexts().size(), toHwp ? 1 : 0);
         QCOMPARE(lookup.w->StatusText(), u"요 3:16"_s);
         lookup.Button(u"btnHistory"_s)->click();
-        QCOMPARE(lookup.w->ClaS.LB->count(), 1);
+        QCOMPARE(Control<QListWidget>(lookup.w, "LB")->count(), 1);
     }
 
     void bookListPutsTheNewBookBeforeTheOldNumbers()
@@ -366,7 +367,7 @@ private slots:
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
         lookup.LookUp(u"출 3:1"_s);
-        QTest::keyClick(lookup.w->ClaS.edClaSWord, Qt::Key(key));
+        QTest::keyClick(Control<QLineEdit>(lookup.w, "edClaSWord"), Qt::Key(key));
         QTEST(lookup.Entry(), "to");
         QCOMPARE(lookup.w->StatusText(), lookup.Entry());
     }
@@ -387,7 +388,7 @@ private slots:
         lookup.LookUp(u"창 1:4"_s);
 
         lookup.Button(u"btnHistory"_s)->click();
-        QListWidget* list = lookup.w->ClaS.LB;
+        QListWidget* list = Control<QListWidget>(lookup.w, "LB");
         QVERIFY(list->isVisible());
         QCOMPARE(list->count(), 4);
         QCOMPARE(list->item(3)->text(), u"창 1:4"_s);
@@ -402,7 +403,7 @@ private slots:
         for (const QString& reference : {u"창 1:1"_s, u"창 1:2"_s, u"창 1:3"_s})
             lookup.LookUp(reference);
         lookup.Button(u"btnHistory"_s)->click();
-        QListWidget* list = lookup.w->ClaS.LB;
+        QListWidget* list = Control<QListWidget>(lookup.w, "LB");
         QTRY_VERIFY(list->hasFocus());
         QTest::keyClick(list, Qt::Key_Up);
         QTest::keyClick(list, Qt::Key_Up);
@@ -429,9 +430,9 @@ private slots:
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
         lookup.LookUp(u"잠 2:13-15"_s);
-        lookup.w->ClaS.edClaSIndent->clear();
-        QCOMPARE(lookup.w->ClaS.edClaSIndent->text(), u"0"_s);
-        for (QTextBlock block = lookup.w->ClaS.ClaSRE1->document()->begin(); block.isValid();
+        Control<QLineEdit>(lookup.w, "edClaSIndent")->clear();
+        QCOMPARE(Control<QLineEdit>(lookup.w, "edClaSIndent")->text(), u"0"_s);
+        for (QTextBlock block = Control<QTextEdit>(lookup.w, "ClaSRE1")->document()->begin(); block.isValid();
              block = block.next())
             QCOMPARE(block.blockFormat().leftMargin(), 0.0);
         QCOMPARE(lookup.fixture.Errors, QStringList());
@@ -477,11 +478,11 @@ private slots:
     {
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
-        lookup.w->ClaS.cbClaSFSize->setCurrentText(u"14"_s);
-        lookup.w->ClaS.cbClaSFSize->setCurrentText(u"abc"_s);
-        lookup.w->ClaS.edClaSIndent->setText(u"x"_s);
+        Control<QComboBox>(lookup.w, "cbClaSFSize")->setCurrentText(u"14"_s);
+        Control<QComboBox>(lookup.w, "cbClaSFSize")->setCurrentText(u"abc"_s);
+        Control<QLineEdit>(lookup.w, "edClaSIndent")->setText(u"x"_s);
         QCOMPARE(lookup.fixture.Errors.size(), 2); // typing them is refused as before
-        QCOMPARE(lookup.w->ClaS.ClaSRE1->font().pointSize(), 14);
+        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->font().pointSize(), 14);
 
         lookup.w->btnWordSClick();
         QCOMPARE(lookup.w->CurrentMode(), TMode::WordS);
@@ -491,7 +492,7 @@ private slots:
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"글꼴크기"_s), u"14"_s);
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"들여쓰기"_s), u"40"_s);
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"개역한글판"_s), u"1"_s);
-        QCOMPARE(lookup.w->ClaS.cbClaSFSize->currentText(), u"14"_s);
+        QCOMPARE(Control<QComboBox>(lookup.w, "cbClaSFSize")->currentText(), u"14"_s);
     }
 
     void colourButtonsSetThePane()
@@ -504,8 +505,8 @@ private slots:
         SetColorDialogHook([](QWidget*, const QColor&) { return std::optional<QColor>(); });
         lookup.Button(u"btnClaSBColor"_s)->click(); // cancelled: nothing changes
         SetColorDialogHook({});
-        QCOMPARE(lookup.w->ClaS.ClaSRE1->palette().color(QPalette::Text), QColor(0, 0, 255));
-        QCOMPARE(lookup.w->ClaS.btnClaSFColor->palette().color(QPalette::ButtonText),
+        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(Control<QToolButton>(lookup.w, "btnClaSFColor")->palette().color(QPalette::ButtonText),
                  QColor(0, 0, 255));
         lookup.w->btnWordSClick();
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"글꼴색상"_s), u"16711680"_s);
@@ -518,28 +519,28 @@ private slots:
         QVERIFY(lookup.Start());
         lookup.wordProcessors->RunHwp(u"HwpApp : 8.0"_s);
         lookup.wordProcessors->RunWord();
-        lookup.w->TBWordS.cbWordToHan->setChecked(true);
-        lookup.w->TBWordS.cbWordToMSWord->setChecked(true);
-        lookup.w->ClaS.ClaSRE1->setPlainText(u"earlier output"_s);
+        Control<QCheckBox>(lookup.w, "cbWordToHan")->setChecked(true);
+        Control<QCheckBox>(lookup.w, "cbWordToMSWord")->setChecked(true);
+        Control<QTextEdit>(lookup.w, "ClaSRE1")->setPlainText(u"earlier output"_s);
         lookup.LookUp(u"창 1:1"_s);
         lookup.wordProcessors->LetHwpCatchUp();
         QCOMPARE(lookup.wordProcessors->PastedTexts(), QStringList{G1v1Line + u"\n\n"_s});
         QCOMPARE(lookup.wordProcessors->InsertedTexts(), QStringList());
-        QCOMPARE(lookup.w->ClaS.ClaSRE1->toPlainText(), QString()); // "지움" still clears it
-        QCOMPARE(lookup.w->WordS.Memo1->toPlainText(), QString());
+        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->toPlainText(), QString()); // "지움" still clears it
+        QCOMPARE(Control<QPlainTextEdit>(lookup.w, "Memo1")->toPlainText(), QString());
     }
 
     void hwpNotRunningStopsBeforeAnything()
     {
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
-        lookup.w->TBWordS.cbWordToHan->setChecked(true);
-        lookup.w->ClaS.ClaSRE1->setPlainText(u"earlier output"_s);
+        Control<QCheckBox>(lookup.w, "cbWordToHan")->setChecked(true);
+        Control<QTextEdit>(lookup.w, "ClaSRE1")->setPlainText(u"earlier output"_s);
         lookup.LookUp(u"창 1:1"_s);
         QCOMPARE(lookup.fixture.Messages,
                  QStringList{
                      u"한글 2010으로 보내기 위해서는 먼저 한글 2010이 실행되어 있어야 합니다."_s});
-        QCOMPARE(lookup.w->ClaS.ClaSRE1->toPlainText(), u"earlier output"_s);
+        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->toPlainText(), u"earlier output"_s);
     }
 
     void wordReceivesEachText()
@@ -547,10 +548,10 @@ private slots:
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
         lookup.wordProcessors->RunWord();
-        lookup.w->TBWordS.cbWordToMSWord->setChecked(true);
+        Control<QCheckBox>(lookup.w, "cbWordToMSWord")->setChecked(true);
         lookup.LookUp(u"창 1:1"_s);
         QCOMPARE(lookup.wordProcessors->InsertedTexts(), QStringList{G1v1Line + u"\n\n"_s});
-        QCOMPARE(lookup.w->ClaS.ClaSRE1->toPlainText(), QString());
+        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->toPlainText(), QString());
     }
 };
 

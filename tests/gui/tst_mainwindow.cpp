@@ -5,6 +5,7 @@
 #include "app/widgets/fsarovel.h"
 #include "app/widgets/sarovelapp.h"
 #include "store/catalogue.h"
+#include "support/controls.h"
 #include "support/windowfixture.h"
 
 #include <QCheckBox>
@@ -83,12 +84,12 @@ void TestMainWindow::firstStart_withoutSettings_opensWordSearchWithDefaults()
     QVERIFY(!w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(w->StatusText(), u" 성구찾기"_s);
     QCOMPARE(w->VersionChecks(), OnlySlots({4, 5}));
-    QVERIFY(w->TBWordS.cbWordSAfterDel->isChecked());
-    QVERIFY(w->TBWordS.cbWordSVName->isChecked());
-    QVERIFY(!w->TBWordS.cbWordToHan->isChecked());
-    QVERIFY(!w->TBWordS.cbWordToMSWord->isChecked());
-    QVERIFY(!w->TBWordS.cbWordSEmptyLine->isChecked());
-    QCOMPARE(w->focusWidget(), w->WordS.edWordSWord1);
+    QVERIFY(Control<QCheckBox>(w, "cbWordSAfterDel")->isChecked());
+    QVERIFY(Control<QCheckBox>(w, "cbWordSVName")->isChecked());
+    QVERIFY(!Control<QCheckBox>(w, "cbWordToHan")->isChecked());
+    QVERIFY(!Control<QCheckBox>(w, "cbWordToMSWord")->isChecked());
+    QVERIFY(!Control<QCheckBox>(w, "cbWordSEmptyLine")->isChecked());
+    QCOMPARE(w->focusWidget(), Control<QLineEdit>(w, "edWordSWord1"));
     QVERIFY(!QFile::exists(fixture.SettingsPath()));
     QVERIFY(fixture.Errors.isEmpty());
 }
@@ -194,9 +195,9 @@ void TestMainWindow::unknownLastMode_entersNoModeUntilAKey()
     fixture.Write(WindowSection, u"최종"_s, u"성경읽기"_s);
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    QVERIFY(w->WordS.pnlWordS->isHidden());
-    QVERIFY(w->ClaS.pnlClaS->isHidden());
-    QVERIFY(w->ViewB.pnlViewB->isHidden());
+    QVERIFY(Control<QWidget>(w, "pnlWordS")->isHidden());
+    QVERIFY(Control<QWidget>(w, "pnlClaS")->isHidden());
+    QVERIFY(Control<QWidget>(w, "pnlViewB")->isHidden());
     QCOMPARE(w->StatusText(), u"성구 찾기"_s);
 
     QTest::keyClick(w, Qt::Key_F3);
@@ -245,19 +246,19 @@ void TestMainWindow::modeKeys_setCaptionPanelsAndStatus()
     QCOMPARE(w->CurrentMode(), mode);
     QCOMPARE(w->windowTitle(), caption);
     QCOMPARE(w->StatusText(), status);
-    QCOMPARE(!w->Versions.pnlVersions->isHidden(), versionsShown);
-    QCOMPARE(!w->TBWordS.pnlTBWordS->isHidden(), mode != TMode::ViewB);
-    QCOMPARE(!w->TBViewB.pnlTBViewB->isHidden(), mode == TMode::ViewB);
+    QCOMPARE(!Control<QWidget>(w, "pnlVersions")->isHidden(), versionsShown);
+    QCOMPARE(!Control<QWidget>(w, "pnlTBWordS")->isHidden(), mode != TMode::ViewB);
+    QCOMPARE(!Control<QWidget>(w, "pnlTBViewB")->isHidden(), mode == TMode::ViewB);
 
     // Back to the word search by its key: its panels and caption return.
     QTest::keyClick(w, Qt::Key_F2);
     QCOMPARE(w->CurrentMode(), TMode::WordS);
     QCOMPARE(w->windowTitle(), u"사로벨 3.7.7  [ 성구찾기 ]"_s);
-    QVERIFY(!w->Versions.pnlVersions->isHidden());
-    QVERIFY(!w->TBWordS.pnlTBWordS->isHidden());
-    QVERIFY(w->TBViewB.pnlTBViewB->isHidden());
-    QVERIFY(w->ClaS.pnlClaS->isHidden());
-    QVERIFY(w->ViewB.pnlViewB->isHidden());
+    QVERIFY(!Control<QWidget>(w, "pnlVersions")->isHidden());
+    QVERIFY(!Control<QWidget>(w, "pnlTBWordS")->isHidden());
+    QVERIFY(Control<QWidget>(w, "pnlTBViewB")->isHidden());
+    QVERIFY(Control<QWidget>(w, "pnlClaS")->isHidden());
+    QVERIFY(Control<QWidget>(w, "pnlViewB")->isHidden());
 }
 
 void TestMainWindow::enteringShownMode_savesNothingAndHidesPickers_data()
@@ -281,8 +282,8 @@ void TestMainWindow::enteringShownMode_savesNothingAndHidesPickers()
     const TVersionChecks ticks = EnglishVersionsChecked();
     w->SetVersionChecks(ticks);
     w->SetStatusText(u"다른 글"_s);
-    w->Pickers.pnlBook->show();
-    w->Pickers.pnlChapter->show();
+    Control<QFrame>(w, "pnlBook")->show();
+    Control<QFrame>(w, "pnlChapter")->show();
 
     QTest::keyClick(w, Qt::Key(key));
     QCOMPARE(w->CurrentMode(), mode);
@@ -290,8 +291,8 @@ void TestMainWindow::enteringShownMode_savesNothingAndHidesPickers()
     QCOMPARE(w->windowTitle(), caption);
     QCOMPARE(w->VersionChecks(), ticks);
     QCOMPARE(w->StatusText(), u"다른 글"_s);
-    QVERIFY(w->Pickers.pnlBook->isHidden());
-    QVERIFY(w->Pickers.pnlChapter->isHidden());
+    QVERIFY(Control<QFrame>(w, "pnlBook")->isHidden());
+    QVERIFY(Control<QFrame>(w, "pnlChapter")->isHidden());
 }
 
 void TestMainWindow::translationTicks_areKeptPerModeSection()
@@ -299,18 +300,18 @@ void TestMainWindow::translationTicks_areKeptPerModeSection()
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    w->Versions.btnSelectEnglish->click();
+    Control<QToolButton>(w, "btnSelectEnglish")->click();
     QCOMPARE(w->VersionChecks(), EnglishVersionsChecked());
 
     QTest::keyClick(w, Qt::Key_F3);
     QCOMPARE(fixture.Read(WordSSection, u"영문KJV"_s), u"1"_s);
     QCOMPARE(fixture.Read(WordSSection, u"바른성경"_s), u"0"_s);
     QCOMPARE(w->VersionChecks(), OnlySlots({4, 5}));
-    w->Versions.btnSelectKorean->click();
+    Control<QToolButton>(w, "btnSelectKorean")->click();
 
     // Through the view, which hides the boxes and does not save them.
     QTest::keyClick(w, Qt::Key_F5);
-    QVERIFY(w->Versions.pnlVersions->isHidden());
+    QVERIFY(Control<QWidget>(w, "pnlVersions")->isHidden());
     QCOMPARE(fixture.Read(ClaSSection, u"개역개정판"_s), u"1"_s);
     QCOMPARE(fixture.Read(ClaSSection, u"영문KJV"_s), u"0"_s);
     QCOMPARE(fixture.Read(u"성경보기"_s, u"바른성경"_s), u"<absent>"_s);
@@ -319,7 +320,7 @@ void TestMainWindow::translationTicks_areKeptPerModeSection()
     QCOMPARE(w->VersionChecks(), EnglishVersionsChecked());
     QTest::keyClick(w, Qt::Key_F3);
     QCOMPARE(w->VersionChecks(), KoreanVersionsChecked());
-    w->Versions.btnUnselectAll->click();
+    Control<QToolButton>(w, "btnUnselectAll")->click();
     fixture.Close();
     QCOMPARE(fixture.Read(WindowSection, u"최종"_s), u"성경절찾기"_s);
     QCOMPARE(fixture.Read(ClaSSection, u"개역개정판"_s), u"0"_s);
@@ -333,21 +334,21 @@ void TestMainWindow::outputSwitches_areKeptPerModeSection()
     fixture.Write(WordSSection, u"성구한글로"_s, u"1"_s);
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    QVERIFY(w->TBWordS.cbWordToHan->isChecked());
-    QVERIFY(!w->TBWordS.cbWordToMSWord->isChecked());
-    w->TBWordS.cbWordSEmptyLine->setChecked(true);
-    w->TBWordS.cbWordSAfterDel->setChecked(false);
+    QVERIFY(Control<QCheckBox>(w, "cbWordToHan")->isChecked());
+    QVERIFY(!Control<QCheckBox>(w, "cbWordToMSWord")->isChecked());
+    Control<QCheckBox>(w, "cbWordSEmptyLine")->setChecked(true);
+    Control<QCheckBox>(w, "cbWordSAfterDel")->setChecked(false);
 
     QTest::keyClick(w, Qt::Key_F3);
-    QVERIFY(!w->TBWordS.cbWordToHan->isChecked());
-    QVERIFY(w->TBWordS.cbWordToMSWord->isChecked());
-    QVERIFY(!w->TBWordS.cbWordSEmptyLine->isChecked());
-    QVERIFY(w->TBWordS.cbWordSAfterDel->isChecked());
+    QVERIFY(!Control<QCheckBox>(w, "cbWordToHan")->isChecked());
+    QVERIFY(Control<QCheckBox>(w, "cbWordToMSWord")->isChecked());
+    QVERIFY(!Control<QCheckBox>(w, "cbWordSEmptyLine")->isChecked());
+    QVERIFY(Control<QCheckBox>(w, "cbWordSAfterDel")->isChecked());
 
     QTest::keyClick(w, Qt::Key_F2);
-    QVERIFY(w->TBWordS.cbWordToHan->isChecked());
-    QVERIFY(w->TBWordS.cbWordSEmptyLine->isChecked());
-    QVERIFY(!w->TBWordS.cbWordSAfterDel->isChecked());
+    QVERIFY(Control<QCheckBox>(w, "cbWordToHan")->isChecked());
+    QVERIFY(Control<QCheckBox>(w, "cbWordSEmptyLine")->isChecked());
+    QVERIFY(!Control<QCheckBox>(w, "cbWordSAfterDel")->isChecked());
     QCOMPARE(fixture.Read(ClaSSection, u"성경절MSWord로"_s), u"1"_s);
     QCOMPARE(fixture.Read(WordSSection, u"빈줄"_s), u"1"_s);
 }
@@ -374,15 +375,15 @@ void TestMainWindow::hwpVersion_buildsTheFourTexts()
     fixture.Write(WindowSection, u"최종"_s, u"성경절찾기"_s);
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    QCOMPARE(w->ToolBox.btnToHWP->toolTip(), u"한글 2007으로 보내기 (Ctrl+H)"_s);
+    QCOMPARE(Control<QToolButton>(w, "btnToHWP")->toolTip(), u"한글 2007으로 보내기 (Ctrl+H)"_s);
     QCOMPARE(w->PopupItem(u"pmnToHWP"_s)->text(), u"한글 2007으로 보내기(&H)"_s);
-    QCOMPARE(w->TBWordS.cbWordToHan->text(), u"한글 2007으로(&W)"_s);
-    QCOMPARE(w->TBWordS.cbWordToHan->toolTip(), u"한글 2007으로 직접 보냄"_s);
+    QCOMPARE(Control<QCheckBox>(w, "cbWordToHan")->text(), u"한글 2007으로(&W)"_s);
+    QCOMPARE(Control<QCheckBox>(w, "cbWordToHan")->toolTip(), u"한글 2007으로 직접 보냄"_s);
 
     fixture.Write(u"기타"_s, u"HWPVersion"_s, u"한글 2004"_s);
     w->ReapplyGeneralOptions();
-    QCOMPARE(w->ToolBox.btnToHWP->toolTip(), u"한글 2004으로 보내기 (Ctrl+H)"_s);
-    QCOMPARE(w->TBWordS.cbWordToHan->text(), u"한글 2004으로(&W)"_s);
+    QCOMPARE(Control<QToolButton>(w, "btnToHWP")->toolTip(), u"한글 2004으로 보내기 (Ctrl+H)"_s);
+    QCOMPARE(Control<QCheckBox>(w, "cbWordToHan")->text(), u"한글 2004으로(&W)"_s);
 }
 
 void TestMainWindow::toolBar_buttonsHintsAndModePanels()
@@ -391,23 +392,23 @@ void TestMainWindow::toolBar_buttonsHintsAndModePanels()
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
     const std::pair<QToolButton*, QString> hints[] = {
-        {w->ToolBox.btnExit, u"사로벨 종료 (Alt+X)"_s},
-        {w->ToolBox.btnConfig, u"환경설정 (Ctrl+E)"_s},
-        {w->ToolBox.btnSave, u"파일로 저장  (Ctrl+S)"_s},
-        {w->ToolBox.btnPrint, u"인쇄  (Ctrl+P)"_s},
-        {w->ToolBox.btnWordS, u"성구 찾기 (F2)"_s},
-        {w->ToolBox.btnClaS, u"성경절 찾기 (F3)"_s},
-        {w->ToolBox.btnViewB, u"성경 보기 (F5)"_s},
-        {w->ToolBox.btnPassToView, u"선택한 성경절 성경보기로 보기 (Ctrl+G)"_s},
-        {w->ToolBox.btnToHWP, u"한글 2010으로 보내기 (Ctrl+H)"_s},
-        {w->ToolBox.btnToMSWord, u"MS Word로 보내기 (Ctrl+M)"_s},
-        {w->ToolBox.btnSelectAll, u"전체선택 (Ctrl+A)"_s},
-        {w->ToolBox.btnCopy, u"복사하기 (Ctrl+C)"_s},
-        {w->ToolBox.btnPaste, u"붙여넣기 (Ctrl+V)"_s},
-        {w->ToolBox.btnDeleteAll, u"모두지우기 (F12)"_s},
-        {w->ToolBox.btnHelp, u"도움말"_s},
-        {w->ToolBox.btnHome, u"사로벨 홈피 가기"_s},
-        {w->ToolBox.btnAbout, u"사로벨 정보"_s},
+        {Control<QToolButton>(w, "btnExit"), u"사로벨 종료 (Alt+X)"_s},
+        {Control<QToolButton>(w, "btnConfig"), u"환경설정 (Ctrl+E)"_s},
+        {Control<QToolButton>(w, "btnSave"), u"파일로 저장  (Ctrl+S)"_s},
+        {Control<QToolButton>(w, "btnPrint"), u"인쇄  (Ctrl+P)"_s},
+        {Control<QToolButton>(w, "btnWordS"), u"성구 찾기 (F2)"_s},
+        {Control<QToolButton>(w, "btnClaS"), u"성경절 찾기 (F3)"_s},
+        {Control<QToolButton>(w, "btnViewB"), u"성경 보기 (F5)"_s},
+        {Control<QToolButton>(w, "btnPassToView"), u"선택한 성경절 성경보기로 보기 (Ctrl+G)"_s},
+        {Control<QToolButton>(w, "btnToHWP"), u"한글 2010으로 보내기 (Ctrl+H)"_s},
+        {Control<QToolButton>(w, "btnToMSWord"), u"MS Word로 보내기 (Ctrl+M)"_s},
+        {Control<QToolButton>(w, "btnSelectAll"), u"전체선택 (Ctrl+A)"_s},
+        {Control<QToolButton>(w, "btnCopy"), u"복사하기 (Ctrl+C)"_s},
+        {Control<QToolButton>(w, "btnPaste"), u"붙여넣기 (Ctrl+V)"_s},
+        {Control<QToolButton>(w, "btnDeleteAll"), u"모두지우기 (F12)"_s},
+        {Control<QToolButton>(w, "btnHelp"), u"도움말"_s},
+        {Control<QToolButton>(w, "btnHome"), u"사로벨 홈피 가기"_s},
+        {Control<QToolButton>(w, "btnAbout"), u"사로벨 정보"_s},
     };
     int left = 0;
     for (const auto& [button, hint] : hints) {
@@ -419,22 +420,22 @@ void TestMainWindow::toolBar_buttonsHintsAndModePanels()
         QVERIFY(!button->icon().isNull());
         left = button->x();
     }
-    QVERIFY(w->ToolBox.btnAbout->geometry().right() < ModeToolLeft);
+    QVERIFY(Control<QToolButton>(w, "btnAbout")->geometry().right() < ModeToolLeft);
     const auto bevels =
-        w->ToolBox.pnlToolBox->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+        Control<QWidget>(w, "pnlToolBox")->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(std::count_if(bevels.begin(), bevels.end(),
                            [](const QFrame* f) { return f->frameShape() == QFrame::VLine; }),
              5);
-    QCOMPARE(w->ToolBox.pnlToolBox->height(), 34);
-    QCOMPARE(w->Versions.pnlVersions->height(), 43);
-    QCOMPARE(w->TBWordS.pnlTBWordS->pos(), QPoint(488, 3));
+    QCOMPARE(Control<QWidget>(w, "pnlToolBox")->height(), 34);
+    QCOMPARE(Control<QWidget>(w, "pnlVersions")->height(), 43);
+    QCOMPARE(Control<QWidget>(w, "pnlTBWordS")->pos(), QPoint(488, 3));
 
-    w->ToolBox.btnViewB->click();
+    Control<QToolButton>(w, "btnViewB")->click();
     QCOMPARE(w->CurrentMode(), TMode::ViewB);
-    QCOMPARE(w->TBViewB.pnlTBViewB->pos(), QPoint(488, 3));
-    w->ToolBox.btnClaS->click();
+    QCOMPARE(Control<QWidget>(w, "pnlTBViewB")->pos(), QPoint(488, 3));
+    Control<QToolButton>(w, "btnClaS")->click();
     QCOMPARE(w->CurrentMode(), TMode::ClaS);
-    w->ToolBox.btnExit->click();
+    Control<QToolButton>(w, "btnExit")->click();
     QVERIFY(!w->isVisible());
 }
 
@@ -454,7 +455,7 @@ void TestMainWindow::versionsPanel_boxesInTwoRowsAndQuickSelections()
     }
     // Upper row cbNKRV … cbMSG, lower row cbNKRVCh … cbGNT, column by column.
     const auto box = [&](const char* name) {
-        return w->Versions.pnlVersions->findChild<QCheckBox*>(QString::fromLatin1(name));
+        return Control<QWidget>(w, "pnlVersions")->findChild<QCheckBox*>(QString::fromLatin1(name));
     };
     QCOMPARE(box("cbCath")->x(), box("cbISV")->x());
     QVERIFY(box("cbCath")->y() < box("cbISV")->y());
@@ -500,8 +501,8 @@ void TestMainWindow::creation_fillsPickerListsAndPanes()
     QCOMPARE(w->ChapterButtons.last()->objectName(), u"Button150"_s);
     for (int pane = 0; pane < ViewPaneCount; ++pane)
         QCOMPARE(w->RichPanes[pane]->objectName(), u"RE%1"_s.arg(pane + 1));
-    QVERIFY(w->Pickers.pnlBook->isHidden());
-    QVERIFY(w->Pickers.pnlChapter->isHidden());
+    QVERIFY(Control<QFrame>(w, "pnlBook")->isHidden());
+    QVERIFY(Control<QFrame>(w, "pnlChapter")->isHidden());
 }
 
 void TestMainWindow::fontLists_areSortedWithoutAtNames()
@@ -512,7 +513,7 @@ void TestMainWindow::fontLists_areSortedWithoutAtNames()
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    for (QComboBox* list : {w->WordS.cbWordSFName, w->ClaS.cbClaSFName, w->ViewB.cbViewBFName}) {
+    for (QComboBox* list : {Control<QComboBox>(w, "cbWordSFName"), Control<QComboBox>(w, "cbClaSFName"), Control<QComboBox>(w, "cbViewBFName")}) {
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
             items.append(list->itemText(i));

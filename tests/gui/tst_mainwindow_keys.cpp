@@ -4,6 +4,7 @@
 #include "app/widgets/fsarovel.h"
 #include "app/widgets/sarovelapp.h"
 #include "app/widgets/shortcutkeys.h"
+#include "support/controls.h"
 #include "support/windowfixture.h"
 
 #include <QAbstractItemView>
@@ -26,11 +27,11 @@ namespace {
 std::vector<QAbstractButton*> ModeCommandButtons(const TfrmSarovel& w)
 {
     return {
-        w.WordS.btnOkWordS,  w.ClaS.btnBookPrior,     w.ClaS.btnBookNext,     w.ClaS.btnChapPrior,
-        w.ClaS.btnChapNext,  w.ClaS.btnJeolPrior,     w.ClaS.btnJeolNext,     w.ClaS.btnToLeft,
-        w.ClaS.btnToRight,   w.ClaS.btnHistory,       w.ClaS.btnOkClause,     w.ViewB.btnPreBook,
-        w.ViewB.btnNextBook, w.ViewB.btnPreChapter,   w.ViewB.btnNextChapter, w.ViewB.btnHLeft,
-        w.ViewB.btnHRight,   w.ViewB.btnViewBHistory, w.ViewB.btnOkViewB};
+        Control<QToolButton>(&w, "btnOkWordS"),  Control<QToolButton>(&w, "btnBookPrior"),     Control<QToolButton>(&w, "btnBookNext"),     Control<QToolButton>(&w, "btnChapPrior"),
+        Control<QToolButton>(&w, "btnChapNext"),  Control<QToolButton>(&w, "btnJeolPrior"),     Control<QToolButton>(&w, "btnJeolNext"),     Control<QToolButton>(&w, "btnToLeft"),
+        Control<QToolButton>(&w, "btnToRight"),   Control<QToolButton>(&w, "btnHistory"),       Control<QToolButton>(&w, "btnOkClause"),     Control<QToolButton>(&w, "btnPreBook"),
+        Control<QToolButton>(&w, "btnNextBook"), Control<QToolButton>(&w, "btnPreChapter"),   Control<QToolButton>(&w, "btnNextChapter"), Control<QToolButton>(&w, "btnHLeft"),
+        Control<QToolButton>(&w, "btnHRight"),   Control<QToolButton>(&w, "btnViewBHistory"), Control<QToolButton>(&w, "btnOkViewB")};
 }
 
 // Records which of the buttons were pressed.
@@ -142,7 +143,7 @@ void TestMainWindowKeys::enterCountsOnTheNumberPadToo()
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    TButtonRecorder recorder({w->WordS.btnOkWordS});
+    TButtonRecorder recorder({Control<QToolButton>(w, "btnOkWordS")});
     QTest::keyClick(w, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
     QCOMPARE(recorder.Pressed(), QStringList({u"btnOkWordS"_s}));
 }
@@ -307,8 +308,8 @@ void TestMainWindowKeys::keysWithFocusInAControl_reachTheWindowCommand()
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
     for (QWidget* control :
-         {static_cast<QWidget*>(w->WordS.edWordSWord2), static_cast<QWidget*>(w->WordS.WordSRE1),
-          static_cast<QWidget*>(w->WordS.FindKindCombo)}) {
+         {static_cast<QWidget*>(Control<QLineEdit>(w, "edWordSWord2")), static_cast<QWidget*>(Control<QTextEdit>(w, "WordSRE1")),
+          static_cast<QWidget*>(Control<QComboBox>(w, "FindKindCombo"))}) {
         control->setFocus();
         QVERIFY(control->hasFocus());
         QSignalSpy triggered(w->PopupItem(item), &QAction::triggered);
@@ -345,14 +346,14 @@ void TestMainWindowKeys::focusCommands_actByMode()
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
     EnterMode(w, mode);
-    QWidget* pane = mode == TMode::WordS  ? static_cast<QWidget*>(w->WordS.WordSRE1)
-                    : mode == TMode::ClaS ? static_cast<QWidget*>(w->ClaS.ClaSRE1)
-                                          : static_cast<QWidget*>(w->ViewB.RE1);
+    QWidget* pane = mode == TMode::WordS  ? static_cast<QWidget*>(Control<QTextEdit>(w, "WordSRE1"))
+                    : mode == TMode::ClaS ? static_cast<QWidget*>(Control<QTextEdit>(w, "ClaSRE1"))
+                                          : static_cast<QWidget*>(Control<QTextEdit>(w, "RE1"));
     pane->setFocus();
     QVERIFY(pane->hasFocus());
 
     QTest::keySequence(pane, key);
-    QComboBox* translations = w->ViewB.ViewEKKind;
+    QComboBox* translations = Control<QComboBox>(w, "ViewEKKind");
     if (focused == translations->objectName()) {
         QVERIFY(translations->view()->isVisible()); // dropped down
         translations->hidePopup();
@@ -383,7 +384,7 @@ void TestMainWindowKeys::panes_openThePopupMenu()
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    QWidget* panes[] = {w->WordS.WordSRE1, w->ClaS.ClaSRE1, w->ViewB.RE1, w->ViewB.RE8};
+    QWidget* panes[] = {Control<QTextEdit>(w, "WordSRE1"), Control<QTextEdit>(w, "ClaSRE1"), Control<QTextEdit>(w, "RE1"), Control<QTextEdit>(w, "RE8")};
     for (QWidget* pane : panes) {
         QCOMPARE(pane->contextMenuPolicy(), Qt::CustomContextMenu);
         emit pane->customContextMenuRequested(QPoint(5, 5));
