@@ -11,7 +11,7 @@
 #include "windows/widgets/foutputsam.h"
 
 #include "support/testdata.h"
-#include "support/whilemodal.h"
+#include "support/widgets/whilemodal.h"
 
 #include <QApplication>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "settings/widgets/fconfig.h"
 #include "windows/widgets/foutputsam.h"
 
-#include "support/whilemodal.h"
+#include "support/widgets/whilemodal.h"
 
 #include <QApplication>
 #include <QCheckBox>

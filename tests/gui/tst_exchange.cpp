@@ -5,7 +5,7 @@
 #include "exchange/widgets/clipboardcopy.h"
 #include "exchange/widgets/panefiles.h"
 #include "exchange/widgets/paneprint.h"
-#include "support/pdfreadback.h"
+#include "support/widgets/pdfreadback.h"
 #include "support/rtfreadback.h"
 
 #include <QApplication>

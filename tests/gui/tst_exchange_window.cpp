@@ -6,11 +6,11 @@
 #include "exchange/savefile.h"
 #include "exchange/widgets/panefiles.h"
 #include "exchange/widgets/paneprint.h"
-#include "support/controls.h"
+#include "support/widgets/controls.h"
 #include "support/fakewordprocessors.h"
-#include "support/pdfreadback.h"
+#include "support/widgets/pdfreadback.h"
 #include "support/rtfreadback.h"
-#include "support/windowfixture.h"
+#include "support/widgets/windowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,11 +7,11 @@
 #include "settings/widgets/colorlist.h"
 #include "settings/widgets/panetext.h"
 #include "store/biblefile.h"
-#include "support/controls.h"
+#include "support/widgets/controls.h"
 #include "support/datafolder.h"
 #include "support/fakewordprocessors.h"
 #include "support/knownverses.h"
-#include "support/windowfixture.h"
+#include "support/widgets/windowfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

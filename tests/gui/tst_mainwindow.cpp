@@ -5,8 +5,8 @@
 #include "app/widgets/fsarovel.h"
 #include "app/widgets/sarovelapp.h"
 #include "store/catalogue.h"
-#include "support/controls.h"
-#include "support/windowfixture.h"
+#include "support/widgets/controls.h"
+#include "support/widgets/windowfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

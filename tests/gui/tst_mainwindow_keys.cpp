@@ -4,8 +4,8 @@
 #include "app/widgets/fsarovel.h"
 #include "app/widgets/sarovelapp.h"
 #include "app/widgets/shortcutkeys.h"
-#include "support/controls.h"
-#include "support/windowfixture.h"
+#include "support/widgets/controls.h"
+#include "support/widgets/windowfixture.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "support/pdfreadback.h"
+#include "support/widgets/pdfreadback.h"
 
 #include <QPrinter>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "support/whilemodal.h"
+#include "support/widgets/whilemodal.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "support/windowfixture.h"
+#include "support/widgets/windowfixture.h"
 
 #include "app/startup.h"
 #include "app/widgets/fsarovel.h"
