@@ -43,19 +43,36 @@ QString DecodeUtf16(QByteArrayView bytes, bool bigEndian)
 
 } // namespace
 
+TEncodingMark EncodingOfBytes(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return {TTextEncoding::Utf8, 3};
+    if (bytes.startsWith("\xFF\xFE"))
+        return {TTextEncoding::Utf16LE, 2};
+    if (bytes.startsWith("\xFE\xFF"))
+        return {TTextEncoding::Utf16BE, 2};
+    return {TTextEncoding::Cp949, 0};
+}
+
+QString DecodeBytes(QByteArrayView bytes, TTextEncoding encoding)
+{
+    switch (encoding) {
+    case TTextEncoding::Utf8:
+        return QString::fromUtf8(bytes);
+    case TTextEncoding::Utf16LE:
+        return DecodeUtf16(bytes, false);
+    case TTextEncoding::Utf16BE:
+        return DecodeUtf16(bytes, true);
+    case TTextEncoding::Cp949:
+        break;
+    }
+    return DecodeCp949(bytes);
+}
+
 QString DecodeText(const QByteArray& bytes)
 {
-    static constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
-    static constexpr char Utf16LeBom[] = "\xFF\xFE";
-    static constexpr char Utf16BeBom[] = "\xFE\xFF";
-    const QByteArrayView all(bytes);
-    if (bytes.startsWith(Utf8Bom))
-        return QString::fromUtf8(all.sliced(3));
-    if (bytes.startsWith(Utf16LeBom))
-        return DecodeUtf16(all.sliced(2), false);
-    if (bytes.startsWith(Utf16BeBom))
-        return DecodeUtf16(all.sliced(2), true);
-    return DecodeCp949(all);
+    const TEncodingMark mark = EncodingOfBytes(bytes);
+    return DecodeBytes(QByteArrayView(bytes).sliced(mark.length), mark.encoding);
 }
 
 QByteArray EncodeCp949OrUtf8(const QString& text)

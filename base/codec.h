@@ -3,8 +3,22 @@
 // The text encodings of the files the program reads and writes.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+
+enum class TTextEncoding { Cp949, Utf8, Utf16LE, Utf16BE };
+constexpr int TextEncodingCount = 4;
+
+// The encoding a byte-order mark selects (CP949 without one) and the length of the mark.
+struct TEncodingMark {
+    TTextEncoding encoding = TTextEncoding::Cp949;
+    qsizetype length = 0;
+};
+TEncodingMark EncodingOfBytes(QByteArrayView bytes);
+
+// Decodes text without a byte-order mark. Invalid bytes and unpaired surrogates become U+FFFD.
+QString DecodeBytes(QByteArrayView bytes, TTextEncoding encoding);
 
 // Decodes a whole file: UTF-8, UTF-16LE or UTF-16BE by byte-order mark, otherwise CP949.
 // Invalid bytes become U+FFFD; the byte-order mark is not part of the text.

@@ -18,6 +18,10 @@ constexpr int LastTrailByte = 0xFE;
 struct TCp949Table {
     std::array<char16_t, 256> single{};
     std::array<char16_t, 65536> pair{};
+    // By character: how many byte forms decode to it, and the last one (a byte or lead << 8 |
+    // trail).
+    std::array<quint8, 65536> forms{};
+    std::array<quint16, 65536> form{};
 };
 
 char16_t SingleCharacterOrZero(QStringView decoded)
@@ -60,12 +64,33 @@ void FillPairs(TCp949Table& table)
     }
 }
 
+void AddForm(TCp949Table& table, char16_t c, quint16 bytes)
+{
+    if (table.forms[c] < 2)
+        ++table.forms[c];
+    table.form[c] = bytes;
+}
+
+void FillForms(TCp949Table& table)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const char16_t c = byte < 0x80 ? char16_t(byte) : table.single[byte];
+        if (byte < 0x80 || c)
+            AddForm(table, c, quint16(byte));
+    }
+    for (int pair = 0; pair < 65536; ++pair) {
+        if (const char16_t c = table.pair[pair])
+            AddForm(table, c, quint16(pair));
+    }
+}
+
 const TCp949Table& Cp949Table()
 {
     static const std::unique_ptr<const TCp949Table> table = [] {
         auto built = std::make_unique<TCp949Table>();
         FillSingleBytes(*built);
         FillPairs(*built);
+        FillForms(*built);
         return built;
     }();
     return *table;
@@ -101,4 +126,21 @@ QString DecodeCp949(QByteArrayView bytes)
     }
     text.truncate(out - reinterpret_cast<const char16_t*>(text.constData()));
     return text;
+}
+
+std::optional<QByteArray> EncodeCp949Exactly(QStringView text)
+{
+    const TCp949Table& table = Cp949Table();
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (table.forms[unit] != 1)
+            return std::nullopt;
+        const quint16 form = table.form[unit];
+        if (form > 0xFF)
+            bytes.append(char(form >> 8));
+        bytes.append(char(form & 0xFF));
+    }
+    return bytes;
 }

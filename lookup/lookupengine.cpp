@@ -1,7 +1,7 @@
 #include "lookup/lookupengine.h"
 
 #include "base/text.h"
-#include "lookup/textparts.h"
+#include "store/biblebytes.h"
 #include "store/biblefile.h"
 
 #include <QFile>
@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-constexpr int MaxBodyLength = 900;
 
 // One run of the lookup over the checked translations, with the working fields that live
 // from one verse line to the next.
@@ -36,7 +34,7 @@ private:
     bool Matches(const TVerseLine& verse) const;
     bool IsPastReference(const TVerseLine& verse) const;
 
-    void ScanTranslation(const QString& label);
+    void ScanTranslation(const TBibleFileBytes& file, const QString& label);
     void AppendLookupVerse(const QString& line, const TVerseLine& verse, const QString& label);
     QString VerseLabel(const TVerseLine& verse);
     void AddNameLine(const QString& label);
@@ -71,11 +69,12 @@ TLookupOutcome TLookupRun::Run(const TCheckedVersions& versions, const MessageSi
             showMessage(MissingBibleFileMessage(path));
             return TLookupOutcome::Refused;
         }
-        if (!LoadBibleFile(path, BibleLines))
+        TBibleFileBytes file;
+        if (!file.Load(path))
             return TLookupOutcome::Stopped;
         if (FOptions.FOutputFormat == 4 && FRef.FRefKind != 1)
             AddNameLine(label);
-        ScanTranslation(label);
+        ScanTranslation(file, label);
         if (WritesBlocks() && FFoundInTranslation) {
             AddNameLine(label);
             WriteBlock(label);
@@ -124,11 +123,12 @@ bool TLookupRun::IsPastReference(const TVerseLine& verse) const
     }
 }
 
-void TLookupRun::ScanTranslation(const QString& label)
+// Only the lines from the book's first line to where the scan stops are decoded.
+void TLookupRun::ScanTranslation(const TBibleFileBytes& file, const QString& label)
 {
     TVerseLine verse;
-    for (qsizetype i = FirstLineOfBook(BibleLines, FBook); i < BibleLines.size(); ++i) {
-        const QString& line = BibleLines.at(i);
+    for (qsizetype i = FirstLineOfBook(file, FBook); i < file.LineCount(); ++i) {
+        const QString line = file.Line(i);
         if (!SplitVerseLine(line, verse))
             continue;
         if (IsPastReference(verse))
@@ -228,23 +228,4 @@ TLookupOutcome RunLookup(const QString& entryText, const TVersionChecks& checks,
     } catch (const std::exception&) {
         return TLookupOutcome::Stopped;
     }
-}
-
-QString FormatCitation(const QString& body, const QString& citation, const QString& label,
-                       const TLookupOptions& options)
-{
-    QString text = TrimBlanks(body);
-    QString cite = TrimBlanks(citation);
-    if (cite.isEmpty()) {
-        // "창 1:1 태초에 …": the reference ends at the second space.
-        const qsizetype p = PosOf(u' ', text);
-        const qsizetype q = PosOf(u' ', CopyFrom(text, p + 1));
-        cite = CopyText(text, 1, p + q - 1);
-        text = CopyText(text, p + q + 1, MaxBodyLength);
-    }
-    if (options.VersionName)
-        cite += u", "_s + label;
-    const QString citePart = options.FCiteOpen + cite + options.FCiteClose;
-    const QString bodyPart = options.FBodyOpen + text + options.FBodyClose;
-    return options.FCiteFirst ? citePart + u' ' + bodyPart : bodyPart + citePart;
 }

@@ -5,6 +5,7 @@
 // format to the pane, to the HWP staging memo or into Word. The window and srvl share it.
 
 #include "lookup/referenceparser.h"
+#include "settings/citationstyle.h"
 #include "store/catalogue.h"
 
 #include <QString>
@@ -12,19 +13,13 @@
 
 // What the lookup writes and how: the output keys of "기타", "성경절줄판명" and the two
 // tool-panel switches "판" and "줄".
-struct TLookupOptions {
+struct TLookupOptions : TCitationStyle {
     int FOutputFormat =
         1; // 1 verse numbers inline, 2 a line per verse, 3 no numbers, 4 citation on every verse
-    bool FCiteFirst = true;
-    QString FCiteOpen = QStringLiteral("(");
-    QString FCiteClose = QStringLiteral(")");
-    QString FBodyOpen = QStringLiteral("『");
-    QString FBodyClose = QStringLiteral("』");
     QString FVerseOpen = QStringLiteral("[");
     QString FVerseClose = QStringLiteral("]");
-    bool FNameLine = false;  // a line "<label>" before each translation's output
-    bool VersionName = true; // "판": the citation carries the translation's label
-    bool EmptyLine = false;  // "줄": an empty line after each single verse line
+    bool FNameLine = false; // a line "<label>" before each translation's output
+    bool EmptyLine = false; // "줄": an empty line after each single verse line
 };
 
 enum class TLookupTarget { Pane, Hwp, Word };
@@ -67,13 +62,8 @@ enum class TLookupOutcome {
 QString NotFoundMessage();
 
 // Entry checks, ParseReference (which moves the position) and the scan of every checked
-// translation in slot order. The data files are loaded into BibleLines.
+// translation in slot order. Each data file is read as bytes and only the lines the scan
+// reaches are decoded.
 TLookupOutcome RunLookup(const QString& entryText, const TVersionChecks& checks,
                          const TLookupOptions& options, TReference& ref, TClaSPosition& position,
                          TLookupOutput& output, const MessageSink& showMessage);
-
-// One citation: the body in its brackets with the citation (and label) before or after it.
-// An empty citation takes the reference from the front of body, which is then a verse line
-// from its third character ("창 1:1 태초에 …").
-QString FormatCitation(const QString& body, const QString& citation, const QString& label,
-                       const TLookupOptions& options);

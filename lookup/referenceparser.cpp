@@ -9,10 +9,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-constexpr int EzraIndex = 14;
-constexpr int EstherIndex = 16;
-// A catalogue label is compared from its fourth character, over at most this many characters.
-constexpr int ComparedNameLength = 20;
 // The end chapter of "창 12:5-13:3" must have its colon within this many characters of the dash.
 constexpr int EndChapterWindow = 7;
 // A plain chapter ("창 12", "창 5-7") is read from at most this many characters.
@@ -142,17 +138,8 @@ TClaSPosition ListPosition(const TReference& ref)
 
 int BookIndexOf(const QString& name, const MessageSink& showMessage)
 {
-    if (name == u"스")
-        return EzraIndex;
-    if (name == u"에")
-        return EstherIndex;
-    const QStringList& shortLabels = BookShortLabels();
-    const QStringList& fullLabels = BookFullLabels();
-    for (int book = 0; book < BookCount; ++book) {
-        if (name == CopyText(shortLabels.at(book), 4, ComparedNameLength) ||
-            name == CopyText(fullLabels.at(book), 4, ComparedNameLength))
-            return book;
-    }
+    if (const std::optional<int> book = FindBookIndex(name))
+        return *book;
     showMessage(u"성경 책명을 잘못 입력하셨습니다."_s);
     return UnknownBook;
 }

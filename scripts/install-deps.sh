@@ -9,7 +9,7 @@ for purpose in "$@"; do
         build) packages+=(cmake g++ make qt6-base-dev qt6-base-dev-tools) ;;
         test)  packages+=(fonts-nanum unrtf poppler-utils) ;;
         run)   packages+=(fonts-nanum adwaita-icon-theme qt6-gtk-platformtheme xdg-utils) ;;
-        bench) packages+=(diatheke sword-text-kjv hyperfine) ;;
+        bench) packages+=(diatheke sword-text-kjv libsword-utils hyperfine) ;;
         *) echo "unknown purpose: $purpose" >&2; exit 2 ;;
     esac
 done

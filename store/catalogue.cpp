@@ -183,6 +183,24 @@ QString BookFullName(int book)
     return BookFullLabels()[book].mid(3);
 }
 
+std::optional<int> FindBookIndex(const QString& name)
+{
+    constexpr int EzraIndex = 14;
+    constexpr int EstherIndex = 16;
+    // A label is compared from its fourth character, over at most this many characters.
+    constexpr int ComparedNameLength = 20;
+    if (name == u"스")
+        return EzraIndex;
+    if (name == u"에")
+        return EstherIndex;
+    for (int book = 0; book < BookCount; ++book) {
+        if (name == BookShortLabels().at(book).mid(3, ComparedNameLength) ||
+            name == BookFullLabels().at(book).mid(3, ComparedNameLength))
+            return book;
+    }
+    return std::nullopt;
+}
+
 int BookChapterCounts(int book)
 {
     return ChapterCounts[book];

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 constexpr int BookCount = 66; // book index 0..65, 0 = 창세기
 constexpr int OldTestamentBooks = 39;
@@ -23,6 +24,9 @@ QString BookPickerCaption(int book);
 // The abbreviation ("창") and the full name ("창세기"): the labels from their fourth character.
 QString BookAbbreviation(int book);
 QString BookFullName(int book);
+
+// Book index of an abbreviation or full name ("창", "창세기"; "스" and "에" too).
+std::optional<int> FindBookIndex(const QString& name);
 
 // Chapters of a book (1..150); callers keep book in 0..65.
 int BookChapterCounts(int book);

@@ -1,0 +1,212 @@
+#include "store/biblebytes.h"
+
+#include "base/cp949.h"
+#include "base/errors.h"
+#include "store/biblefile.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace
+{
+
+constexpr char16_t Replacement = QChar::ReplacementCharacter;
+
+QByteArray Utf16Bytes(const QString& text, bool bigEndian)
+{
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    if (bigEndian)
+        qToBigEndian<char16_t>(text.utf16(), text.size(), bytes.data());
+    else
+        qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data());
+    return bytes;
+}
+
+bool HasLoneSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+int UnitSize(TTextEncoding encoding)
+{
+    return encoding == TTextEncoding::Utf16LE || encoding == TTextEncoding::Utf16BE ? 2 : 1;
+}
+
+// Finds the code units CR or LF from a position on. A single-byte search finds the candidates;
+// in UTF-16 the byte must sit in the unit's low half and the high half must be zero.
+class TBreakFinder final
+{
+public:
+    TBreakFinder(QByteArrayView text, TTextEncoding encoding, char unit)
+        : FText(text), FUnitSize(UnitSize(encoding)),
+          FLowHalf(encoding == TTextEncoding::Utf16BE ? 1 : 0), FUnit(unit)
+    {
+    }
+
+    // Byte offset of the first such unit at or after from (a unit boundary), or the text's
+    // size when there is none. Positions found earlier are reused while they lie ahead.
+    qsizetype Next(qsizetype from)
+    {
+        if (FFound >= from)
+            return FFound;
+        FFound = Find(from);
+        return FFound;
+    }
+
+private:
+    qsizetype Find(qsizetype from) const
+    {
+        const qsizetype units = FText.size() / FUnitSize * FUnitSize;
+        const char* data = FText.data();
+        qsizetype at = from + FLowHalf;
+        while (at < units) {
+            const void* hit = std::memchr(data + at, FUnit, size_t(units - at));
+            if (!hit)
+                break;
+            const qsizetype byte = static_cast<const char*>(hit) - data;
+            const qsizetype unitStart = byte - FLowHalf;
+            if (FUnitSize == 1)
+                return byte;
+            if ((byte - FLowHalf) % 2 == 0 && data[unitStart + 1 - FLowHalf] == 0)
+                return unitStart;
+            at = byte + 1;
+        }
+        return FText.size();
+    }
+
+    QByteArrayView FText;
+    int FUnitSize;
+    int FLowHalf; // offset of the low byte within a unit
+    char FUnit;
+    qsizetype FFound = -1;
+};
+
+} // namespace
+
+std::optional<QByteArray> SearchBytesOf(const QString& text, TTextEncoding encoding)
+{
+    // Every invalid byte decodes to U+FFFD, whatever its value.
+    if (text.contains(QChar(Replacement)))
+        return std::nullopt;
+    switch (encoding) {
+    case TTextEncoding::Utf8:
+        // A lone surrogate matches half of a pair, which UTF-8 stores as one sequence.
+        if (HasLoneSurrogate(text))
+            return std::nullopt;
+        return text.toUtf8();
+    case TTextEncoding::Utf16LE:
+        return Utf16Bytes(text, false);
+    case TTextEncoding::Utf16BE:
+        return Utf16Bytes(text, true);
+    case TTextEncoding::Cp949:
+        break;
+    }
+    return EncodeCp949Exactly(text);
+}
+
+TBibleFileBytes::TBibleFileBytes(QByteArray bytes) : FBytes(std::move(bytes))
+{
+    const TEncodingMark mark = EncodingOfBytes(FBytes);
+    FEncoding = mark.encoding;
+    FindLines(mark.length);
+}
+
+bool TBibleFileBytes::Load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    *this = TBibleFileBytes(std::move(bytes));
+    return true;
+}
+
+// Lines end at CR LF, a lone CR or a lone LF; a break after the last line adds no line.
+void TBibleFileBytes::FindLines(qsizetype textStart)
+{
+    FLines.clear();
+    const QByteArrayView text(FBytes);
+    const int unit = UnitSize(FEncoding);
+    TBreakFinder lineFeeds(text, FEncoding, '\n');
+    TBreakFinder returns(text, FEncoding, '\r');
+    qsizetype start = textStart;
+    while (start < text.size()) {
+        const qsizetype lf = lineFeeds.Next(start);
+        const qsizetype cr = returns.Next(start);
+        const qsizetype end = std::min(lf, cr);
+        FLines.push_back({start, end});
+        if (end == text.size())
+            break;
+        start = end + unit;
+        if (end == cr && lf == start)
+            start += unit;
+    }
+}
+
+QByteArrayView TBibleFileBytes::LineBytes(qsizetype line) const
+{
+    const TSpan& span = FLines[line];
+    return QByteArrayView(FBytes).sliced(span.start, span.end - span.start);
+}
+
+// Two digits as the first two characters, read straight from the bytes.
+std::optional<int> TBibleFileBytes::DigitPair(qsizetype line) const
+{
+    const QByteArrayView bytes = LineBytes(line);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    switch (FEncoding) {
+    case TTextEncoding::Cp949:
+    case TTextEncoding::Utf8:
+        if (bytes.size() >= 2 && digit(bytes[0]) && digit(bytes[1]))
+            return (bytes[0] - '0') * 10 + (bytes[1] - '0');
+        break;
+    case TTextEncoding::Utf16LE:
+        if (bytes.size() >= 4 && digit(bytes[0]) && bytes[1] == 0 && digit(bytes[2]) &&
+            bytes[3] == 0)
+            return (bytes[0] - '0') * 10 + (bytes[2] - '0');
+        break;
+    case TTextEncoding::Utf16BE:
+        if (bytes.size() >= 4 && bytes[0] == 0 && digit(bytes[1]) && bytes[2] == 0 &&
+            digit(bytes[3]))
+            return (bytes[1] - '0') * 10 + (bytes[3] - '0');
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> TBibleFileBytes::BookNumber(qsizetype line) const
+{
+    if (const std::optional<int> number = DigitPair(line))
+        return number;
+    try {
+        return LineBookNumber(Line(line));
+    } catch (const ConvertError&) {
+        return std::nullopt;
+    }
+}
+
+int TBibleFileBytes::BookNumberOrThrow(qsizetype line) const
+{
+    if (const std::optional<int> number = DigitPair(line))
+        return *number;
+    return LineBookNumber(Line(line));
+}
+
+qsizetype FirstLineOfBook(const TBibleFileBytes& file, int bookNumber)
+{
+    qsizetype index = 0;
+    while (index < file.LineCount() && file.BookNumberOrThrow(index) < bookNumber)
+        ++index;
+    return index;
+}

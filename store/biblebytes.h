@@ -1,0 +1,62 @@
+#pragma once
+
+// A data file kept as its bytes. Its lines are found by their line breaks and decoded one at
+// a time, so a reader decodes only the lines it looks at: line i decodes to exactly line i of
+// SplitTextLines(DecodeText(bytes)).
+
+#include "base/codec.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The bytes of text in that encoding, when every occurrence of the text in a decoded line
+// comes from these bytes in the line's bytes. None when that cannot be promised (a character
+// with no byte form or with several, a replacement character, a lone surrogate in UTF-8):
+// then only decoding every line finds the text.
+std::optional<QByteArray> SearchBytesOf(const QString& text, TTextEncoding encoding);
+
+class TBibleFileBytes final
+{
+public:
+    TBibleFileBytes() = default;
+    explicit TBibleFileBytes(QByteArray bytes);
+
+    // Replaces the contents with the file's; false when it cannot be opened or read.
+    bool Load(const QString& path);
+
+    TTextEncoding Encoding() const { return FEncoding; }
+    qsizetype LineCount() const { return qsizetype(FLines.size()); }
+    // Without its line break.
+    QByteArrayView LineBytes(qsizetype line) const;
+    QString Line(qsizetype line) const { return DecodeBytes(LineBytes(line), FEncoding); }
+    // The book number of the line's first two characters as LineBookNumber reads them; none
+    // when they are not a number.
+    std::optional<int> BookNumber(qsizetype line) const;
+    // The same, throwing ConvertError when they are not a number.
+    int BookNumberOrThrow(qsizetype line) const;
+
+    // Offsets into Bytes(): where each line starts and ends.
+    QByteArrayView Bytes() const { return FBytes; }
+    qsizetype LineStart(qsizetype line) const { return FLines[line].start; }
+    qsizetype LineEnd(qsizetype line) const { return FLines[line].end; }
+
+private:
+    struct TSpan {
+        qsizetype start;
+        qsizetype end;
+    };
+    void FindLines(qsizetype textStart);
+    std::optional<int> DigitPair(qsizetype line) const;
+
+    QByteArray FBytes;
+    TTextEncoding FEncoding = TTextEncoding::Cp949;
+    std::vector<TSpan> FLines;
+};
+
+// Index of the first line whose book number is not smaller than bookNumber, or the line count
+// when there is none. Throws ConvertError at a line without a book number.
+qsizetype FirstLineOfBook(const TBibleFileBytes& file, int bookNumber);
