@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QToolButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -120,10 +121,10 @@ int main(int argc, char* argv[])
     QTextEdit* pane = window.findChild<QTextEdit*>(u"ClaSRE1"_s);
     const TTimes endToEnd = Measure(runs, [&] {
         window.findChild<QLineEdit*>(u"edClaSWord"_s)->setText(Reference);
-        window.btnOkClauseClick();
+        window.findChild<QToolButton*>(u"btnOkClause"_s)->click();
         QApplication::processEvents();
     });
-    Report("window: btnOkClauseClick + layout", endToEnd, pane->document()->blockCount());
+    Report("window: btnOkClause + layout", endToEnd, pane->document()->blockCount());
     window.close();
     return 0;
 }

@@ -14,8 +14,9 @@ function(sarovel_library_target target folder sources)
     list(REMOVE_DUPLICATES folders)
     set_property(GLOBAL PROPERTY SAROVEL_FOLDERS_${target} ${folders})
 
-    list(FILTER sources INCLUDE REGEX "\\.(cpp|qrc)$")
-    if(NOT sources)
+    set(compiled ${sources})
+    list(FILTER compiled INCLUDE REGEX "\\.(cpp|qrc)$")
+    if(NOT compiled)
         # A floor that has no code yet still passes on what it declares.
         add_library(${target} INTERFACE)
         target_link_libraries(${target} INTERFACE ${ARG_DEPENDS} ${ARG_QT})
@@ -34,7 +35,8 @@ endfunction()
 
 # sarovel_core(FOLDER [DEPENDS libraries...])
 function(sarovel_core folder)
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
+                                        ${CMAKE_SOURCE_DIR}/${folder}/*.h)
     sarovel_library_target(sarovel_${folder} ${folder} "${sources}" ${ARGN} QT Qt6::Core)
 endfunction()
 
@@ -43,6 +45,7 @@ endfunction()
 function(sarovel_widgets folder)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/widgets/*.cpp
+                                        ${CMAKE_SOURCE_DIR}/${folder}/widgets/*.h
                                         ${CMAKE_SOURCE_DIR}/${folder}/widgets/*.qrc)
     set(depends sarovel_${folder} ${ARG_DEPENDS})
     if(NOT folder STREQUAL "base")

@@ -1,11 +1,15 @@
 #include "app/widgets/fsarovel.h"
 
 #include "app/startup.h"
+#include "app/widgets/inputmode.h"
+#include "base/widgets/controlbuilder.h"
 #include "base/widgets/fontsetup.h"
 #include "base/widgets/guarded.h"
-#include "app/widgets/inputmode.h"
+#include "lookup/widgets/clasmode.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
+#include "view/widgets/viewbmode.h"
+#include "wordsearch/widgets/wordsmode.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +24,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QString WindowSection = u"윈도우"_s;
 constexpr QSize DesignClientSize(973, 865);
@@ -36,9 +41,6 @@ TfrmSarovel::TfrmSarovel(QWidget* parent) : QMainWindow(parent)
     BuildControls();
     BindToolBox();
     BindVersionButtons();
-    BindWordSEvents();
-    BindClaSEvents();
-    BindViewBEvents();
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -57,19 +59,19 @@ void TfrmSarovel::BuildControls()
 
     ToolBox = BuildToolBox(client);
     TBWordS = BuildTBWordS(ToolBox.pnlToolBox);
-    TBViewB = BuildTBViewB(ToolBox.pnlToolBox);
     Versions = BuildVersionsPanel(client);
-    WordS = BuildWordSPanel(client);
-    ClaS = BuildClaSPanel(client);
-    ViewB = BuildViewBPanel(client);
+    FWordS = new TWordSMode(*this, client, TBWordS.pnlTBWordS);
+    FClaS = new TClaSMode(*this, client, TBWordS.pnlTBWordS);
+    FViewB = new TViewBMode(*this, client, ToolBox.pnlToolBox, this);
+    FModes = {FWordS, FClaS, FViewB};
+    Memo1 = MakeStagingMemo(client);
     layout->addWidget(ToolBox.pnlToolBox);
     layout->addWidget(Versions.pnlVersions);
     // The visible mode panel fills the rest; with none shown the stretch keeps the bars on top.
-    for (QWidget* panel : {WordS.pnlWordS, ClaS.pnlClaS, ViewB.pnlViewB})
-        layout->addWidget(panel, 1);
+    for (TSarovelMode* mode : FModes)
+        layout->addWidget(mode->Panel(), 1);
     layout->addStretch();
     setCentralWidget(client);
-    Pickers = BuildViewPickers(this);
 
     sb1 = statusBar();
     sb1->setObjectName(u"sb1"_s);
@@ -89,13 +91,11 @@ void TfrmSarovel::ShowAndStart()
 
 void TfrmSarovel::FormCreate()
 {
-    setWindowTitle(CaptionFor(TMode::None));
+    setWindowTitle(CaptionFor(nullptr));
     if (SettingsFile().ReadBool(u"기타"_s, u"항상위에"_s, false))
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     RestorePlacement();
     FillFontLists();
-    FillPickerButtonLists();
-    RichPanes = ViewB.Panes();
     HideModePanels();
 }
 
@@ -116,22 +116,14 @@ void TfrmSarovel::RestorePlacement()
 void TfrmSarovel::FillFontLists()
 {
     const QStringList names = InstalledFontListNames();
-    for (QComboBox* list : {WordS.cbWordSFName, ClaS.cbClaSFName, ViewB.cbViewBFName})
-        list->addItems(names);
-}
-
-void TfrmSarovel::FillPickerButtonLists()
-{
-    for (int number = 1; number <= BookCount; ++number)
-        BookButtons.append(findChild<QPushButton*>(u"Buttn%1"_s.arg(number)));
-    for (int number = 1; number <= MaxChapters; ++number)
-        ChapterButtons.append(findChild<QPushButton*>(u"Button%1"_s.arg(number)));
+    for (const TSarovelMode* mode : FModes)
+        mode->FontList()->addItems(names);
 }
 
 void TfrmSarovel::HideModePanels()
 {
-    for (QWidget* panel : {WordS.pnlWordS, ClaS.pnlClaS, ViewB.pnlViewB})
-        panel->hide();
+    for (const TSarovelMode* mode : FModes)
+        mode->Panel()->hide();
 }
 
 void TfrmSarovel::FormShow()
@@ -146,12 +138,10 @@ void TfrmSarovel::FormShow()
 
 void TfrmSarovel::EnterLastMode()
 {
-    switch (ModeOfName(SettingsFile().ReadString(WindowSection, u"최종"_s, u"성구찾기"_s))) {
-    case TMode::WordS: return btnWordSClick();
-    case TMode::ClaS: return btnClaSClick();
-    case TMode::ViewB: return btnViewBClick();
-    case TMode::None: return;
-    }
+    const QString last = SettingsFile().ReadString(WindowSection, u"최종"_s, u"성구찾기"_s);
+    for (TSarovelMode* mode : FModes)
+        if (mode->Name() == last)
+            return SwitchMode(mode);
 }
 
 void TfrmSarovel::ReapplyGeneralOptions()
@@ -175,7 +165,10 @@ void TfrmSarovel::ApplyWordToHanTexts()
     TBWordS.cbWordToHan->setToolTip(u"한글 "_s + year + u"으로 직접 보냄"_s);
 }
 
-void TfrmSarovel::btnExitClick() { close(); }
+void TfrmSarovel::btnExitClick()
+{
+    close();
+}
 
 void TfrmSarovel::closeEvent(QCloseEvent* event)
 {
@@ -192,8 +185,6 @@ void TfrmSarovel::FormClose()
     FClosed = true;
     RunGuarded([this] { SavePlacementAndMode(); });
     FreeSharedObjects();
-    BookButtons.clear();
-    ChapterButtons.clear();
 }
 
 void TfrmSarovel::SavePlacementAndMode()
@@ -208,18 +199,19 @@ void TfrmSarovel::SavePlacementAndMode()
         ini.WriteInteger(WindowSection, u"Width"_s, width());
         ini.WriteInteger(WindowSection, u"Height"_s, height());
     }
-    const TMode mode = CurrentMode();
-    if (mode == TMode::None)
+    TSarovelMode* mode = ShownMode();
+    if (!mode)
         return;
-    ini.WriteString(WindowSection, u"최종"_s, ModeName(mode));
-    switch (mode) {
-    case TMode::WordS: return SaveWordSSettings();
-    case TMode::ClaS: return SaveClaSSettings();
-    case TMode::ViewB: return SaveViewBSettings();
-    case TMode::None: return;
-    }
+    ini.WriteString(WindowSection, u"최종"_s, mode->Name());
+    mode->SaveSettings();
 }
 
-QString TfrmSarovel::StatusText() const { return FStatusLabel->text(); }
+QString TfrmSarovel::StatusText() const
+{
+    return FStatusLabel->text();
+}
 
-void TfrmSarovel::SetStatusText(const QString& text) { FStatusLabel->setText(text); }
+void TfrmSarovel::SetStatusText(const QString& text)
+{
+    FStatusLabel->setText(text);
+}

@@ -1,134 +1,89 @@
 #include "app/widgets/fsarovel.h"
 
-#include <QFrame>
+#include "lookup/widgets/clasmode.h"
+#include "view/widgets/viewbmode.h"
+#include "wordsearch/widgets/wordsmode.h"
+
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QString Title = u"사로벨 3.7.7"_s;
 
-// The panels' own visibility flag: the state of the window, also before it is shown.
-bool IsShown(const QWidget* panel) { return !panel->isHidden(); }
-
 } // namespace
+
+// The panels' own visibility flag: the state of the window, also before it is shown.
+TSarovelMode* TfrmSarovel::ShownMode() const
+{
+    for (TSarovelMode* mode : FModes)
+        if (!mode->Panel()->isHidden())
+            return mode;
+    return nullptr;
+}
 
 TMode TfrmSarovel::CurrentMode() const
 {
-    if (IsShown(WordS.pnlWordS))
-        return TMode::WordS;
-    if (IsShown(ClaS.pnlClaS))
-        return TMode::ClaS;
-    if (IsShown(ViewB.pnlViewB))
-        return TMode::ViewB;
-    return TMode::None;
+    const TSarovelMode* mode = ShownMode();
+    return mode ? mode->Kind() : TMode::None;
 }
 
-QString TfrmSarovel::ModeName(TMode mode)
+QString TfrmSarovel::CaptionFor(const TSarovelMode* mode)
 {
-    switch (mode) {
-    case TMode::WordS: return u"성구찾기"_s;
-    case TMode::ClaS: return u"성경절찾기"_s;
-    case TMode::ViewB: return u"성경보기"_s;
-    case TMode::None: break;
-    }
-    return {};
-}
-
-TMode TfrmSarovel::ModeOfName(const QString& name)
-{
-    for (TMode mode : {TMode::WordS, TMode::ClaS, TMode::ViewB})
-        if (name == ModeName(mode))
-            return mode;
-    return TMode::None;
-}
-
-QString TfrmSarovel::CaptionFor(TMode mode)
-{
-    if (mode == TMode::None)
+    if (!mode)
         return Title;
-    return Title + u"  [ "_s + ModeName(mode) + u" ]"_s;
+    return Title + u"  [ "_s + mode->Name() + u" ]"_s;
 }
 
-void TfrmSarovel::btnWordSClick() { SwitchMode(TMode::WordS); }
-
-void TfrmSarovel::btnClaSClick() { SwitchMode(TMode::ClaS); }
-
-void TfrmSarovel::btnViewBClick() { SwitchMode(TMode::ViewB); }
-
-void TfrmSarovel::SwitchMode(TMode target)
+void TfrmSarovel::btnWordSClick()
 {
-    HidePickers();
-    if (target == TMode::ViewB)
+    SwitchMode(FWordS);
+}
+
+void TfrmSarovel::btnClaSClick()
+{
+    SwitchMode(FClaS);
+}
+
+void TfrmSarovel::btnViewBClick()
+{
+    SwitchMode(FViewB);
+}
+
+// A save that fails stops the switch in the mode being left.
+void TfrmSarovel::SwitchMode(TSarovelMode* target)
+{
+    for (TSarovelMode* mode : FModes)
+        mode->PrepareSwitch();
+    if (!target->ShowsVersionsPanel())
         Versions.pnlVersions->hide();
-    const TMode current = CurrentMode();
+    TSarovelMode* current = ShownMode();
     if (current == target)
         return;
-    LeaveMode(current);
+    if (current) {
+        current->SaveSettings();
+        current->Panel()->hide();
+    }
     ArrangePanels(target);
     setWindowTitle(CaptionFor(target));
-    ApplyPopupMode(target);
-    EnterModeOwn(target);
+    ApplyPopupMode(*target);
+    target->Enter();
 }
 
-void TfrmSarovel::HidePickers()
+// Tool panels that two modes share stay shown between them.
+void TfrmSarovel::ArrangePanels(TSarovelMode* target)
 {
-    Pickers.pnlBook->hide();
-    Pickers.pnlChapter->hide();
-}
-
-// A save that fails stops the switch here, in the mode being left.
-void TfrmSarovel::LeaveMode(TMode mode)
-{
-    switch (mode) {
-    case TMode::WordS:
-        SaveWordSSettings();
-        WordS.pnlWordS->hide();
-        return;
-    case TMode::ClaS:
-        SaveClaSSettings();
-        ClaS.pnlClaS->hide();
-        return;
-    case TMode::ViewB:
-        SaveViewBSettings();
-        ViewB.pnlViewB->hide();
-        return;
-    case TMode::None: return;
+    for (TSarovelMode* mode : FModes) {
+        if (mode == target)
+            continue;
+        mode->Panel()->hide();
+        if (mode->ToolPanel() != target->ToolPanel())
+            mode->ToolPanel()->hide();
     }
-}
-
-void TfrmSarovel::ArrangePanels(TMode mode)
-{
-    switch (mode) {
-    case TMode::WordS:
-    case TMode::ClaS: {
-        const bool wordSearch = mode == TMode::WordS;
-        Versions.pnlVersions->show();
-        TBViewB.pnlTBViewB->hide();
-        ViewB.pnlViewB->hide();
-        (wordSearch ? ClaS.pnlClaS : WordS.pnlWordS)->hide();
-        (wordSearch ? WordS.pnlWordS : ClaS.pnlClaS)->show();
-        TBWordS.pnlTBWordS->move(ModeToolLeft, ModeToolTop);
-        TBWordS.pnlTBWordS->show();
-        return;
-    }
-    case TMode::ViewB:
-        // The view panel itself is shown by the view's own entry.
-        TBWordS.pnlTBWordS->hide();
-        TBViewB.pnlTBViewB->move(ModeToolLeft, ModeToolTop);
-        TBViewB.pnlTBViewB->show();
-        return;
-    case TMode::None: return;
-    }
-}
-
-void TfrmSarovel::EnterModeOwn(TMode mode)
-{
-    switch (mode) {
-    case TMode::WordS: return WordSEnter();
-    case TMode::ClaS: return ClaSEnter();
-    case TMode::ViewB: return ViewBEnter();
-    case TMode::None: return;
-    }
+    Versions.pnlVersions->setVisible(target->ShowsVersionsPanel());
+    target->Panel()->show();
+    target->ToolPanel()->move(ModeToolLeft, ModeToolTop);
+    target->ToolPanel()->show();
 }

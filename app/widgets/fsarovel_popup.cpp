@@ -1,7 +1,7 @@
 #include "app/widgets/fsarovel.h"
 
-#include "base/widgets/guarded.h"
 #include "app/widgets/shortcutkeys.h"
+#include "base/widgets/guarded.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,33 +12,19 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Columns of the per-mode tables: word search, lookup, view.
-using TPerMode = std::array<int, 3>;
-constexpr TPerMode AllModes = {1, 1, 1};
-constexpr TPerMode KeepKeys = {0, 0, 0};
-
-int ModeColumn(TMode mode)
+namespace
 {
-    switch (mode) {
-    case TMode::WordS: return 0;
-    case TMode::ClaS: return 1;
-    case TMode::ViewB: return 2;
-    case TMode::None: break;
-    }
-    return -1;
-}
 
 struct TPopupItemDef {
     QString name;
     QString caption;
-    int key;                             // stored shortcut value at design time
-    void (TfrmSarovel::*handler)();      // nullptr: a separator line
-    TPerMode shownIn = AllModes;         // 1 where the item is listed
-    TPerMode keyIn = KeepKeys;           // the key a mode assigns; 0 keeps the current one
+    int key;                        // stored shortcut value at design time
+    void (TfrmSarovel::*handler)(); // nullptr: a separator line
+    bool everyMode = true;          // listed in every mode; the others where a mode lists them
 };
 
 // Menu order matters: a key fires the first item that carries it.
@@ -49,58 +35,38 @@ const std::vector<TPopupItemDef>& PopupItemDefs()
         {u"SelectCopyPop"_s, u"전체선택(&A)"_s, 16449, &T::btnSelectAllClick},
         {u"CutPop"_s, u"복사하기(&C)"_s, 16451, &T::btnCopyClick},
         {u"V1"_s, u"붙여넣기(&V)"_s, 16470, &T::btnPasteClick},
-        {u"pmnEraseAll"_s, u"모두 지우기(&W)"_s, 123, &T::btnDeleteAllClick, {1, 1, 0}},
+        {u"pmnEraseAll"_s, u"모두 지우기(&W)"_s, 123, &T::btnDeleteAllClick, false},
         {u"PastePop"_s, {}, 0, nullptr},
-        {u"pmnVersionSelect"_s, u"번역판 선택(&N)"_s, 16462, &T::pmnVersionSelectClick, {1, 0, 1}},
-        {u"pmnBookPrior"_s, u"이전 책으로(&R)"_s, 118, &T::pmnBookPriorClick, {0, 1, 1}, {0, 117, 118}},
-        {u"pmnBookNext"_s, u"다음 책으로(&O)"_s, 121, &T::pmnBookNextClick, {0, 1, 1}, {0, 122, 121}},
-        {u"pmnChapPrior"_s, u"이전 장으로(&T)"_s, 119, &T::pmnChapPriorClick, {0, 1, 1}, {0, 118, 119}},
-        {u"pmnChapNext"_s, u"다음 장으로(&I)"_s, 120, &T::pmnChapNextClick, {0, 1, 1}, {0, 121, 120}},
-        {u"pmnClaPrior"_s, u"이전 절로(&Y)"_s, 119, &T::pmnClaPriorClick, {0, 1, 0}},
-        {u"pmnClaNext"_s, u"다음 절로(&U)"_s, 120, &T::pmnClaNextClick, {0, 1, 0}},
+        {u"pmnVersionSelect"_s, u"번역판 선택(&N)"_s, 16462, &T::pmnVersionSelectClick, false},
+        {u"pmnBookPrior"_s, u"이전 책으로(&R)"_s, 118, &T::pmnBookPriorClick, false},
+        {u"pmnBookNext"_s, u"다음 책으로(&O)"_s, 121, &T::pmnBookNextClick, false},
+        {u"pmnChapPrior"_s, u"이전 장으로(&T)"_s, 119, &T::pmnChapPriorClick, false},
+        {u"pmnChapNext"_s, u"다음 장으로(&I)"_s, 120, &T::pmnChapNextClick, false},
+        {u"pmnClaPrior"_s, u"이전 절로(&Y)"_s, 119, &T::pmnClaPriorClick, false},
+        {u"pmnClaNext"_s, u"다음 절로(&U)"_s, 120, &T::pmnClaNextClick, false},
         {u"N9"_s, {}, 0, nullptr},
         {u"pmnDirectInput"_s, u"성경절 직접 입력(&D)"_s, 32836, &T::pmnDirectInputClick},
         {u"pmnExecute"_s, u"찾기 실행(&S)"_s, 16397, &T::pmnExecuteClick},
         {u"N6"_s, {}, 0, nullptr},
-        {u"pmnHisPrior"_s, u"이전 찾은 곳으로(&8)"_s, 16503, &T::pmnHisPriorClick, {0, 1, 1}},
-        {u"pmnHisNext"_s, u"이후 찾은 곳으로(&9)"_s, 16504, &T::pmnHisNextClick, {0, 1, 1}},
-        {u"pmnHisView"_s, u"히스토리 보기(&1)"_s, 16505, &T::pmnHisViewClick, {0, 1, 1}},
+        {u"pmnHisPrior"_s, u"이전 찾은 곳으로(&8)"_s, 16503, &T::pmnHisPriorClick, false},
+        {u"pmnHisNext"_s, u"이후 찾은 곳으로(&9)"_s, 16504, &T::pmnHisNextClick, false},
+        {u"pmnHisView"_s, u"히스토리 보기(&1)"_s, 16505, &T::pmnHisViewClick, false},
         {u"N2"_s, {}, 0, nullptr},
-        {u"pmnToViewB"_s, u"선택절 성경보기로 보기(&G)"_s, 16455, &T::btnPassToViewClick, {1, 1, 0}},
-        {u"pmnToHWP"_s, {}, 16456, &T::btnToHWPClick},  // caption from the HWP version
+        {u"pmnToViewB"_s, u"선택절 성경보기로 보기(&G)"_s, 16455, &T::btnPassToViewClick, false},
+        {u"pmnToHWP"_s, {}, 16456, &T::btnToHWPClick}, // caption from the HWP version
         {u"menuToWord"_s, u"MS Word로 보내기(&M)"_s, 16461, &T::btnToMSWordClick},
         {u"N11"_s, {}, 0, nullptr},
         {u"E1"_s, u"환경설정(&E)"_s, 16453, &T::btnConfigClick},
         {u"S2"_s, u"파일로 저장(&S)"_s, 16467, &T::btnSaveClick},
         {u"N8"_s, u"인쇄(&P)"_s, 16464, &T::btnPrintClick},
         {u"N12"_s, {}, 0, nullptr},
-        {u"pmnWordS"_s, u"성구찾기(&2)"_s, 113, &T::btnWordSClick, {0, 1, 1}},
-        {u"pmnClaS"_s, u"성경절찾기(&3)"_s, 114, &T::btnClaSClick, {1, 0, 1}},
-        {u"pmnViewB"_s, u"성경보기(&5)"_s, 116, &T::btnViewBClick, {1, 1, 0}},
+        {u"pmnWordS"_s, u"성구찾기(&2)"_s, 113, &T::btnWordSClick, false},
+        {u"pmnClaS"_s, u"성경절찾기(&3)"_s, 114, &T::btnClaSClick, false},
+        {u"pmnViewB"_s, u"성경보기(&5)"_s, 116, &T::btnViewBClick, false},
         {u"N1"_s, {}, 0, nullptr},
         {u"X2"_s, u"사로벨 종료(&Z)"_s, 32856, &T::btnExitClick},
     };
     return defs;
-}
-
-// The buttons a command of several modes presses, by mode; nullptr where it does nothing.
-struct TModeButtons {
-    QAbstractButton* wordS;
-    QAbstractButton* claS;
-    QAbstractButton* viewB;
-};
-
-void PressFor(TMode mode, const TModeButtons& buttons)
-{
-    QAbstractButton* button = nullptr;
-    switch (mode) {
-    case TMode::WordS: button = buttons.wordS; break;
-    case TMode::ClaS: button = buttons.claS; break;
-    case TMode::ViewB: button = buttons.viewB; break;
-    case TMode::None: break;
-    }
-    if (button)
-        button->click();
 }
 
 QKeySequence KeyOfEvent(const QKeyEvent& key)
@@ -130,11 +96,9 @@ void TfrmSarovel::BuildPopupMenu()
     }
     BindPopupShortcuts();
     FillDisplayedMenu();
-    for (QWidget* pane : {static_cast<QWidget*>(WordS.WordSRE1), static_cast<QWidget*>(ClaS.ClaSRE1),
-                          ViewB.pnlViewB})
-        AttachPopupMenu(pane);
-    for (QTextEdit* pane : ViewB.Panes())
-        AttachPopupMenu(pane);
+    for (const TSarovelMode* mode : FModes)
+        for (QWidget* pane : mode->PopupPanes())
+            AttachPopupMenu(pane);
 }
 
 void TfrmSarovel::AttachPopupMenu(QWidget* pane)
@@ -156,16 +120,19 @@ QAction* TfrmSarovel::PopupItem(const QString& name) const
     return nullptr;
 }
 
-void TfrmSarovel::ApplyPopupMode(TMode mode)
+void TfrmSarovel::ApplyPopupMode(const TSarovelMode& mode)
 {
-    const int column = ModeColumn(mode);
     const std::vector<TPopupItemDef>& defs = PopupItemDefs();
+    const std::vector<TModePopupItem> listed = mode.PopupItems();
     for (std::size_t i = 0; i < FPopupItems.size(); ++i) {
         if (!defs[i].handler)
             continue;
-        FPopupItems[i].shown = defs[i].shownIn[column] != 0;
-        if (defs[i].keyIn[column] != 0)
-            FPopupItems[i].key = defs[i].keyIn[column];
+        const auto own =
+            std::find_if(listed.begin(), listed.end(),
+                         [&](const TModePopupItem& item) { return item.name == defs[i].name; });
+        FPopupItems[i].shown = defs[i].everyMode || own != listed.end();
+        if (own != listed.end() && own->key != 0)
+            FPopupItems[i].key = own->key;
     }
     BindPopupShortcuts();
     FillDisplayedMenu();
@@ -217,70 +184,71 @@ bool TfrmSarovel::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TfrmSarovel::PressModeButton(TModeCommand command)
+{
+    if (const TSarovelMode* mode = ShownMode())
+        if (QAbstractButton* button = mode->CommandButton(command))
+            button->click();
+}
+
 void TfrmSarovel::pmnVersionSelectClick()
 {
-    if (CurrentMode() != TMode::ViewB)
-        return;
-    ViewB.ViewEKKind->setFocus();
-    ViewB.ViewEKKind->showPopup();
+    if (TSarovelMode* mode = ShownMode())
+        mode->ChooseVersion();
 }
 
 void TfrmSarovel::pmnDirectInputClick()
 {
-    switch (CurrentMode()) {
-    case TMode::WordS: return WordS.edWordSWord1->setFocus();
-    case TMode::ClaS: return ClaS.edClaSWord->setFocus();
-    case TMode::ViewB: return ViewB.edClause->setFocus();
-    case TMode::None: return;
-    }
+    if (TSarovelMode* mode = ShownMode())
+        mode->FocusDirectInput();
 }
 
 void TfrmSarovel::pmnExecuteClick()
 {
-    PressFor(CurrentMode(), {WordS.btnOkWordS, ClaS.btnOkClause, ViewB.btnOkViewB});
+    PressModeButton(TModeCommand::Execute);
 }
 
 void TfrmSarovel::pmnBookPriorClick()
 {
-    PressFor(CurrentMode(), {nullptr, ClaS.btnBookPrior, ViewB.btnPreBook});
+    PressModeButton(TModeCommand::BookPrior);
 }
 
 void TfrmSarovel::pmnBookNextClick()
 {
-    PressFor(CurrentMode(), {nullptr, ClaS.btnBookNext, ViewB.btnNextBook});
+    PressModeButton(TModeCommand::BookNext);
 }
 
 void TfrmSarovel::pmnChapPriorClick()
 {
-    PressFor(CurrentMode(), {nullptr, ClaS.btnChapPrior, ViewB.btnPreChapter});
+    PressModeButton(TModeCommand::ChapPrior);
 }
 
 void TfrmSarovel::pmnChapNextClick()
 {
-    PressFor(CurrentMode(), {nullptr, ClaS.btnChapNext, ViewB.btnNextChapter});
+    PressModeButton(TModeCommand::ChapNext);
 }
 
 void TfrmSarovel::pmnClaPriorClick()
 {
-    PressFor(CurrentMode(), {nullptr, ClaS.btnJeolPrior, nullptr});
+    PressModeButton(TModeCommand::VersePrior);
 }
 
 void TfrmSarovel::pmnClaNextClick()
 {
-    PressFor(CurrentMode(), {nullptr, ClaS.btnJeolNext, nullptr});
+    PressModeButton(TModeCommand::VerseNext);
 }
 
 void TfrmSarovel::pmnHisPriorClick()
 {
-    PressFor(CurrentMode(), {nullptr, ClaS.btnToLeft, ViewB.btnHLeft});
+    PressModeButton(TModeCommand::HistoryPrior);
 }
 
 void TfrmSarovel::pmnHisNextClick()
 {
-    PressFor(CurrentMode(), {nullptr, ClaS.btnToRight, ViewB.btnHRight});
+    PressModeButton(TModeCommand::HistoryNext);
 }
 
 void TfrmSarovel::pmnHisViewClick()
 {
-    PressFor(CurrentMode(), {nullptr, ClaS.btnHistory, ViewB.btnViewBHistory});
+    PressModeButton(TModeCommand::HistoryView);
 }

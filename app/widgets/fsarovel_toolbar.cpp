@@ -71,3 +71,8 @@ void TfrmSarovel::SaveSwitchesAndChecks(const TOutputSwitchKeys& keys)
     SaveOutputSwitches(ini, keys, OutputSwitchStates(TBWordS));
     SaveVersionChecks(ini, keys.section, VersionChecks());
 }
+
+TOutputSwitchStates TfrmSarovel::OutputSwitches() const
+{
+    return OutputSwitchStates(TBWordS);
+}

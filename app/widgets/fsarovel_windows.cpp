@@ -6,7 +6,6 @@
 #include "settings/widgets/fconfig.h"
 #include "windows/widgets/desktopopen.h"
 #include "windows/widgets/fabout.h"
-#include "windows/widgets/finputsam.h"
 
 // The stay-on-top option, the name lines and the highlight colours are not re-read here:
 // they take effect where they are read next (start-up, the first entry into a mode).
@@ -29,9 +28,4 @@ void TfrmSarovel::btnHomeClick()
 void TfrmSarovel::btnAboutClick()
 {
     ShowAboutBox(this, windowTitle());
-}
-
-void TfrmSarovel::SpeedButton14Click()
-{
-    ShowInputExample(this);
 }

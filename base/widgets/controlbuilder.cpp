@@ -231,10 +231,10 @@ QTextEdit* MakeResultPane(QWidget* parent, const QString& name, bool richText)
     return pane;
 }
 
-QPlainTextEdit* MakeHiddenMemo(QWidget* parent, const QString& name, bool wordWrap)
+QPlainTextEdit* MakeStagingMemo(QWidget* parent)
 {
-    auto* memo = MakeNamed<QPlainTextEdit>(parent, name);
-    memo->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    auto* memo = MakeNamed<QPlainTextEdit>(parent, u"Memo1"_s);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->hide();
     return memo;
 }

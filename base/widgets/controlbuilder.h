@@ -73,7 +73,8 @@ QComboBox* MakeComboBox(QWidget* parent, const QString& name, const QString& hin
 
 // A result pane with a vertical scroll bar; plain text when richText is false.
 QTextEdit* MakeResultPane(QWidget* parent, const QString& name, bool richText);
-QPlainTextEdit* MakeHiddenMemo(QWidget* parent, const QString& name, bool wordWrap);
+// Memo1: hidden, no word wrap; direct sending to HWP stages its text there.
+QPlainTextEdit* MakeStagingMemo(QWidget* parent);
 // The pane appearance group every mode has: font name and size, indent and the two colours.
 struct TAppearanceNames {
     QString fontName, fontSize, indent, fontColour, backColour;

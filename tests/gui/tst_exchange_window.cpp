@@ -94,7 +94,7 @@ class tst_exchange_window : public QObject
         EnterMode(*FWindow, mode);
         QTextEdit* pane = mode == TMode::WordS  ? Control<QTextEdit>(FWindow, "WordSRE1")
                           : mode == TMode::ClaS ? Control<QTextEdit>(FWindow, "ClaSRE1")
-                                                : FWindow->RichPanes[0];
+                                                : Control<QTextEdit>(FWindow, "RE1");
         pane->setHtml(
             u"(창 1:1, 개정) 『태초에 <span style=\"color:#ff0000\">하나님</span>이 천지를 창조하시니라』"_s);
         QTextCursor cursor(pane->document());
@@ -201,9 +201,9 @@ private slots:
         QCOMPARE(Control<QLineEdit>(FWindow, "edWordSWord1")->text(), QString());
 
         ShowVerseIn(TMode::ViewB);
-        FWindow->RichPanes[0]->setFocus();
+        Control<QTextEdit>(FWindow, "RE1")->setFocus();
         FWindow->btnPasteClick();
-        QCOMPARE(FWindow->RichPanes[0]->toPlainText(), Verse);
+        QCOMPARE(Control<QTextEdit>(FWindow, "RE1")->toPlainText(), Verse);
         QCOMPARE(Control<QLineEdit>(FWindow, "edClause")->text(), QString());
     }
 

@@ -299,21 +299,20 @@ private slots:
     {
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
-        TClaSControls& c = lookup.w->ClaS;
-        c.cbChapter->setEditText(u"3"_s);
-        c.cbClause->setEditText(u"14"_s);
-        PickListItem(c.cbBible, u"02 출"_s);
+        Control<QComboBox>(lookup.w, "cbChapter")->setEditText(u"3"_s);
+        Control<QComboBox>(lookup.w, "cbClause")->setEditText(u"14"_s);
+        PickListItem(Control<QComboBox>(lookup.w, "cbBible"), u"02 출"_s);
         QCOMPARE(lookup.Entry(), u"출 3:14"_s);
-        QCOMPARE(c.cbChapter->count(), 40);
-        QCOMPARE(c.cbChapter->itemText(39), u"40"_s);
-        QCOMPARE(c.cbChapter->currentText(), QString());
+        QCOMPARE(Control<QComboBox>(lookup.w, "cbChapter")->count(), 40);
+        QCOMPARE(Control<QComboBox>(lookup.w, "cbChapter")->itemText(39), u"40"_s);
+        QCOMPARE(Control<QComboBox>(lookup.w, "cbChapter")->currentText(), QString());
 
-        PickListItem(c.cbChapter, u"20"_s);
+        PickListItem(Control<QComboBox>(lookup.w, "cbChapter"), u"20"_s);
         QCOMPARE(lookup.Entry(), u"출 20:14"_s);
-        QCOMPARE(c.cbClause->count(), 26);
-        PickListItem(c.cbClause, u"17"_s);
+        QCOMPARE(Control<QComboBox>(lookup.w, "cbClause")->count(), 26);
+        PickListItem(Control<QComboBox>(lookup.w, "cbClause"), u"17"_s);
         QCOMPARE(lookup.Entry(), u"출 20:17"_s);
-        QCOMPARE(c.ClaSRE1->toPlainText(), QString()); // the lists run no lookup
+        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->toPlainText(), QString()); // the lists run no lookup
     }
 
     void stepButtonsWrapAtTheBiblesEnds_data()

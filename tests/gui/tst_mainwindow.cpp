@@ -3,6 +3,7 @@
 
 #include "base/widgets/fontsetup.h"
 #include "app/widgets/fsarovel.h"
+#include "view/widgets/viewbmode.h"
 #include "app/widgets/sarovelapp.h"
 #include "store/catalogue.h"
 #include "support/widgets/controls.h"
@@ -444,14 +445,16 @@ void TestMainWindow::versionsPanel_boxesInTwoRowsAndQuickSelections()
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    const auto& boxes = w->Versions.VersionBoxes;
+    const QWidget* versions = Control<QWidget>(w, "pnlVersions");
     for (int slot = 0; slot < VersionCount; ++slot) {
         const TVersionInfo& version = VersionTable()[slot];
-        QCOMPARE(boxes[slot]->objectName(), version.checkBox);
-        QCOMPARE(boxes[slot]->text(), version.caption);
-        QCOMPARE(boxes[slot]->toolTip(), version.hint);
-        QCOMPARE(boxes[slot]->font().family(), u"굴림"_s);
-        QCOMPARE(boxes[slot]->font().pixelSize(), 12);
+        const auto* box = versions->findChild<QCheckBox*>(version.checkBox);
+        QVERIFY2(box, qPrintable(version.checkBox));
+        QCOMPARE(box->objectName(), version.checkBox);
+        QCOMPARE(box->text(), version.caption);
+        QCOMPARE(box->toolTip(), version.hint);
+        QCOMPARE(box->font().family(), u"굴림"_s);
+        QCOMPARE(box->font().pixelSize(), 12);
     }
     // Upper row cbNKRV … cbMSG, lower row cbNKRVCh … cbGNT, column by column.
     const auto box = [&](const char* name) {
@@ -464,26 +467,25 @@ void TestMainWindow::versionsPanel_boxesInTwoRowsAndQuickSelections()
     QCOMPARE(box("cbNKJV")->x(), box("cbGNT")->x());
     QVERIFY(box("cbMSG")->x() > box("cbGNT")->x());
 
-    const TVersionsControls& quick = w->Versions;
-    QCOMPARE(quick.btnSelectAllVersion->toolTip(), u"번역판 선택: 전체"_s);
-    QCOMPARE(quick.btnSelectEnglish->toolTip(), u"번역판 선택: 영문 성경만"_s);
-    QCOMPARE(quick.btnSelectKorean->toolTip(), u"번역판 선택: 한글 성경만"_s);
-    QCOMPARE(quick.btnUnselectAll->toolTip(), u"번역판 선택: 모두 해제"_s);
-    QCOMPARE(quick.btnSelectEnglish->x(), quick.btnSelectAllVersion->x());
-    QVERIFY(quick.btnSelectEnglish->y() > quick.btnSelectAllVersion->y());
-    QCOMPARE(quick.btnSelectKorean->y(), quick.btnSelectAllVersion->y());
-    QVERIFY(quick.btnSelectKorean->x() > quick.btnSelectAllVersion->x());
-    QCOMPARE(quick.btnUnselectAll->pos(),
-             QPoint(quick.btnSelectKorean->x(), quick.btnSelectEnglish->y()));
+        QCOMPARE(Control<QToolButton>(w, "btnSelectAllVersion")->toolTip(), u"번역판 선택: 전체"_s);
+    QCOMPARE(Control<QToolButton>(w, "btnSelectEnglish")->toolTip(), u"번역판 선택: 영문 성경만"_s);
+    QCOMPARE(Control<QToolButton>(w, "btnSelectKorean")->toolTip(), u"번역판 선택: 한글 성경만"_s);
+    QCOMPARE(Control<QToolButton>(w, "btnUnselectAll")->toolTip(), u"번역판 선택: 모두 해제"_s);
+    QCOMPARE(Control<QToolButton>(w, "btnSelectEnglish")->x(), Control<QToolButton>(w, "btnSelectAllVersion")->x());
+    QVERIFY(Control<QToolButton>(w, "btnSelectEnglish")->y() > Control<QToolButton>(w, "btnSelectAllVersion")->y());
+    QCOMPARE(Control<QToolButton>(w, "btnSelectKorean")->y(), Control<QToolButton>(w, "btnSelectAllVersion")->y());
+    QVERIFY(Control<QToolButton>(w, "btnSelectKorean")->x() > Control<QToolButton>(w, "btnSelectAllVersion")->x());
+    QCOMPARE(Control<QToolButton>(w, "btnUnselectAll")->pos(),
+             QPoint(Control<QToolButton>(w, "btnSelectKorean")->x(), Control<QToolButton>(w, "btnSelectEnglish")->y()));
 
     const QByteArray before = fixture.SettingsBytes();
-    quick.btnSelectAllVersion->click();
+    Control<QToolButton>(w, "btnSelectAllVersion")->click();
     QCOMPARE(w->VersionChecks(), AllVersionsChecked());
-    quick.btnSelectKorean->click();
+    Control<QToolButton>(w, "btnSelectKorean")->click();
     QCOMPARE(w->VersionChecks(), KoreanVersionsChecked());
-    quick.btnSelectEnglish->click();
+    Control<QToolButton>(w, "btnSelectEnglish")->click();
     QCOMPARE(w->VersionChecks(), EnglishVersionsChecked());
-    quick.btnUnselectAll->click();
+    Control<QToolButton>(w, "btnUnselectAll")->click();
     QCOMPARE(w->VersionChecks(), NoVersionChecked());
     QCOMPARE(fixture.SettingsBytes(), before);
 }
@@ -493,14 +495,14 @@ void TestMainWindow::creation_fillsPickerListsAndPanes()
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    QCOMPARE(w->BookButtons.size(), BookCount);
-    QCOMPARE(w->ChapterButtons.size(), MaxChapters);
-    QCOMPARE(w->BookButtons.first()->objectName(), u"Buttn1"_s);
-    QCOMPARE(w->BookButtons.last()->objectName(), u"Buttn66"_s);
-    QCOMPARE(w->ChapterButtons.at(9)->objectName(), u"Button10"_s);
-    QCOMPARE(w->ChapterButtons.last()->objectName(), u"Button150"_s);
+    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->BookButtons.size(), BookCount);
+    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->ChapterButtons.size(), MaxChapters);
+    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->BookButtons.first()->objectName(), u"Buttn1"_s);
+    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->BookButtons.last()->objectName(), u"Buttn66"_s);
+    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->ChapterButtons.at(9)->objectName(), u"Button10"_s);
+    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->ChapterButtons.last()->objectName(), u"Button150"_s);
     for (int pane = 0; pane < ViewPaneCount; ++pane)
-        QCOMPARE(w->RichPanes[pane]->objectName(), u"RE%1"_s.arg(pane + 1));
+        QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->RichPanes[pane]->objectName(), u"RE%1"_s.arg(pane + 1));
     QVERIFY(Control<QFrame>(w, "pnlBook")->isHidden());
     QVERIFY(Control<QFrame>(w, "pnlChapter")->isHidden());
 }

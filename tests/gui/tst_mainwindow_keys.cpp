@@ -182,9 +182,9 @@ void TestMainWindowKeys::displayedMenu_listsTheItemsOfTheMode()
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
     EnterMode(w, mode);
-    QCOMPARE(DisplayedItems(w->pmPop), items);
+    QCOMPARE(DisplayedItems(Control<QMenu>(w, "pmPop")), items);
     // Every displayed item shows the key it answers to in this mode.
-    for (const QAction* action : w->pmPop->actions())
+    for (const QAction* action : Control<QMenu>(w, "pmPop")->actions())
         if (!action->isSeparator())
             QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->objectName()));
     QCOMPARE(w->PopupItem(u"E1"_s)->text(), u"환경설정(&E)"_s);
@@ -284,7 +284,7 @@ void TestMainWindowKeys::hiddenItemKey_stillFires()
     EnterMode(w, mode);
     QAction* action = w->PopupItem(item);
     QVERIFY(action);
-    QVERIFY(!w->pmPop->actions().contains(action));
+    QVERIFY(!Control<QMenu>(w, "pmPop")->actions().contains(action));
     QSignalSpy triggered(action, &QAction::triggered);
     QTest::keySequence(w, key);
     QCOMPARE(triggered.count(), 1);
@@ -388,8 +388,8 @@ void TestMainWindowKeys::panes_openThePopupMenu()
     for (QWidget* pane : panes) {
         QCOMPARE(pane->contextMenuPolicy(), Qt::CustomContextMenu);
         emit pane->customContextMenuRequested(QPoint(5, 5));
-        QTRY_VERIFY2(w->pmPop->isVisible(), qPrintable(pane->objectName()));
-        w->pmPop->hide();
+        QTRY_VERIFY2(Control<QMenu>(w, "pmPop")->isVisible(), qPrintable(pane->objectName()));
+        Control<QMenu>(w, "pmPop")->hide();
     }
 }
 

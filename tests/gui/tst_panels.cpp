@@ -1,3 +1,4 @@
+#include "base/widgets/controlbuilder.h"
 #include "base/widgets/outputswitches.h"
 #include "lookup/widgets/claspanel.h"
 #include "store/catalogue.h"
@@ -312,10 +313,10 @@ void TestPanels::paneKinds()
     QVERIFY(!FClaS.ClaSRE1->acceptRichText());
     QVERIFY(!FClaS.ClaSRE1->isReadOnly());
 
-    QCOMPARE(FWordS.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QCOMPARE(FWordS.Memo2->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QVERIFY(FWordS.Memo1->isHidden());
-    QVERIFY(FWordS.Memo2->isHidden());
+    const QPlainTextEdit* memo = MakeStagingMemo(FWordS.pnlWordS);
+    QCOMPARE(memo->objectName(), u"Memo1"_s);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(memo->isHidden());
 
     const auto panes = FViewB.Panes();
     for (int i = 0; i < ViewPaneCount; ++i) {

@@ -81,8 +81,6 @@ TWordSControls BuildWordSPanel(QWidget* parent)
     AddAppearanceGroup(c, strip);
 
     c.WordSRE1 = MakeResultPane(c.pnlWordS, u"WordSRE1"_s, true);
-    c.Memo1 = MakeHiddenMemo(c.pnlWordS, u"Memo1"_s, false);
-    c.Memo2 = MakeHiddenMemo(c.pnlWordS, u"Memo2"_s, true);
 
     StackStripAbove(c.pnlWordS, c.pnlFindWord, c.WordSRE1);
     c.pnlWordS->hide();

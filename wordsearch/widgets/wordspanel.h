@@ -8,7 +8,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QTextEdit;
 class QToolButton;
 class QWidget;
@@ -34,8 +33,6 @@ struct TWordSControls {
     QToolButton* btnWordSFColor = nullptr;
     QToolButton* btnWordSBColor = nullptr;
     QTextEdit* WordSRE1 = nullptr;   // rich text
-    QPlainTextEdit* Memo1 = nullptr; // hidden, no word wrap: the staging memo
-    QPlainTextEdit* Memo2 = nullptr; // hidden, word wrap
 };
 
 

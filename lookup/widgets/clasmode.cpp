@@ -1,17 +1,15 @@
-// The verse lookup's part of the main window: the panel's events, the lookup writing to the
-// pane or to a word processor, stepping, the history, entering and saving the mode.
-
-#include "app/widgets/fsarovel.h"
+#include "lookup/widgets/clasmode.h"
 
 #include "base/text.h"
 #include "base/widgets/guarded.h"
 #include "base/widgets/messagebox.h"
-#include "settings/widgets/panetext.h"
 #include "lookup/clasettings.h"
 #include "lookup/textparts.h"
 #include "settings/settingsfile.h"
-#include "settings/versionchecks.h"
 #include "settings/sharedsettings.h"
+#include "settings/versionchecks.h"
+#include "settings/widgets/panetext.h"
+#include "windows/widgets/finputsam.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,11 +78,11 @@ int VersesOfChapter(int bookNumber, int chapter)
     return BookVerseCounts(bookNumber - 1, chapter);
 }
 
-TLookupTarget ClaSTarget(const TToolWordSControls& tools)
+TLookupTarget ClaSTarget(const TOutputSwitchStates& switches)
 {
-    if (tools.cbWordToHan->isChecked())
+    if (switches.toHan)
         return TLookupTarget::Hwp;
-    if (tools.cbWordToMSWord->isChecked())
+    if (switches.toMSWord)
         return TLookupTarget::Word;
     return TLookupTarget::Pane;
 }
@@ -95,10 +93,10 @@ class TClaSWindowOutput final : public TLookupOutput
 public:
     using TWordInsert = std::function<void(const QString&)>;
 
-    TClaSWindowOutput(TLookupTarget target, const TClaSControls& claS, QPlainTextEdit* memo,
-                      bool clearFirst, int indent, QString& sendText, TWordInsert wordInsert)
-        : FTarget(target), FPane(claS.ClaSRE1), FMemo(memo), FClearFirst(clearFirst),
-          FIndent(indent), FSendText(sendText), FWordInsert(std::move(wordInsert))
+    TClaSWindowOutput(TLookupTarget target, QTextEdit* pane, QPlainTextEdit* memo, bool clearFirst,
+                      int indent, TWordInsert wordInsert)
+        : FTarget(target), FPane(pane), FMemo(memo), FClearFirst(clearFirst), FIndent(indent),
+          FWordInsert(std::move(wordInsert))
     {
     }
 
@@ -118,11 +116,9 @@ public:
             AppendLines(FPane->document(), text);
             return;
         case TLookupTarget::Hwp:
-            FSendText = text;
             AppendLines(FMemo->document(), text);
             return;
         case TLookupTarget::Word:
-            FSendText = text;
             FWordInsert(text);
             return;
         }
@@ -134,7 +130,6 @@ private:
     QPlainTextEdit* FMemo;
     bool FClearFirst;
     int FIndent;
-    QString& FSendText;
     TWordInsert FWordInsert;
 };
 
@@ -154,9 +149,16 @@ int NumberToSave(const QString& text, int lastValid, const QString& boxName,
 
 } // namespace
 
-void TfrmSarovel::BindClaSEvents()
+TClaSMode::TClaSMode(TModeHost& host, QWidget* client, QWidget* toolPanel)
+    : TSarovelMode(client), FHost(host), FToolPanel(toolPanel), ClaS(BuildClaSPanel(client))
 {
-    using T = TfrmSarovel;
+    setObjectName(u"ClaSMode"_s);
+    BindClaSEvents();
+}
+
+void TClaSMode::BindClaSEvents()
+{
+    using T = TClaSMode;
     const std::pair<QToolButton*, void (T::*)()> buttons[] = {
         {ClaS.btnOkClause, &T::btnOkClauseClick},     {ClaS.btnBookPrior, &T::btnBookPriorClick},
         {ClaS.btnChapPrior, &T::btnChapPriorClick},   {ClaS.btnJeolPrior, &T::btnJeolPriorClick},
@@ -191,8 +193,7 @@ void TfrmSarovel::BindClaSEvents()
     ClaS.LB->installEventFilter(forwarder);
 }
 
-// edClaSWordKeyDown, LBKeyDown, LBKeyPress and LBExit.
-bool TfrmSarovel::ClaSEvent(QObject* watched, QEvent* event)
+bool TClaSMode::ClaSEvent(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == ClaS.LB && type == QEvent::FocusOut)
@@ -224,7 +225,7 @@ bool TfrmSarovel::ClaSEvent(QObject* watched, QEvent* event)
     return false;
 }
 
-void TfrmSarovel::btnOkClauseClick()
+void TClaSMode::btnOkClauseClick()
 {
     const QString entryText = ClaS.edClaSWord->text();
     try {
@@ -236,44 +237,45 @@ void TfrmSarovel::btnOkClauseClick()
     FClaSHistory.EndLookup();
 }
 
-TLookupOutcome TfrmSarovel::RunClaSLookup(const QString& entryText)
+TLookupOutcome TClaSMode::RunClaSLookup(const QString& entryText)
 {
-    WordS.Memo1->clear();
-    const TLookupTarget target = ClaSTarget(TBWordS);
-    if (target == TLookupTarget::Hwp && !CheckHwpRunning())
+    FHost.StagingMemo()->clear();
+    const TOutputSwitchStates switches = FHost.OutputSwitches();
+    const TLookupTarget target = ClaSTarget(switches);
+    if (target == TLookupTarget::Hwp && !FHost.CheckHwpRunning())
         return TLookupOutcome::Refused;
-    if (target == TLookupTarget::Word && !AttachToWord())
+    if (target == TLookupTarget::Word && !FHost.AttachToWord())
         return TLookupOutcome::Refused;
-    TClaSWindowOutput output(target, ClaS, WordS.Memo1, TBWordS.cbWordSAfterDel->isChecked(),
-                             FClaSIndent, FSendText,
-                             [this](const QString& text) { WordInsert(text); });
+    TClaSWindowOutput output(target, ClaS.ClaSRE1, FHost.StagingMemo(), switches.afterDelete,
+                             FClaSIndent, [this](const QString& text) { FHost.WordInsert(text); });
     const TLookupOptions options =
-        LookupOptionsOf(FOptions, FNameLine, TBWordS.cbWordSVName->isChecked(),
-                        TBWordS.cbWordSEmptyLine->isChecked());
-    return RunLookup(entryText, VersionChecks(), options, FRef, FClaSPosition, output, ShowMessage);
+        LookupOptionsOf(FHost.OutputOptions(), FNameLine, switches.versionName, switches.emptyLine);
+    return RunLookup(entryText, FHost.VersionChecks(), options, FRef, FClaSPosition, output,
+                     ShowMessage);
 }
 
-void TfrmSarovel::FinishClaSLookup(TLookupOutcome outcome, const QString& entryText)
+void TClaSMode::FinishClaSLookup(TLookupOutcome outcome, const QString& entryText)
 {
     if (outcome != TLookupOutcome::Found && outcome != TLookupOutcome::NotFound)
         return;
-    if (TBWordS.cbWordSAfterDel->isChecked()) {
+    const TOutputSwitchStates switches = FHost.OutputSwitches();
+    if (switches.afterDelete) {
         ClaS.ClaSRE1->moveCursor(QTextCursor::Start);
         ClaS.ClaSRE1->verticalScrollBar()->setValue(0);
     }
-    if (ClaSTarget(TBWordS) == TLookupTarget::Hwp)
-        HandOverToHwp();
+    if (ClaSTarget(switches) == TLookupTarget::Hwp)
+        FHost.HandOverToHwp();
     if (outcome == TLookupOutcome::NotFound)
         ShowMessage(NotFoundMessage());
     else
         FClaSHistory.AddFound(entryText);
-    SetStatusText(entryText);
+    FHost.SetStatusText(entryText);
     ClaS.edClaSWord->setFocus();
     ClaS.edClaSWord->selectAll();
 }
 
 // So that a reference can be typed without the shift key.
-void TfrmSarovel::edClaSWordChange()
+void TClaSMode::edClaSWordChange()
 {
     const QString text = ClaS.edClaSWord->text();
     QString replaced = text;
@@ -284,7 +286,7 @@ void TfrmSarovel::edClaSWordChange()
     ClaS.edClaSWord->end(false);
 }
 
-void TfrmSarovel::cbBibleChange(QComboBox* sender)
+void TClaSMode::cbBibleChange(QComboBox* sender)
 {
     QComboBox* books = ClaS.cbBible;
     QComboBox* chapters = ClaS.cbChapter;
@@ -303,7 +305,7 @@ void TfrmSarovel::cbBibleChange(QComboBox* sender)
     }
 }
 
-void TfrmSarovel::StepClaS(TClaSStep step)
+void TClaSMode::StepClaS(TClaSStep step)
 {
     // Without a position a typed reference is simply looked up.
     if (HasPosition(FClaSPosition) || TrimBlanks(ClaS.edClaSWord->text()).isEmpty()) {
@@ -313,37 +315,37 @@ void TfrmSarovel::StepClaS(TClaSStep step)
     btnOkClauseClick();
 }
 
-void TfrmSarovel::btnBookPriorClick()
+void TClaSMode::btnBookPriorClick()
 {
     StepClaS(TClaSStep::BookPrior);
 }
 
-void TfrmSarovel::btnChapPriorClick()
+void TClaSMode::btnChapPriorClick()
 {
     StepClaS(TClaSStep::ChapPrior);
 }
 
-void TfrmSarovel::btnJeolPriorClick()
+void TClaSMode::btnJeolPriorClick()
 {
     StepClaS(TClaSStep::VersePrior);
 }
 
-void TfrmSarovel::btnJeolNextClick()
+void TClaSMode::btnJeolNextClick()
 {
     StepClaS(TClaSStep::VerseNext);
 }
 
-void TfrmSarovel::btnChapNextClick()
+void TClaSMode::btnChapNextClick()
 {
     StepClaS(TClaSStep::ChapNext);
 }
 
-void TfrmSarovel::btnBookNextClick()
+void TClaSMode::btnBookNextClick()
 {
     StepClaS(TClaSStep::BookNext);
 }
 
-void TfrmSarovel::LookUpHistoryItem(const std::optional<QString>& item)
+void TClaSMode::LookUpHistoryItem(const std::optional<QString>& item)
 {
     if (!item)
         return;
@@ -351,17 +353,17 @@ void TfrmSarovel::LookUpHistoryItem(const std::optional<QString>& item)
     btnOkClauseClick();
 }
 
-void TfrmSarovel::btnToLeftClick()
+void TClaSMode::btnToLeftClick()
 {
     LookUpHistoryItem(FClaSHistory.Back());
 }
 
-void TfrmSarovel::btnToRightClick()
+void TClaSMode::btnToRightClick()
 {
     LookUpHistoryItem(FClaSHistory.Forward());
 }
 
-void TfrmSarovel::btnHistoryClick()
+void TClaSMode::btnHistoryClick()
 {
     QListWidget* list = ClaS.LB;
     list->clear();
@@ -373,12 +375,12 @@ void TfrmSarovel::btnHistoryClick()
     list->setFocus();
 }
 
-void TfrmSarovel::LBClick()
+void TClaSMode::LBClick()
 {
     LookUpHistoryItem(FClaSHistory.ListClick(ClaS.LB->currentRow()));
 }
 
-void TfrmSarovel::cbClaSFNameCloseUp(QWidget* sender)
+void TClaSMode::cbClaSFNameCloseUp(QWidget* sender)
 {
     QTextEdit* pane = ClaS.ClaSRE1;
     if (sender == ClaS.cbClaSFName) {
@@ -398,28 +400,28 @@ void TfrmSarovel::cbClaSFNameCloseUp(QWidget* sender)
     pane->moveCursor(QTextCursor::Start);
 }
 
-void TfrmSarovel::btnClaSFColorClick()
+void TClaSMode::btnClaSFColorClick()
 {
-    ChoosePaneColor(this, ClaS.ClaSRE1, QPalette::Text, ClaS.btnClaSFColor, FClaSFontColor);
+    ChoosePaneColor(ClaS.pnlClaS, ClaS.ClaSRE1, QPalette::Text, ClaS.btnClaSFColor, FClaSFontColor);
 }
 
-void TfrmSarovel::btnClaSBColorClick()
+void TClaSMode::btnClaSBColorClick()
 {
-    ChoosePaneColor(this, ClaS.ClaSRE1, QPalette::Base, ClaS.btnClaSBColor, FClaSBackColor);
+    ChoosePaneColor(ClaS.pnlClaS, ClaS.ClaSRE1, QPalette::Base, ClaS.btnClaSBColor, FClaSBackColor);
 }
 
-void TfrmSarovel::ClaSEnter()
+void TClaSMode::ClaSEnter()
 {
     if (!ClaSEntered) {
         ReadClaSFirstEntrySettings(SettingsFile());
         ClaSEntered = true;
     }
-    LoadChecksAndSwitches(ClaSSwitchKeys);
+    FHost.LoadChecksAndSwitches(ClaSSwitchKeys);
     ClaS.edClaSWord->setFocus();
-    SetStatusText(u" 성경절찾기"_s);
+    FHost.SetStatusText(u" 성경절찾기"_s);
 }
 
-void TfrmSarovel::ReadClaSFirstEntrySettings(const TSettingsFile& ini)
+void TClaSMode::ReadClaSFirstEntrySettings(const TSettingsFile& ini)
 {
     using namespace ClaSKeys;
     FClaSHistory = TClaSHistory();
@@ -453,7 +455,7 @@ void TfrmSarovel::ReadClaSFirstEntrySettings(const TSettingsFile& ini)
     ClaS.cbBible->setCurrentIndex(-1);
 }
 
-void TfrmSarovel::SaveClaSSettings()
+void TClaSMode::SaveClaSSettings()
 {
     using namespace ClaSKeys;
     QTextEdit* pane = ClaS.ClaSRE1;
@@ -473,10 +475,11 @@ void TfrmSarovel::SaveClaSSettings()
     const QString fontName = ClaS.cbClaSFName->currentIndex() >= 0 ? ClaS.cbClaSFName->currentText()
                                                                    : pane->font().family();
 
+    const TOutputSwitchStates switches = FHost.OutputSwitches();
     TSettingsFile& ini = SettingsFile();
-    ini.WriteBool(Section, ToHan, TBWordS.cbWordToHan->isChecked());
-    ini.WriteBool(Section, ToMSWord, TBWordS.cbWordToMSWord->isChecked());
-    ini.WriteBool(Section, AfterDel, TBWordS.cbWordSAfterDel->isChecked());
+    ini.WriteBool(Section, ToHan, switches.toHan);
+    ini.WriteBool(Section, ToMSWord, switches.toMSWord);
+    ini.WriteBool(Section, AfterDel, switches.afterDelete);
     ini.WriteInteger(Section, Book, FClaSPosition.FClaSBook);
     ini.WriteInteger(Section, Chapter, FClaSPosition.FClaSChapter);
     ini.WriteInteger(Section, Verse, FClaSPosition.FClaSVerse);
@@ -484,8 +487,73 @@ void TfrmSarovel::SaveClaSSettings()
     ini.WriteInteger(Section, BackColor, FClaSBackColor);
     ini.WriteString(Section, FontName, fontName);
     ini.WriteInteger(Section, FontSize, size);
-    ini.WriteBool(Section, EmptyLine, TBWordS.cbWordSEmptyLine->isChecked());
+    ini.WriteBool(Section, EmptyLine, switches.emptyLine);
     ini.WriteInteger(Section, Indent, indent);
-    ini.WriteBool(Section, VersionName, TBWordS.cbWordSVName->isChecked());
-    SaveVersionChecks(ini, Section, VersionChecks());
+    ini.WriteBool(Section, VersionName, switches.versionName);
+    SaveVersionChecks(ini, Section, FHost.VersionChecks());
+}
+
+void TClaSMode::SpeedButton14Click()
+{
+    ShowInputExample(ClaS.pnlClaS->window());
+}
+
+QList<QWidget*> TClaSMode::PopupPanes() const
+{
+    return {ClaS.ClaSRE1};
+}
+
+std::vector<TModePopupItem> TClaSMode::PopupItems() const
+{
+    return {{u"pmnEraseAll"_s},       {u"pmnBookPrior"_s, 117}, {u"pmnBookNext"_s, 122},
+            {u"pmnChapPrior"_s, 118}, {u"pmnChapNext"_s, 121},  {u"pmnClaPrior"_s},
+            {u"pmnClaNext"_s},        {u"pmnHisPrior"_s},       {u"pmnHisNext"_s},
+            {u"pmnHisView"_s},        {u"pmnToViewB"_s},        {u"pmnWordS"_s},
+            {u"pmnViewB"_s}};
+}
+
+TEditTargets TClaSMode::EditTargets() const
+{
+    return {{ClaS.edClaSWord}, ClaS.ClaSRE1, nullptr};
+}
+
+// The translation ticks and the options stay as they are.
+void TClaSMode::DeleteAll()
+{
+    ClaS.ClaSRE1->clear();
+    FHost.SetStatusText(u"성경절 찾기"_s);
+    ClaS.edClaSWord->clear();
+    ClaS.edClaSWord->setFocus();
+}
+
+void TClaSMode::FocusDirectInput()
+{
+    ClaS.edClaSWord->setFocus();
+}
+
+QAbstractButton* TClaSMode::CommandButton(TModeCommand command) const
+{
+    switch (command) {
+    case TModeCommand::Execute:
+        return ClaS.btnOkClause;
+    case TModeCommand::BookPrior:
+        return ClaS.btnBookPrior;
+    case TModeCommand::BookNext:
+        return ClaS.btnBookNext;
+    case TModeCommand::ChapPrior:
+        return ClaS.btnChapPrior;
+    case TModeCommand::ChapNext:
+        return ClaS.btnChapNext;
+    case TModeCommand::VersePrior:
+        return ClaS.btnJeolPrior;
+    case TModeCommand::VerseNext:
+        return ClaS.btnJeolNext;
+    case TModeCommand::HistoryPrior:
+        return ClaS.btnToLeft;
+    case TModeCommand::HistoryNext:
+        return ClaS.btnToRight;
+    case TModeCommand::HistoryView:
+        return ClaS.btnHistory;
+    }
+    return nullptr;
 }
