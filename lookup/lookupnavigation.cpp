@@ -1,6 +1,6 @@
 #include "lookup/lookupnavigation.h"
 
-#include "lookup/textparts.h"
+#include "base/textparts.h"
 #include "store/catalogue.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "lookup/referenceparser.h"
 
 #include "base/text.h"
-#include "lookup/textparts.h"
+#include "base/textparts.h"
 #include "store/catalogue.h"
 
 using namespace Qt::StringLiterals;
@@ -135,14 +135,6 @@ TClaSPosition ListPosition(const TReference& ref)
 }
 
 } // namespace
-
-int BookIndexOf(const QString& name, const MessageSink& showMessage)
-{
-    if (const std::optional<int> book = FindBookIndex(name))
-        return *book;
-    showMessage(u"성경 책명을 잘못 입력하셨습니다."_s);
-    return UnknownBook;
-}
 
 bool CheckReferenceEntry(const QString& entryText, const MessageSink& showMessage)
 {

@@ -4,6 +4,7 @@
 // "창 12:1,3,5,9", and the book names in front of them.
 
 #include "base/errors.h"
+#include "store/bookindex.h"
 
 #include <QString>
 
@@ -27,12 +28,6 @@ struct TClaSPosition {
     int FClaSChapter = 0;
     int FClaSVerse = 0;
 };
-
-constexpr int UnknownBook = 100;
-
-// Book index of an abbreviation or full name ("스" and "에" too); otherwise shows
-// "성경 책명을 잘못 입력하셨습니다." and returns UnknownBook.
-int BookIndexOf(const QString& name, const MessageSink& showMessage);
 
 // The lookup's entry checks on the trimmed entry text; false after showing the message.
 bool CheckReferenceEntry(const QString& entryText, const MessageSink& showMessage);

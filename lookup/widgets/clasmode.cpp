@@ -1,10 +1,10 @@
 #include "lookup/widgets/clasmode.h"
 
 #include "base/text.h"
+#include "base/textparts.h"
 #include "base/widgets/guarded.h"
 #include "base/widgets/messagebox.h"
 #include "lookup/clasettings.h"
-#include "lookup/textparts.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
 #include "settings/versionchecks.h"
