@@ -2,6 +2,7 @@
 
 #include "base/commandline.h"
 #include "lookup/srvllookup.h"
+#include "view/srvlview.h"
 
 #include <QTextStream>
 
@@ -22,6 +23,7 @@ struct TSrvlCommand {
 // One row per subcommand; "srvl --help" shows their helps in this order.
 const TSrvlCommand SrvlCommands[] = {
     {u"lookup"_s, SrvlLookupHelp, RunSrvlLookup},
+    {u"view"_s, SrvlViewHelp, RunSrvlView},
 };
 
 QString AllHelp()

@@ -152,7 +152,7 @@ private slots:
             << QStringList{u"lookup"_s, u"창 1:1"_s, u"--versions"_s} << 1 << u"--versions"_s;
         QTest::newRow("unknown option")
             << QStringList{u"lookup"_s, u"--fast"_s, u"창 1:1"_s} << 1 << u"--fast"_s;
-        QTest::newRow("unknown command") << QStringList{u"view"_s, u"창 1"_s} << 1 << u"view"_s;
+        QTest::newRow("unknown command") << QStringList{u"show"_s, u"창 1"_s} << 1 << u"show"_s;
         QTest::newRow("no command") << QStringList() << 1 << u"srvl --help"_s;
     }
     void failures()

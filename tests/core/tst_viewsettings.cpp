@@ -1,0 +1,142 @@
+#include "base/codec.h"
+#include "settings/settingsfile.h"
+#include "view/viewbsettings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// The keys of the file in the order they stand, each as "key=value".
+QStringList EntriesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList entries;
+    for (const QString& line : SplitTextLines(DecodeText(file.readAll()))) {
+        if (!line.startsWith(u'['))
+            entries << line;
+    }
+    return entries;
+}
+
+} // namespace
+
+class tst_viewsettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        FDir.emplace();
+        QVERIFY(FDir->isValid());
+        FIni.emplace(FDir->filePath(u"srvl.opt"_s));
+    }
+
+    void missingSectionGivesTheDefaults()
+    {
+        const TViewBSettings settings = ReadViewBSettings(*FIni, u"굴림"_s);
+        QCOMPARE(settings.FViewBook, 0);
+        QCOMPARE(settings.FViewChapter, 1);
+        QVERIFY(settings.All && !settings.JangJeol && settings.VersionName && !settings.EmptyLine);
+        QCOMPARE(settings.WinNum, u"2"_s);
+        QCOMPARE(settings.WinShape, u"세로"_s);
+        QVERIFY(settings.Connect);
+        const QStringList backgrounds = {u"F3FDEE"_s, u"EAFBFD"_s, u"FDF1E1"_s, u"FEEFFC"_s,
+                                         u"E4FDE1"_s, u"FBE6E3"_s, u"E8E9D8"_s, u"EFF5F5"_s};
+        for (int pane = 0; pane < MaxViewPanes; ++pane) {
+            const TViewBPaneSettings& stored = settings.Panes[pane];
+            QCOMPARE(stored.FPaneVersion, u"바른성경"_s);
+            QCOMPARE(stored.FontName, u"굴림"_s);
+            QCOMPARE(stored.FontSize, 11);
+            QCOMPARE(stored.Indent, 40);
+            QCOMPARE(stored.FontColor, 0);
+            // 0x00BBGGRR read as red, green, blue.
+            const int c = stored.BackColor;
+            QCOMPARE(QString::asprintf("%02X%02X%02X", c & 0xFF, (c >> 8) & 0xFF, c >> 16),
+                     backgrounds.at(pane));
+        }
+        QCOMPARE(settings.Panes[0].BackColor, 15662579);
+        QCOMPARE(settings.Panes[7].BackColor, 16119279);
+    }
+
+    void storedValuesTheViewCannotUse_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("창수 9") << u"창수"_s << u"9"_s;
+        QTest::newRow("창수 empty") << u"창수"_s << QString();
+        QTest::newRow("창모양 not an item") << u"창모양"_s << u"대각선"_s;
+        QTest::newRow("책명 past 요한계시록") << u"책명"_s << u"66"_s;
+        QTest::newRow("책명 negative") << u"책명"_s << u"-1"_s;
+        QTest::newRow("책명3 past 요한계시록") << u"책명3"_s << u"99"_s;
+    }
+    void storedValuesTheViewCannotUse()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        FIni->WriteString(ViewBKeys::Section, key, value);
+        const TViewBSettings read = ReadViewBSettings(*FIni, u"굴림"_s);
+        const TViewBSettings defaults;
+        QCOMPARE(read.WinNum, defaults.WinNum);
+        QCOMPARE(read.WinShape, defaults.WinShape);
+        QCOMPARE(read.FViewBook, defaults.FViewBook);
+        QCOMPARE(read.Panes[3].FPaneBook, ViewBDefaults::PaneBook);
+    }
+
+    void saveWritesEveryKeyInOrder_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("linked panes") << true;
+        QTest::newRow("unlinked panes keep their own places") << false;
+    }
+    void saveWritesEveryKeyInOrder()
+    {
+        QFETCH(bool, linked);
+        TViewBSettings settings;
+        settings.FViewBook = 18;
+        settings.FViewChapter = 119;
+        settings.JangJeol = true;
+        settings.All = false;
+        settings.WinNum = u"3"_s;
+        settings.WinShape = u"가로"_s;
+        settings.Connect = linked;
+        for (int pane = 0; pane < MaxViewPanes; ++pane) {
+            settings.Panes[pane] = {u"영문KJV"_s, u"굴림"_s,  12 + pane, 20,
+                                    255,          100 + pane, pane,      pane + 1};
+        }
+        WriteViewBSettings(*FIni, settings);
+
+        QStringList expected = {u"책명=18"_s, u"장수=119"_s,    u"책장절=0"_s,
+                                u"장절=1"_s,  u"판명추가=1"_s,  u"빈줄=0"_s,
+                                u"창수=3"_s,  u"창모양=가로"_s, u"창연결=%1"_s.arg(int(linked))};
+        for (int pane = 0; pane < MaxViewPanes; ++pane) {
+            const QString k = QString::number(pane);
+            expected << u"번역판"_s + k + u"=영문KJV"_s << u"글꼴이름"_s + k + u"=굴림"_s
+                     << u"글꼴크기"_s + k + u'=' + QString::number(12 + pane)
+                     << u"들여쓰기"_s + k + u"=20"_s << u"글꼴색상"_s + k + u"=255"_s
+                     << u"배경색상"_s + k + u'=' + QString::number(100 + pane);
+            if (!linked)
+                expected << u"책명"_s + k + u'=' + QString::number(pane)
+                         << u"장수"_s + k + u'=' + QString::number(pane + 1);
+        }
+        QCOMPARE(EntriesOf(FIni->FileName()), expected);
+
+        const TViewBSettings read = ReadViewBSettings(*FIni, u"굴림"_s);
+        QCOMPARE(read.Panes[5].FontSize, 17);
+        QCOMPARE(read.Panes[5].FPaneBook, linked ? ViewBDefaults::PaneBook : 5);
+        QCOMPARE(read.Panes[5].FPaneChapter, linked ? ViewBDefaults::PaneChapter : 6);
+    }
+
+private:
+    std::optional<QTemporaryDir> FDir;
+    std::optional<TSettingsFile> FIni;
+};
+
+QTEST_APPLESS_MAIN(tst_viewsettings)
+#include "tst_viewsettings.moc"

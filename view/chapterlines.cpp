@@ -1,0 +1,134 @@
+#include "view/chapterlines.h"
+
+#include "base/textparts.h"
+#include "store/biblefile.h"
+#include "store/catalogue.h"
+#include "view/biblefilecache.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr int PsalmsIndex = 18;
+constexpr int MaxCaptionName = 20;
+
+int SlotOfViewName(const QString& viewName)
+{
+    return int(ViewVersionNames().indexOf(viewName));
+}
+
+QString VerseLabel(const TViewLineFields& fields, const QString& shortLabel,
+                   const TViewOptions& options)
+{
+    const QString chapterVerse =
+        QString::number(fields.FViewLineChapter) + u':' + QString::number(fields.FViewLineVerse);
+    QString label;
+    if (options.FJangJeol)
+        label = chapterVerse;
+    else if (options.FAll)
+        label = fields.FViewLineName + u' ' + chapterVerse;
+    if (options.FVersionName)
+        label += u", "_s + shortLabel;
+    return label;
+}
+
+QString DisplayLine(const QString& label, const QString& verseText, const TViewOptions& options)
+{
+    return options.FViewCiteOpen + label + options.FViewCiteClose + u' ' + options.FViewBodyOpen +
+           verseText + options.FViewBodyClose;
+}
+
+// Lines are sorted by book: the chapter's lines lie within the book's run, which ends at the
+// first line of another book.
+void ScanChapter(const TBibleFileBytes& file, int book, int chapter, const QString& shortLabel,
+                 const TViewOptions& options, TViewLineFields& fields, QList<TPaneLine>& out)
+{
+    const int bookNumber = book + 1;
+    QString verseText;
+    for (qsizetype i = FirstLineOfBook(file, bookNumber);
+         i < file.LineCount() && file.BookNumberOrThrow(i) == bookNumber; ++i) {
+        if (!ParseViewLine(file.Line(i), fields, verseText) || fields.FViewLineChapter != chapter)
+            continue;
+        const QString label = VerseLabel(fields, shortLabel, options);
+        out.append({DisplayLine(label, verseText, options), fields.FViewLineChapter,
+                    fields.FViewLineVerse});
+        if (options.FEmptyLine)
+            out.append(TPaneLine{});
+    }
+}
+
+} // namespace
+
+bool ParseViewLine(const QString& line, TViewLineFields& fields, QString& verseText)
+{
+    TVerseLine verse;
+    if (!SplitVerseLine(line, verse)) {
+        fields.FViewLineChapter = 0;
+        fields.FViewLineVerse = 0;
+        return false;
+    }
+    fields.FViewLineName = verse.abbreviation;
+    fields.FViewLineChapter = verse.chapter;
+    fields.FViewLineVerse = verse.verse;
+    verseText = verse.text;
+    return true;
+}
+
+const QStringList& ViewVersionNames()
+{
+    static const QStringList names = [] {
+        QStringList built;
+        for (const TVersionInfo& version : VersionTable())
+            built.append(version.viewName);
+        return built;
+    }();
+    return names;
+}
+
+QString ViewVersionLabel(const QString& viewName)
+{
+    const int slot = SlotOfViewName(viewName);
+    return slot < 0 ? QString() : VersionLabels().at(slot);
+}
+
+QString ViewBibleFilePath(const QString& viewName, int book)
+{
+    const int slot = SlotOfViewName(viewName);
+    const QString prefix = slot < 0 ? QString() : VersionTable()[slot].prefix;
+    return BibleFilePath(prefix, BookGroupOf(book));
+}
+
+TPaneChapter PaneChapterLines(const QString& name, const QString& paneVersion, int book,
+                              int chapter, const TViewOptions& options, TViewLineFields& fields,
+                              TBibleFileCache& files)
+{
+    const QString path = ViewBibleFilePath(name, book);
+    if (!QFile::exists(path))
+        return {TPaneLoad::MissingFile,
+                {TPaneLine{name + u" 성경파일("_s + path + u")이 없음."_s}}};
+    TPaneChapter chapterLines;
+    // A bad line or an unreadable file ends the load silently with what was built so far.
+    try {
+        const auto file = files.File(path);
+        if (!file)
+            return {TPaneLoad::Stopped, {}};
+        ScanChapter(*file, book, chapter, ViewVersionLabel(paneVersion), options, fields,
+                    chapterLines.FLines);
+    } catch (const std::exception&) {
+        chapterLines.FOutcome = TPaneLoad::Stopped;
+    }
+    return chapterLines;
+}
+
+QString BookButtonCaption(int book)
+{
+    return CopyText(BookFullLabels().at(book), 4, MaxCaptionName) + u"(&J)"_s;
+}
+
+QString ChapterButtonCaption(int book, int chapter)
+{
+    return QString::number(chapter) + (book == PsalmsIndex ? u" 편(&K)"_s : u" 장(&K)"_s);
+}

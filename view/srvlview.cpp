@@ -1,0 +1,334 @@
+#include "view/srvlview.h"
+
+#include "base/commandline.h"
+#include "base/errors.h"
+#include "settings/generaloptions.h"
+#include "settings/settingsfile.h"
+#include "settings/sharedsettings.h"
+#include "store/catalogue.h"
+#include "view/biblefilecache.h"
+#include "view/chapterlines.h"
+#include "view/terminalcolumns.h"
+#include "view/viewbsettings.h"
+#include "view/viewnavigation.h"
+
+#include <QTextStream>
+
+#include <map>
+#include <optional>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr int DefaultTerminalWidth = 80;
+constexpr int MinColumnWidth = 10;
+const QString ColumnSeparator = u" | "_s;
+
+struct TViewArguments {
+    QStringList reference; // joined with blanks, so "창 3:16" may come as two arguments
+    std::optional<QString> versions;
+    bool sideBySide = false;
+    std::optional<QString> width;
+    bool help = false;
+};
+
+// One pane as srvl shows it.
+struct TShownPane {
+    QString name;
+    TPaneChapter chapter;
+};
+
+QString KnownVersions()
+{
+    QStringList known;
+    for (const TVersionInfo& version : VersionTable())
+        known << version.label + u" ("_s + version.viewName + u')';
+    return known.join(u", "_s);
+}
+
+} // namespace
+
+QString SrvlViewHelp()
+{
+    return uR"(사용법: srvl view [--versions 목록] [--side-by-side[=폭]] 성경절
+        srvl view --help
+
+사로벨의 성경보기 창에 들어가는 줄을 그대로 UTF-8로 표준 출력에 씁니다. 번역판마다
+"(k) 번역판 이름" 줄 다음에 그 창의 줄이 옵니다. 메시지는 표준 오류로 나갑니다.
+
+  성경절              성경보기의 입력란처럼 씁니다: 창 3, 창 3:, 창 3:16.
+                      여러 인자로 나누어 써도 됩니다: srvl view 요 3:16
+  --versions 목록     창마다 보일 번역판을 쉼표로 나누어 씁니다. 약칭(개역, KJV)이나
+                      번역판 이름(개역한글판, 영문KJV) 모두 됩니다. 없으면 srvl.opt
+                      [성경보기]에 저장된 보이는 창들의 번역판을 씁니다.
+  --side-by-side[=폭] 번역판을 터미널의 열로 나란히 절마다 맞추어 보입니다. 한글과 한자는
+                      두 칸으로 셉니다. 폭이 없으면 COLUMNS, 그것도 없으면 80칸입니다.
+  --help              이 도움말을 보입니다.
+
+[성경보기]의 책장절, 장절, 판명추가, 빈줄, 창수, 창모양, 번역판과 [기타]의
+보기장절괄호, 보기본문괄호를 실행 파일 옆의 srvl.opt에서 읽습니다 (파일이 없으면
+기본값). 성경 파일(*.bdf)도 실행 파일 옆에 있어야 합니다.
+종료 코드: 0 보임, 1 잘못된 입력이나 인자, 2 어느 창에 입력한 절이 없음 (장은 보임).
+
+Usage: srvl view [--versions LIST] [--side-by-side[=WIDTH]] REFERENCE
+       srvl view --help
+
+Prints, as UTF-8 on standard output, exactly the lines that 사로벨's Bible view puts into its
+panes: for each translation a line "(k) view name" and then that pane's lines. Messages go
+to standard error.
+
+  REFERENCE             what the view's input box takes: 창 3, 창 3:, 창 3:16; it may
+                        span several arguments: srvl view 요 3:16
+  --versions LIST       the translation of each pane, separated by commas, as labels
+                        (개역, KJV) or view names (개역한글판, 영문KJV); default: the stored
+                        translations of the visible panes in [성경보기] of srvl.opt
+  --side-by-side[=WIDTH] lays the translations out side by side in terminal columns,
+                        aligned verse by verse; Korean and Hanja count as two columns.
+                        WIDTH defaults to COLUMNS, or 80 without it
+  --help                shows this help
+
+The labels and empty lines (책장절, 장절, 판명추가, 빈줄), the panes (창수, 창모양, 번역판)
+come from [성경보기], the brackets (보기장절괄호, 보기본문괄호) from [기타] of srvl.opt beside
+the executable; a missing file gives the defaults. The data files (*.bdf) must lie beside
+the executable.
+Exit codes: 0 shown; 1 refused reference or arguments; 2 a pane lacks the typed verse (the
+chapter is still shown).
+
+번역판 / translations: )"_s +
+           KnownVersions() + u'\n';
+}
+
+namespace
+{
+
+TViewArguments ParseViewArguments(const QStringList& arguments)
+{
+    TViewArguments parsed;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (optionsEnded || !argument.startsWith(u"--")) {
+            parsed.reference << argument;
+        } else if (argument == u"--") {
+            optionsEnded = true;
+        } else if (argument == u"--help") {
+            parsed.help = true;
+        } else if (IsOption(argument, u"--versions"_s)) {
+            parsed.versions = OptionValue(arguments, i, u"--versions"_s);
+        } else if (IsOption(argument, u"--side-by-side"_s)) {
+            // Its width is optional, so only "--side-by-side=WIDTH" gives one.
+            parsed.sideBySide = true;
+            if (argument.contains(u'='))
+                parsed.width = argument.section(u'=', 1);
+        } else {
+            throw TUsageError(u"srvl: 모르는 옵션입니다 (unknown option): %1"_s.arg(argument));
+        }
+    }
+    return parsed;
+}
+
+// A view name as the view compares it, or a label in any letter case.
+QString ViewNameOf(const QString& item)
+{
+    for (const TVersionInfo& version : VersionTable()) {
+        if (version.viewName == item || version.label.compare(item, Qt::CaseInsensitive) == 0)
+            return version.viewName;
+    }
+    throw TUsageError(u"srvl: 모르는 번역판입니다 (unknown translation): '%1'\n"
+                      u"번역판 / translations: %2"_s.arg(item, KnownVersions()));
+}
+
+QStringList NamesOfList(const QString& list)
+{
+    QStringList names;
+    for (const QString& item : list.split(u','))
+        names << ViewNameOf(item.trimmed());
+    if (names.size() > MaxViewPanes)
+        throw TUsageError(u"srvl: 창은 %1개까지입니다 (at most %1 panes)."_s.arg(MaxViewPanes));
+    return names;
+}
+
+// The translations of the panes the stored count and arrangement show.
+QStringList StoredPaneNames(const TViewBSettings& settings)
+{
+    const int shown = ArrangePanes(settings.WinShape, settings.WinNum.toInt(), 0, 0).FPaneCount;
+    QStringList names;
+    for (int pane = 0; pane < shown; ++pane)
+        names << settings.Panes[pane].FPaneVersion;
+    return names;
+}
+
+int TerminalWidth(const std::optional<QString>& width)
+{
+    bool ok = false;
+    const int columns = width ? width->toInt(&ok) : qEnvironmentVariableIntValue("COLUMNS", &ok);
+    if (width && (!ok || columns <= 0))
+        throw TUsageError(
+            u"srvl: --side-by-side의 폭은 양의 정수입니다 (WIDTH is a positive number): %1"_s.arg(
+                *width));
+    return ok && columns > 0 ? columns : DefaultTerminalWidth;
+}
+
+QString PaneHeading(int pane, const QString& name)
+{
+    return u'(' + QString::number(pane + 1) + u") "_s + name;
+}
+
+void PrintPanes(const QList<TShownPane>& panes, QTextStream& out)
+{
+    for (qsizetype k = 0; k < panes.size(); ++k) {
+        out << PaneHeading(int(k), panes.at(k).name) << u'\n';
+        for (const TPaneLine& line : panes.at(k).chapter.FLines)
+            out << line.FText << u'\n';
+    }
+}
+
+using TVerseKey = std::pair<int, int>; // chapter, verse; 0:0 for the lines before any verse
+
+// The lines of a pane by the verse they belong to: a verse line with the lines after it.
+std::map<TVerseKey, QStringList> LinesByVerse(const QList<TPaneLine>& lines)
+{
+    std::map<TVerseKey, QStringList> byVerse;
+    TVerseKey key{0, 0};
+    for (const TPaneLine& line : lines) {
+        if (line.ShowsVerse())
+            key = {line.FChapter, line.FVerse};
+        byVerse[key] << line.FText;
+    }
+    return byVerse;
+}
+
+// One row of cells, each wrapped into its column; the last column leaves no blanks behind.
+void PrintRow(const QList<QStringList>& cells, int columnWidth, QTextStream& out)
+{
+    QList<QStringList> wrapped;
+    qsizetype height = 0;
+    for (const QStringList& texts : cells) {
+        QStringList lines;
+        for (const QString& text : texts)
+            lines << WrapToColumns(text, columnWidth);
+        height = std::max(height, lines.size());
+        wrapped << lines;
+    }
+    for (qsizetype row = 0; row < height; ++row) {
+        QStringList parts;
+        for (const QStringList& lines : wrapped)
+            parts << PadToColumns(row < lines.size() ? lines.at(row) : QString(), columnWidth);
+        QString line = parts.join(ColumnSeparator);
+        while (line.endsWith(u' '))
+            line.chop(1);
+        out << line << u'\n';
+    }
+}
+
+void PrintSideBySide(const QList<TShownPane>& panes, int width, QTextStream& out)
+{
+    const int count = int(panes.size());
+    const int columnWidth =
+        (width - int(ColumnSeparator.size()) * (count - 1)) / std::max(count, 1);
+    if (columnWidth < MinColumnWidth)
+        throw TUsageError(
+            u"srvl: %1칸에 번역판 %2개를 나란히 놓을 수 없습니다 (%1 columns are too few for %2 "
+            u"translations)."_s.arg(width)
+                .arg(count));
+    std::vector<std::map<TVerseKey, QStringList>> byVerse;
+    std::set<TVerseKey> keys;
+    QList<QStringList> headings;
+    for (int k = 0; k < count; ++k) {
+        byVerse.push_back(LinesByVerse(panes.at(k).chapter.FLines));
+        for (const auto& entry : byVerse.back())
+            keys.insert(entry.first);
+        headings << QStringList{PaneHeading(k, panes.at(k).name)};
+    }
+    PrintRow(headings, columnWidth, out);
+    out << QStringList(count, QString(columnWidth, u'-')).join(u"-+-"_s) << u'\n';
+    for (const TVerseKey& key : keys) {
+        QList<QStringList> cells;
+        for (const auto& pane : byVerse) {
+            const auto found = pane.find(key);
+            cells << (found == pane.end() ? QStringList() : found->second);
+        }
+        PrintRow(cells, columnWidth, out);
+    }
+}
+
+bool AnyPaneLacks(const QList<TShownPane>& panes, const TViewReference& ref)
+{
+    for (const TShownPane& pane : panes) {
+        if (LineOfVerse(pane.chapter.FLines, ref.FPlace.FViewChapter, ref.FViewVerse) < 0)
+            return true;
+    }
+    return false;
+}
+
+bool AnyPaneStopped(const QList<TShownPane>& panes)
+{
+    for (const TShownPane& pane : panes) {
+        if (pane.chapter.FOutcome == TPaneLoad::Stopped)
+            return true;
+    }
+    return false;
+}
+
+int RunViewCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const TViewArguments parsed = ParseViewArguments(arguments);
+    if (parsed.help) {
+        out << SrvlViewHelp();
+        return SrvlFound;
+    }
+    const TSettingsFile& ini = SettingsFile();
+    const TViewBSettings settings = ReadViewBSettings(ini, ViewBDefaults::FontName);
+    const TViewOptions options =
+        ViewOptionsOf(ReadGeneralOptions(ini), settings.All, settings.JangJeol,
+                      settings.VersionName, settings.EmptyLine);
+    const QStringList names =
+        parsed.versions ? NamesOfList(*parsed.versions) : StoredPaneNames(settings);
+    const int width = parsed.sideBySide ? TerminalWidth(parsed.width) : 0;
+
+    const TViewReference ref = ParseViewReference(
+        parsed.reference.join(u' '), [&](const QString& message) { err << message << u'\n'; });
+    if (ref.FOutcome != TViewEntry::Accepted)
+        return SrvlFailed;
+
+    TBibleFileCache files;
+    TViewLineFields fields;
+    fields.FViewLineVerse = 1;
+    QList<TShownPane> panes;
+    for (const QString& name : names)
+        panes.append({name, PaneChapterLines(name, name, ref.FPlace.FViewBook,
+                                             ref.FPlace.FViewChapter, options, fields, files)});
+    if (parsed.sideBySide)
+        PrintSideBySide(panes, width, out);
+    else
+        PrintPanes(panes, out);
+
+    if (AnyPaneStopped(panes)) {
+        // The window stops such a pane silently; a command line must still say why.
+        err << u"srvl: 성경 파일을 끝까지 읽지 못했습니다: 읽을 수 없는 파일이나 절 줄이 아닌 줄\n"
+               u"(a data file could not be read to its end: unreadable, or a line that is not a "
+               u"verse line)\n"_s;
+        return SrvlFailed;
+    }
+    if (fields.FViewLineVerse > 0 && AnyPaneLacks(panes, ref)) {
+        err << VerseMissingMessage() << u'\n';
+        return SrvlNotFound;
+    }
+    return SrvlFound;
+}
+
+} // namespace
+
+int RunSrvlView(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    try {
+        return RunViewCommand(arguments, out, err);
+    } catch (const ConvertError& error) {
+        // A chapter or verse that is not a number: the window's standard error box.
+        err << error.message() << u'\n';
+        return SrvlFailed;
+    }
+}

@@ -1,0 +1,113 @@
+#include "view/viewbsettings.h"
+
+#include "settings/generaloptions.h"
+#include "settings/settingsfile.h"
+#include "store/catalogue.h"
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr int DefaultBackColors[MaxViewPanes] = {15662579, 16645098, 14807549, 16576510,
+                                                 14810596, 14935803, 14215656, 16119279};
+
+// Every book index reaches the catalogue's tables, so one outside them is not used.
+int StoredBook(const TSettingsFile& ini, const QString& key, int def)
+{
+    const int book = ini.ReadInteger(ViewBKeys::Section, key, def);
+    return book >= 0 && book < BookCount ? book : def;
+}
+
+TViewBPaneSettings ReadPane(const TSettingsFile& ini, int pane, const QString& defaultFontName)
+{
+    using namespace ViewBKeys;
+    TViewBPaneSettings settings;
+    settings.FPaneVersion = ini.ReadString(Section, PaneKey(Version, pane), ViewBDefaults::Version);
+    settings.FontName = ini.ReadString(Section, PaneKey(FontName, pane), defaultFontName);
+    settings.FontSize = ini.ReadInteger(Section, PaneKey(FontSize, pane), ViewBDefaults::FontSize);
+    settings.Indent = ini.ReadInteger(Section, PaneKey(Indent, pane), ViewBDefaults::Indent);
+    settings.FontColor =
+        ini.ReadInteger(Section, PaneKey(FontColor, pane), ViewBDefaults::FontColor);
+    settings.BackColor = ini.ReadInteger(Section, PaneKey(BackColor, pane), DefaultBackColor(pane));
+    settings.FPaneBook = StoredBook(ini, PaneKey(Book, pane), ViewBDefaults::PaneBook);
+    settings.FPaneChapter =
+        ini.ReadInteger(Section, PaneKey(Chapter, pane), ViewBDefaults::PaneChapter);
+    return settings;
+}
+
+void WritePane(TSettingsFile& ini, int pane, const TViewBPaneSettings& settings, bool linked)
+{
+    using namespace ViewBKeys;
+    ini.WriteString(Section, PaneKey(Version, pane), settings.FPaneVersion);
+    ini.WriteString(Section, PaneKey(FontName, pane), settings.FontName);
+    ini.WriteInteger(Section, PaneKey(FontSize, pane), settings.FontSize);
+    ini.WriteInteger(Section, PaneKey(Indent, pane), settings.Indent);
+    ini.WriteInteger(Section, PaneKey(FontColor, pane), settings.FontColor);
+    ini.WriteInteger(Section, PaneKey(BackColor, pane), settings.BackColor);
+    if (linked)
+        return;
+    ini.WriteInteger(Section, PaneKey(Book, pane), settings.FPaneBook);
+    ini.WriteInteger(Section, PaneKey(Chapter, pane), settings.FPaneChapter);
+}
+
+} // namespace
+
+QString PaneKey(const QString& key, int pane)
+{
+    return key + QString::number(pane);
+}
+
+int DefaultBackColor(int pane)
+{
+    return DefaultBackColors[pane];
+}
+
+TViewBSettings ReadViewBSettings(const TSettingsFile& ini, const QString& defaultFontName)
+{
+    using namespace ViewBKeys;
+    TViewBSettings settings;
+    settings.EmptyLine = ini.ReadBool(Section, EmptyLine, ViewBDefaults::EmptyLine);
+    settings.FViewBook = StoredBook(ini, Book, ViewBDefaults::Book);
+    settings.FViewChapter = ini.ReadInteger(Section, Chapter, ViewBDefaults::Chapter);
+    settings.All = ini.ReadBool(Section, All, ViewBDefaults::All);
+    settings.JangJeol = ini.ReadBool(Section, JangJeol, ViewBDefaults::JangJeol);
+    settings.VersionName = ini.ReadBool(Section, VersionName, ViewBDefaults::VersionName);
+    settings.WinNum = StoredWinNum(ini.ReadString(Section, WinNum, ViewBDefaults::WinNum));
+    settings.WinShape = StoredWinShape(ini.ReadString(Section, WinShape, ViewBDefaults::WinShape));
+    settings.Connect = ini.ReadBool(Section, Connect, ViewBDefaults::Connect);
+    for (int pane = 0; pane < MaxViewPanes; ++pane)
+        settings.Panes[pane] = ReadPane(ini, pane, defaultFontName);
+    return settings;
+}
+
+void WriteViewBSettings(TSettingsFile& ini, const TViewBSettings& settings)
+{
+    using namespace ViewBKeys;
+    ini.WriteInteger(Section, Book, settings.FViewBook);
+    ini.WriteInteger(Section, Chapter, settings.FViewChapter);
+    ini.WriteBool(Section, All, settings.All);
+    ini.WriteBool(Section, JangJeol, settings.JangJeol);
+    ini.WriteBool(Section, VersionName, settings.VersionName);
+    ini.WriteBool(Section, EmptyLine, settings.EmptyLine);
+    ini.WriteString(Section, WinNum, settings.WinNum);
+    ini.WriteString(Section, WinShape, settings.WinShape);
+    ini.WriteBool(Section, Connect, settings.Connect);
+    for (int pane = 0; pane < MaxViewPanes; ++pane)
+        WritePane(ini, pane, settings.Panes[pane], settings.Connect);
+}
+
+TViewOptions ViewOptionsOf(const TGeneralOptions& general, bool all, bool jangJeol,
+                           bool versionName, bool emptyLine)
+{
+    TViewOptions options;
+    options.FAll = all;
+    options.FJangJeol = jangJeol;
+    options.FVersionName = versionName;
+    options.FEmptyLine = emptyLine;
+    options.FViewCiteOpen = general.FViewCiteOpen;
+    options.FViewCiteClose = general.FViewCiteClose;
+    options.FViewBodyOpen = general.FViewBodyOpen;
+    options.FViewBodyClose = general.FViewBodyClose;
+    return options;
+}
