@@ -4,8 +4,10 @@
 #include "base/errors.h"
 #include "store/biblefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -16,6 +18,11 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+
+// How long a write waits for another program's write of the same file, and when a lock left by
+// a program that died counts as gone.
+constexpr int LockWaitMs = 3000;
+constexpr int StaleLockMs = 10000;
 
 // The profile functions return a value through a 2,048-character buffer, terminator included.
 constexpr qsizetype MaxStringLength = 2047;
@@ -188,6 +195,29 @@ QString CannotWriteMessage(const QString& fileName)
     return u"설정 파일(%1)에 쓸 수 없습니다."_s.arg(QFileInfo(fileName).absoluteFilePath());
 }
 
+QString BusyMessage(const QString& fileName)
+{
+    return u"설정 파일(%1)을 다른 프로그램이 쓰고 있어 쓸 수 없습니다."_s.arg(
+        QFileInfo(fileName).absoluteFilePath());
+}
+
+// Two programs on one file (two windows, or the window and srvl) each read, change and replace
+// it; without one lock around the three steps the later replace drops the other's key.
+void LockForRewrite(QLockFile& lock, const QString& fileName)
+{
+    lock.setStaleLockTime(StaleLockMs);
+    if (lock.tryLock(LockWaitMs))
+        return;
+    throw FileWriteError(lock.error() == QLockFile::LockFailedError ? BusyMessage(fileName)
+                                                                    : CannotWriteMessage(fileName));
+}
+
+// The owner's write bit, which even a user who may write anything (root) must respect.
+bool IsWritableFile(const QFileInfo& info)
+{
+    return info.isWritable() && info.permissions().testFlag(QFileDevice::WriteOwner);
+}
+
 // The file as a rewrite finds it.
 struct TCurrentFile {
     QStringList lines;
@@ -201,7 +231,7 @@ TCurrentFile CurrentFileForRewrite(const QString& fileName)
     const QFileInfo info(fileName);
     if (!info.exists())
         return {};
-    const auto bytes = info.isWritable() ? ReadFileBytes(fileName) : std::nullopt;
+    const auto bytes = IsWritableFile(info) ? ReadFileBytes(fileName) : std::nullopt;
     if (!bytes)
         throw FileWriteError(CannotWriteMessage(fileName));
     return {SplitTextLines(DecodeText(*bytes)), info.permissions()};
@@ -228,11 +258,20 @@ bool SetEntry(QStringList& lines, const QString& section, const QString& key, co
     return true;
 }
 
+// A name of this process's own, so that no other program's temporary file is ever reused.
+QString TemporaryNameFor(const QString& fileName)
+{
+    return u"%1.%2.tmp"_s.arg(fileName).arg(QCoreApplication::applicationPid());
+}
+
 bool WriteTemporary(const QString& temporary, const QByteArray& bytes,
                     std::optional<QFileDevice::Permissions> permissions)
 {
+    // Under the lock a file of this name can only be left over from a process that died.
+    if (QFileInfo(temporary).isFile())
+        QFile::remove(temporary);
     QFile file(temporary);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
            file.write(bytes) == bytes.size() && file.flush() &&
            (!permissions || file.setPermissions(*permissions));
 }
@@ -244,7 +283,7 @@ bool WriteTemporary(const QString& temporary, const QByteArray& bytes,
 void ReplaceFile(const QString& fileName, const QByteArray& bytes,
                  std::optional<QFileDevice::Permissions> permissions)
 {
-    const QString temporary = fileName + u".tmp"_s;
+    const QString temporary = TemporaryNameFor(fileName);
     if (WriteTemporary(temporary, bytes, permissions) &&
         std::rename(QFile::encodeName(temporary).constData(),
                     QFile::encodeName(fileName).constData()) == 0)
@@ -279,6 +318,8 @@ bool TSettingsFile::ReadBool(const QString& section, const QString& key, bool de
 
 void TSettingsFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
+    QLockFile lock(FFileName + u".lock"_s);
+    LockForRewrite(lock, FFileName);
     TCurrentFile file = CurrentFileForRewrite(FFileName);
     if (!SetEntry(file.lines, section, key, value))
         return;

@@ -1,14 +1,17 @@
 #include "base/errors.h"
 #include "settings/settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -69,7 +72,12 @@ QString ReadAs(Kind kind, const TSettingsFile& ini, const QString& section, cons
 const QString OldInstallation = u"[기타]\r\n본문괄호=『』\r\nHWPVersion=한글 2007\r\n\r\n"
                                 u"[성구찾기]\r\n낱말1=255\r\n글꼴=굴림체\r\n"_s;
 
-enum class Obstacle { MissingFolder, DirectoryAtTemporary, DirectoryAtFile };
+enum class Obstacle { MissingFolder, DirectoryAtTemporary, DirectoryAtFile, ReadOnlyFile };
+
+constexpr QFileDevice::Permissions ReadOnly =
+    QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+constexpr QFileDevice::Permissions AnyWrite =
+    QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 
 } // namespace
 
@@ -269,6 +277,7 @@ private slots:
         QTest::newRow("equals signs") << u"=a=b="_s;
         QTest::newRow("section lookalike") << u"[성구찾기]"_s;
         QTest::newRow("2047 characters") << QString(2047, u'말');
+        QTest::newRow("starts with a byte-order mark") << u"\uFEFF굴림"_s;
     }
     void stringRoundTrip()
     {
@@ -339,6 +348,7 @@ private slots:
         QTest::newRow("folder does not exist") << Obstacle::MissingFolder;
         QTest::newRow("directory where the temporary file goes") << Obstacle::DirectoryAtTemporary;
         QTest::newRow("directory where the file goes") << Obstacle::DirectoryAtFile;
+        QTest::newRow("read-only file, also for root") << Obstacle::ReadOnlyFile;
     }
     void refusedWrite_throwsNamingFileAndKeepsOldFile()
     {
@@ -351,7 +361,11 @@ private slots:
             break;
         case Obstacle::DirectoryAtTemporary:
             WriteBytes(path, old);
-            QVERIFY(QDir().mkdir(path + u".tmp"_s));
+            QVERIFY(QDir().mkdir(u"%1.%2.tmp"_s.arg(path).arg(QCoreApplication::applicationPid())));
+            break;
+        case Obstacle::ReadOnlyFile:
+            WriteBytes(path, old);
+            QVERIFY(QFile::setPermissions(path, ReadOnly));
             break;
         case Obstacle::DirectoryAtFile:
             QVERIFY(QDir().mkdir(path));
@@ -366,12 +380,49 @@ private slots:
             QCOMPARE(error.message(), u"설정 파일("_s + path + u")에 쓸 수 없습니다."_s);
         }
 
-        if (obstacle == Obstacle::DirectoryAtTemporary)
+        if (obstacle == Obstacle::DirectoryAtTemporary || obstacle == Obstacle::ReadOnlyFile)
             QCOMPARE(ReadBytes(path), old);
+        if (obstacle == Obstacle::ReadOnlyFile)
+            QCOMPARE(QFile::permissions(path) & AnyWrite, QFileDevice::Permissions());
         if (obstacle == Obstacle::DirectoryAtFile)
             QVERIFY(QFileInfo(path).isDir());
         if (obstacle == Obstacle::MissingFolder)
             QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
+    }
+
+    // Two windows, or the window and srvl, writing at once must both land every key.
+    void concurrentWriters_loseNoKey()
+    {
+        constexpr int KeysEach = 40;
+        const auto writer = [this](const QString& section) {
+            TSettingsFile ini(FPath);
+            for (int i = 0; i < KeysEach; ++i)
+                ini.WriteInteger(section, u"키%1"_s.arg(i), i);
+        };
+        std::thread first(writer, u"첫째"_s);
+        std::thread second(writer, u"둘째"_s);
+        first.join();
+        second.join();
+        const TSettingsFile ini(FPath);
+        for (const QString& section : {u"첫째"_s, u"둘째"_s})
+            for (int i = 0; i < KeysEach; ++i)
+                QCOMPARE(ini.ReadInteger(section, u"키%1"_s.arg(i), -1), i);
+        QVERIFY(!QFile::exists(FPath + u".lock"_s));
+    }
+
+    void lockHeldByAnotherWriter_namesTheFileAndKeepsIt()
+    {
+        WriteBytes(FPath, Cp949(OldInstallation));
+        QLockFile other(FPath + u".lock"_s);
+        QVERIFY(other.tryLock());
+        try {
+            TSettingsFile(FPath).WriteString(u"기타"_s, u"장절괄호"_s, u"《》"_s);
+            QFAIL("the write was reported as done");
+        } catch (const FileWriteError& error) {
+            QCOMPARE(error.message(),
+                     u"설정 파일("_s + FPath + u")을 다른 프로그램이 쓰고 있어 쓸 수 없습니다."_s);
+        }
+        QCOMPARE(ReadBytes(FPath), Cp949(OldInstallation));
     }
 };
 
