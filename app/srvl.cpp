@@ -3,6 +3,7 @@
 #include "base/commandline.h"
 #include "lookup/srvllookup.h"
 #include "view/srvlview.h"
+#include "wordsearch/srvlsearch.h"
 
 #include <QTextStream>
 
@@ -23,6 +24,7 @@ struct TSrvlCommand {
 // One row per subcommand; "srvl --help" shows their helps in this order.
 const TSrvlCommand SrvlCommands[] = {
     {u"lookup"_s, SrvlLookupHelp, RunSrvlLookup},
+    {u"search"_s, SrvlSearchHelp, RunSrvlSearch},
     {u"view"_s, SrvlViewHelp, RunSrvlView},
 };
 

@@ -9,15 +9,10 @@ TLookupOptions LookupOptionsOf(const TGeneralOptions& general, bool nameLine, bo
     // Any other stored number would write every citation with an empty body.
     const bool knownFormat = general.FOutputFormat >= 1 && general.FOutputFormat <= 4;
     options.FOutputFormat = knownFormat ? general.FOutputFormat : 1;
-    options.FCiteFirst = general.FCiteFirst;
-    options.FCiteOpen = general.FCiteOpen;
-    options.FCiteClose = general.FCiteClose;
-    options.FBodyOpen = general.FBodyOpen;
-    options.FBodyClose = general.FBodyClose;
+    static_cast<TCitationStyle&>(options) = CitationStyleOf(general, versionName);
     options.FVerseOpen = general.FVerseOpen;
     options.FVerseClose = general.FVerseClose;
     options.FNameLine = nameLine;
-    options.VersionName = versionName;
     options.EmptyLine = emptyLine;
     return options;
 }

@@ -1,6 +1,7 @@
 #include "settings/citationstyle.h"
 
 #include "base/text.h"
+#include "settings/generaloptions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,4 +29,16 @@ QString FormatCitation(const QString& body, const QString& citation, const QStri
     const QString citePart = style.FCiteOpen + cite + style.FCiteClose;
     const QString bodyPart = style.FBodyOpen + text + style.FBodyClose;
     return style.FCiteFirst ? citePart + u' ' + bodyPart : bodyPart + citePart;
+}
+
+TCitationStyle CitationStyleOf(const TGeneralOptions& general, bool versionName)
+{
+    TCitationStyle style;
+    style.FCiteFirst = general.FCiteFirst;
+    style.FCiteOpen = general.FCiteOpen;
+    style.FCiteClose = general.FCiteClose;
+    style.FBodyOpen = general.FBodyOpen;
+    style.FBodyClose = general.FBodyClose;
+    style.VersionName = versionName;
+    return style;
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+struct TGeneralOptions;
+
 struct TCitationStyle {
     bool FCiteFirst = true;
     QString FCiteOpen = QStringLiteral("(");
@@ -20,3 +22,6 @@ struct TCitationStyle {
 // none), and the text after it counts at most 900 characters.
 QString FormatCitation(const QString& body, const QString& citation, const QString& label,
                        const TCitationStyle& style);
+
+// The brackets and the reference position as "기타" holds them, with the "판" switch.
+TCitationStyle CitationStyleOf(const TGeneralOptions& general, bool versionName);

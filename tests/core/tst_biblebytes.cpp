@@ -133,14 +133,14 @@ private slots:
     {
         QTest::addColumn<QString>("word");
         QTest::newRow("Hangul") << u"하나님"_s;
-        QTest::newRow("Hanja") << u"上帝"_s;
+        QTest::newRow("Hanja") << u"子孫"_s;
         QTest::newRow("Latin with a leading space") << u" God"_s;
         QTest::newRow("digits and colon") << u"1:1"_s;
     }
     void searchBytes_foundInTheLineBytes()
     {
         QFETCH(QString, word);
-        const QString line = u"01창 1:1 태초에 上帝 God 하나님이"_s;
+        const QString line = u"01창 1:1 태초에 子孫 God 하나님이"_s;
         for (const TTextEncoding encoding : AllEncodings) {
             const TBibleFileBytes file(WithMark(line, encoding));
             const std::optional<QByteArray> bytes = SearchBytesOf(word, encoding);

@@ -1,0 +1,256 @@
+#include "wordsearch/srvlsearch.h"
+
+#include "base/commandline.h"
+#include "base/text.h"
+#include "settings/generaloptions.h"
+#include "settings/settingsfile.h"
+#include "settings/sharedsettings.h"
+#include "settings/versionchecks.h"
+#include "store/catalogue.h"
+#include "store/versionlabels.h"
+#include "wordsearch/wordssettings.h"
+
+#include <QTextStream>
+
+#include <optional>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+enum class TColorWhen { Auto, Always, Never };
+
+struct TSearchArguments {
+    QStringList words;
+    std::optional<QString> versions;
+    std::optional<TWordCombination> combination;
+    std::optional<QString> range;
+    TColorWhen color = TColorWhen::Auto;
+    bool help = false;
+};
+
+TColorWhen ColorWhen(const QString& value)
+{
+    if (value == u"auto")
+        return TColorWhen::Auto;
+    if (value == u"always")
+        return TColorWhen::Always;
+    if (value == u"never")
+        return TColorWhen::Never;
+    throw TUsageError(
+        u"srvl: --color는 auto, always, never 중 하나입니다 (--color takes auto, always or never): %1"_s
+            .arg(value));
+}
+
+TSearchArguments ParseSearchArguments(const QStringList& arguments)
+{
+    TSearchArguments parsed;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (optionsEnded || !argument.startsWith(u"--"))
+            parsed.words << argument;
+        else if (argument == u"--")
+            optionsEnded = true;
+        else if (argument == u"--help")
+            parsed.help = true;
+        else if (argument == u"--or")
+            parsed.combination = TWordCombination::Or;
+        else if (argument == u"--and")
+            parsed.combination = TWordCombination::And;
+        else if (argument == u"--color")
+            parsed.color = TColorWhen::Auto;
+        else if (argument.startsWith(u"--color="))
+            parsed.color = ColorWhen(argument.mid(8));
+        else if (IsOption(argument, u"--versions"_s))
+            parsed.versions = OptionValue(arguments, i, u"--versions"_s);
+        else if (IsOption(argument, u"--range"_s))
+            parsed.range = OptionValue(arguments, i, u"--range"_s);
+        else
+            throw TUsageError(u"srvl: 모르는 옵션입니다 (unknown option): %1"_s.arg(argument));
+    }
+    if (parsed.words.size() > MaxSearchWords)
+        throw TUsageError(u"srvl: 낱말은 세 개까지입니다 (at most three words)."_s);
+    return parsed;
+}
+
+// A range end as a range box holds it ("01 창") or a book name or abbreviation ("창", "창세기").
+int RangeBook(const QString& text)
+{
+    const QString name = TrimBlanks(text);
+    if (const std::optional<int> book = FindBookIndex(name))
+        return *book;
+    bool ok = false;
+    const int number = name.left(2).toInt(&ok);
+    if (ok && number >= 1 && number <= BookCount)
+        return number - 1;
+    throw TUsageError(u"srvl: 모르는 책입니다 (unknown book): '%1'"_s.arg(text));
+}
+
+// The range boxes of the window: "01 창", "66 계".
+struct TScopeTexts {
+    QString first;
+    QString last;
+};
+
+TScopeTexts ScopeTexts(const TSettingsFile& ini, const std::optional<QString>& range)
+{
+    if (!range)
+        return {ini.ReadString(WordSKeys::Section, WordSKeys::Scope1, WordSDefaults::Scope1),
+                ini.ReadString(WordSKeys::Section, WordSKeys::Scope2, WordSDefaults::Scope2)};
+    const qsizetype dash = range->indexOf(u'-');
+    if (dash < 0)
+        throw TUsageError(
+            u"srvl: --range는 처음-끝 입니다 (--range takes FROM-TO): %1"_s.arg(*range));
+    return {TrimBlanks(range->left(dash)), TrimBlanks(range->mid(dash + 1))};
+}
+
+int ScopeBook(const QString& text, bool fromCommandLine)
+{
+    if (fromCommandLine)
+        return RangeBook(text);
+    try {
+        return ScopeBookIndex(text);
+    } catch (const ConvertError&) {
+        throw TUsageError(
+            u"srvl: srvl.opt [성구찾기]의 범위가 책 번호로 시작하지 않습니다 (the stored range does not start with a book number): '%1'"_s
+                .arg(text));
+    }
+}
+
+// grep's way: bold and the word's colour, the line's rest cleared to the end.
+QString Coloured(const TPaneLine& line)
+{
+    static const char* const WordColors[MaxSearchWords] = {"01;31", "01;34", "01;32"};
+    QString text;
+    qsizetype at = 0;
+    for (const TColourRange& range : line.colours) {
+        text += line.text.mid(at, range.start - at);
+        text += u"\x1b["_s + QLatin1StringView(WordColors[range.word]) + u"m\x1b[K"_s;
+        text += line.text.mid(range.start, range.length) + u"\x1b[m\x1b[K"_s;
+        at = range.start + range.length;
+    }
+    return text + line.text.mid(at);
+}
+
+bool UsesColor(TColorWhen when)
+{
+    if (when == TColorWhen::Auto)
+        return isatty(STDOUT_FILENO) && qEnvironmentVariable("TERM") != u"dumb";
+    return when == TColorWhen::Always;
+}
+
+TWordSOptions OptionsFromSettings(const TSettingsFile& ini)
+{
+    const TOutputSwitchStates switches = LoadOutputSwitches(ini, WordSSwitchKeys);
+    return WordSOptionsOf(
+        ReadGeneralOptions(ini),
+        ini.ReadBool(GeneralKeys::Section, WordSKeys::NameLine, WordSDefaults::NameLine),
+        switches.versionName, switches.emptyLine);
+}
+
+} // namespace
+
+int RunSrvlSearch(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const TSearchArguments parsed = ParseSearchArguments(arguments);
+    if (parsed.help) {
+        out << SrvlSearchHelp();
+        return SrvlFound;
+    }
+    std::array<QString, MaxSearchWords> boxes;
+    std::copy(parsed.words.begin(), parsed.words.end(), boxes.begin());
+    if (TrimBlanks(boxes[0]).isEmpty()) {
+        err << NoWordMessage << u'\n';
+        return SrvlFailed;
+    }
+    const TSettingsFile& ini = SettingsFile();
+    const TScopeTexts scope = ScopeTexts(ini, parsed.range);
+    if (scope.first.isEmpty() || scope.last.isEmpty()) {
+        err << NoRangeMessage << u'\n';
+        return SrvlFailed;
+    }
+    const QString storedKind =
+        ini.ReadString(WordSKeys::Section, WordSKeys::FindKind, WordSDefaults::FindKind);
+    TWordSRequest request =
+        MakeWordSRequest(boxes, storedKind, ScopeBook(scope.first, parsed.range.has_value()),
+                         ScopeBook(scope.last, parsed.range.has_value()));
+    if (parsed.combination)
+        request.combination = *parsed.combination;
+
+    TCheckedVersions versions;
+    BuildCheckedVersions(parsed.versions ? ChecksOfLabels(*parsed.versions)
+                                         : LoadVersionChecks(ini, WordSKeys::Section),
+                         versions);
+    const std::atomic_bool never{false};
+    const TWordSResults results = SearchTranslations(request, versions, never);
+    TWordSPaneLines pane;
+    const TWordSDelivery delivery =
+        DeliverWordSResults(results, request, OptionsFromSettings(ini), pane,
+                            [&](const QString& message) { err << message << u'\n'; });
+    const bool color = UsesColor(parsed.color);
+    for (const TPaneLine& line : pane.Lines())
+        out << (color ? Coloured(line) : line.text) << u'\n';
+    out.flush();
+    err << WordSStatusLine(boxes, delivery.verses, false) << u'\n';
+    if (delivery.failed)
+        return SrvlFailed;
+    return delivery.verses > 0 ? SrvlFound : SrvlNotFound;
+}
+
+QString SrvlSearchHelp()
+{
+    return uR"(사용법: srvl search [--versions 목록] [--or|--and] [--range 처음-끝]
+                   [--color=auto|always|never] [--] 낱말1 [낱말2 [낱말3]]
+
+낱말이 든 성구를 찾아, 사로벨의 성구 찾기가 빈 결과 창에 넣는 줄을 위에서부터 그대로
+UTF-8로 표준 출력에 쓰고, 상태 줄('"하나님" : 총 7170 절')을 표준 오류의 마지막 줄로
+씁니다. 메시지도 표준 오류로 나갑니다.
+
+  낱말              입력한 그대로 찾습니다 (대소문자와 공백 포함). 빈 인자는 빈 칸입니다:
+                    srvl search -- 믿음 "" 사랑 은 믿음 하나만 찾습니다.
+  --versions 목록   찾을 번역판의 약칭을 쉼표로 나누어 씁니다 (예: 개역,KJV).
+                    없으면 srvl.opt [성구찾기]에 체크된 번역판을 찾습니다.
+  --or, --and       낱말을 묶는 방법. 없으면 [성구찾기]의 찾기방법 ("OR"일 때만 OR).
+  --range 처음-끝   찾을 범위: "01 창-66 계", 창-말, 마태복음-요한복음 처럼 씁니다.
+                    없으면 [성구찾기]의 범위선택1, 범위선택2.
+  --color=언제      auto(기본값)는 터미널일 때 각 줄에서 처음 나온 낱말에 색을 칠합니다.
+  --help            이 도움말을 보입니다.
+
+실행 파일 옆의 srvl.opt에서 [성구찾기]의 번역판 체크, 찾기방법, 범위선택1, 범위선택2,
+판명추가, 빈줄과 [기타]의 장절괄호, 본문괄호, 장절앞, 성구줄판명을 읽습니다 (파일이
+없으면 기본값). 성경 파일(*.bdf)도 실행 파일 옆에 있어야 합니다.
+종료 코드: 0 찾음, 1 낱말1이나 범위가 없음, 잘못된 인자, 없는 성경 파일 (다른 번역판은
+찾음), 2 찾은 절이 없음.
+
+Usage: srvl search [--versions LIST] [--or|--and] [--range FROM-TO]
+                   [--color=auto|always|never] [--] WORD1 [WORD2 [WORD3]]
+
+Finds the verses that contain the words and prints, as UTF-8 on standard output, exactly the
+lines 사로벨's word search puts into an empty result pane, top to bottom; the status line
+('"하나님" : 총 7170 절') is the last line on standard error, after any messages.
+
+  WORD              searched exactly as typed (letter case and spaces count); an empty
+                    argument is an empty box: srvl search -- 믿음 "" 사랑 searches 믿음 alone.
+  --versions LIST   translation labels separated by commas (for example 개역,KJV);
+                    default: the translations checked in [성구찾기] of srvl.opt
+  --or, --and       how the words combine; default: 찾기방법 in [성구찾기] (OR only for "OR")
+  --range FROM-TO   the books to search, as "01 창-66 계", 창-말 or 마태복음-요한복음;
+                    default: 범위선택1 and 범위선택2 in [성구찾기]
+  --color=WHEN      auto (the default) colours each word's first occurrence in a line on a
+                    terminal, as grep does; always; never
+  --help            shows this help
+
+The checked translations, 찾기방법, the range, the label switch (판명추가) and the empty-line
+switch (빈줄) come from [성구찾기] of srvl.opt beside the executable; the brackets, the
+reference position (장절앞) and the name line (성구줄판명) from [기타]. A missing file gives
+the defaults. The data files (*.bdf) must lie beside the executable.
+Exit codes: 0 verses found; 1 no word 1 or no range, wrong arguments, a missing data file
+(the other translations are still searched); 2 nothing found.
+
+번역판 약칭 / translation labels: )"_s +
+           KnownLabels() + u'\n';
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+// The word search without its window: the data files of every checked translation are
+// searched in parallel, each in its own encoding, and the hits are handed to the pane, to the
+// HWP staging memo or to Word in the order a search from slot 26 down to slot 0 gives them.
+// The window and srvl share it.
+
+#include "base/errors.h"
+#include "settings/citationstyle.h"
+#include "store/catalogue.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <atomic>
+#include <vector>
+
+constexpr int MaxSearchWords = 3;
+
+enum class TWordCombination { And, Or };
+
+// What one run looks for: the words exactly as typed (only the first wordCount are used) and
+// the range of books, 0-based.
+struct TWordSRequest {
+    std::array<QString, MaxSearchWords> FSearchWords;
+    int wordCount = 1;
+    TWordCombination combination = TWordCombination::And;
+    int first = 0;
+    int last = BookCount - 1;
+};
+
+// From the three word boxes and the text of the combination box: word 2 and word 3 count only
+// when they hold more than blanks (word 3 only after word 2), and only "OR" exactly combines
+// with OR.
+TWordSRequest MakeWordSRequest(const std::array<QString, MaxSearchWords>& boxes,
+                               const QString& combination, int first, int last);
+
+// The messages of a refused run.
+inline const QString NoWordMessage = QStringLiteral("< 찾을 낱말1 >을 먼저 입력하세요.");
+inline const QString NoRangeMessage = QStringLiteral("범위를 지정하지 않았습니다.");
+// "성구를 찾고 있습니다..." while a run is in progress.
+inline const QString SearchingStatus = QStringLiteral("성구를 찾고 있습니다...");
+// "성경파일(" + path + ")을 읽을 수 없습니다." for a data file that exists but cannot be read.
+QString UnreadableBibleFileMessage(const QString& path);
+
+// The test of one body: each word an exact, case-sensitive substring, combined as asked.
+bool BodyMatches(QStringView body, const TWordSRequest& request);
+
+// The hits of one translation, in file order, and the message for the file that ended its scan
+// (missing or unreadable; empty when none did).
+struct TTranslationHits {
+    int slot = 0;
+    QStringList bodies;
+    QString failure;
+};
+
+struct TWordSResults {
+    std::vector<TTranslationHits> translations; // in search order: slot 26 first
+    bool cancelled = false; // the scan was stopped: translations holds what was found before
+};
+
+// Searches the checked translations' data files of the range in parallel. Setting cancel
+// stops the scan soon; what was found until then in search order stays. Thread-safe: it touches
+// nothing but the data files.
+TWordSResults SearchTranslations(const TWordSRequest& request, const TCheckedVersions& versions,
+                                 const std::atomic_bool& cancel);
+
+// What the hits look like: the brackets and reference position of "기타", "판" and "줄", and
+// the name line of "기타"/"성구줄판명".
+struct TWordSOptions : TCitationStyle {
+    bool EmptyLine = false;      // "줄": an empty line after each hit in the pane
+    bool FWordSNameLine = false; // a line "<label>" before each translation's hits
+};
+
+// The output text of one hit: the body split into citation and text, in one of four layouts.
+QString FormatSearchHit(const QString& body, const QString& label, const TWordSOptions& options);
+
+// A run of characters of one line in the colour of word 0..2.
+struct TColourRange {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    int word = 0;
+};
+// The first occurrence of each word in the line, in word order so that a later word's colour
+// wins where two overlap; the result does not overlap and runs left to right.
+QList<TColourRange> WordColourRanges(const QString& line, const TWordSRequest& request);
+
+struct TPaneLine {
+    QString text;
+    QList<TColourRange> colours;
+};
+
+enum class TWordSTarget { Pane, Hwp, Word };
+
+// Where the hits of a run go.
+class TWordSOutput
+{
+public:
+    virtual ~TWordSOutput() = default;
+    virtual TWordSTarget Target() const = 0;
+    // HWP or Word: a name line ending in a line feed, or a hit ending in two. May throw; the
+    // run then ends there.
+    virtual void Send(const QString&) {}
+    // HWP: what was sent since the last hand-over goes to HWP now, once per searched
+    // translation.
+    virtual void HandOver() {}
+    // The pane: every line of the run in the order they stand, top to bottom, to go above the
+    // pane's content in one go.
+    virtual void ShowHits(const QList<TPaneLine>&) {}
+};
+
+// The lines a pane receives, with their colours: what srvl prints and what tests compare.
+class TWordSPaneLines final : public TWordSOutput
+{
+public:
+    TWordSTarget Target() const override { return TWordSTarget::Pane; }
+    void ShowHits(const QList<TPaneLine>& lines) override { FLines += lines; }
+    const QList<TPaneLine>& Lines() const { return FLines; }
+    QStringList Texts() const;
+
+private:
+    QList<TPaneLine> FLines;
+};
+
+struct TWordSDelivery {
+    int verses = 0;       // the hits handed over, whatever the target
+    bool failed = false;  // a data file was missing or unreadable (its message was shown)
+    bool stopped = false; // sending failed part way; what was handed over stays
+};
+
+// Hands the results to the output in search order and shows the message of each translation
+// whose scan a file ended.
+TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSRequest& request,
+                                   const TWordSOptions& options, TWordSOutput& output,
+                                   const MessageSink& showMessage);
+
+// '"word1", "word2" : 총 N 절': words 2 and 3 when their boxes are not empty; a cancelled run
+// says so at the end.
+QString WordSStatusLine(const std::array<QString, MaxSearchWords>& boxes, int verses,
+                        bool cancelled);
