@@ -4,10 +4,9 @@
 // options as the window and srvl both assemble them.
 
 #include "lookup/lookupengine.h"
+#include "settings/generaloptions.h"
 
 #include <QString>
-
-struct TGeneralOptions;
 
 namespace ClaSKeys
 {
@@ -26,7 +25,7 @@ inline const QString ToHan = QStringLiteral("성경절한글로");
 inline const QString ToMSWord = QStringLiteral("성경절MSWord로");
 inline const QString AfterDel = QStringLiteral("지운후에");
 // In section "기타", written by the configuration dialog.
-inline const QString NameLine = QStringLiteral("성경절줄판명");
+inline const QString NameLine = GeneralKeys::ClaSNameLine;
 } // namespace ClaSKeys
 
 namespace ClaSDefaults
@@ -41,7 +40,7 @@ constexpr int FontColor = 0;        // black
 constexpr int BackColor = 15660537; // red 249, green 245, blue 238
 constexpr bool EmptyLine = false;
 constexpr bool VersionName = true;
-constexpr bool NameLine = false;
+constexpr bool NameLine = GeneralDefaults::ClaSNameLine;
 } // namespace ClaSDefaults
 
 // The output keys of "기타" with the lookup's own switches; an output format outside 1..4

@@ -38,16 +38,20 @@ int HwpVersionYear(const QString& value)
 TGeneralOptions ReadGeneralOptions(const TSettingsFile& ini)
 {
     using namespace GeneralKeys;
+    namespace Defaults = GeneralDefaults;
     TGeneralOptions options;
-    options.FCiteFirst = ini.ReadBool(Section, CiteFirst, true);
-    options.FOutputFormat = ini.ReadInteger(Section, OutputFormat, 1);
-    std::tie(options.FBodyOpen, options.FBodyClose) = ReadBrackets(ini, BodyBrackets, u"『』"_s);
-    std::tie(options.FCiteOpen, options.FCiteClose) = ReadBrackets(ini, CiteBrackets, u"()"_s);
-    std::tie(options.FVerseOpen, options.FVerseClose) = ReadBrackets(ini, VerseBrackets, u"[]"_s);
+    options.FCiteFirst = ini.ReadBool(Section, CiteFirst, Defaults::CiteFirst);
+    options.FOutputFormat = ini.ReadInteger(Section, OutputFormat, Defaults::OutputFormat);
+    std::tie(options.FBodyOpen, options.FBodyClose) =
+        ReadBrackets(ini, BodyBrackets, Defaults::BodyBrackets);
+    std::tie(options.FCiteOpen, options.FCiteClose) =
+        ReadBrackets(ini, CiteBrackets, Defaults::CiteBrackets);
+    std::tie(options.FVerseOpen, options.FVerseClose) =
+        ReadBrackets(ini, VerseBrackets, Defaults::VerseBrackets);
     std::tie(options.FViewCiteOpen, options.FViewCiteClose) =
-        ReadBrackets(ini, ViewCiteBrackets, u"()"_s);
+        ReadBrackets(ini, ViewCiteBrackets, Defaults::ViewCiteBrackets);
     std::tie(options.FViewBodyOpen, options.FViewBodyClose) =
-        ReadBrackets(ini, ViewBodyBrackets, u"없음"_s);
-    options.FHWPVersion = HwpVersionYear(ini.ReadString(Section, HWPVersion, u"한글 2010"_s));
+        ReadBrackets(ini, ViewBodyBrackets, Defaults::ViewBodyBrackets);
+    options.FHWPVersion = HwpVersionYear(ini.ReadString(Section, HWPVersion, Defaults::HWPVersion));
     return options;
 }

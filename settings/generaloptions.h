@@ -5,12 +5,15 @@
 
 #include <QString>
 
+#include <array>
+
 #include <tuple>
 #include <utility>
 
 class TSettingsFile;
 
-// Section "기타" and the keys read here; the configuration dialog writes the same keys.
+// Section "기타": every key with the default that each read passes. The configuration dialog
+// writes them; the window, the modes and srvl read them.
 namespace GeneralKeys
 {
 inline const QString Section = QStringLiteral("기타");
@@ -22,7 +25,41 @@ inline const QString VerseBrackets = QStringLiteral("절괄호");
 inline const QString ViewCiteBrackets = QStringLiteral("보기장절괄호");
 inline const QString ViewBodyBrackets = QStringLiteral("보기본문괄호");
 inline const QString HWPVersion = QStringLiteral("HWPVersion");
+inline const QString StayOnTop = QStringLiteral("항상위에");
+inline const QString WordSNameLine = QStringLiteral("성구줄판명");
+inline const QString ClaSNameLine = QStringLiteral("성경절줄판명");
+inline const QString HomePage = QStringLiteral("홈페이지");
 } // namespace GeneralKeys
+
+namespace GeneralDefaults
+{
+constexpr bool CiteFirst = true;
+constexpr int OutputFormat = 1;
+inline const QString BodyBrackets = QStringLiteral("『』");
+inline const QString CiteBrackets = QStringLiteral("()");
+inline const QString VerseBrackets = QStringLiteral("[]");
+inline const QString ViewCiteBrackets = QStringLiteral("()");
+inline const QString ViewBodyBrackets = QStringLiteral("없음");
+inline const QString HWPVersion = QStringLiteral("한글 2010");
+constexpr bool StayOnTop = false;
+constexpr bool WordSNameLine = false;
+constexpr bool ClaSNameLine = false;
+inline const QString HomePage = QStringLiteral("https://sarovel.kr/");
+} // namespace GeneralDefaults
+
+// The highlight colours of the three search words live in "성구찾기"; the configuration dialog
+// edits them and the word search reads them.
+namespace HighlightKeys
+{
+inline const QString Section = QStringLiteral("성구찾기");
+inline const std::array<QString, 3> Words = {QStringLiteral("낱말1"), QStringLiteral("낱말2"),
+                                             QStringLiteral("낱말3")};
+} // namespace HighlightKeys
+
+namespace HighlightDefaults
+{
+constexpr std::array<int, 3> Words = {255, 16711680, 32768}; // red, blue, green
+} // namespace HighlightDefaults
 
 // "없음" gives two empty strings; any other value its first character as the opening and its
 // second as the closing bracket, an empty string for each that is missing.

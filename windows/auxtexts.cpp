@@ -1,7 +1,8 @@
 #include "windows/auxtexts.h"
 
-#include "settings/settingsfile.h"
 #include "base/exedir.h"
+#include "settings/generaloptions.h"
+#include "settings/settingsfile.h"
 
 #include <QRegularExpression>
 
@@ -68,7 +69,8 @@ QString HelpFilePath()
 
 QString HomePageAddress(const TSettingsFile& settings)
 {
-    return settings.ReadString(u"기타"_s, u"홈페이지"_s, u"https://sarovel.kr/"_s);
+    return settings.ReadString(GeneralKeys::Section, GeneralKeys::HomePage,
+                               GeneralDefaults::HomePage);
 }
 
 QUrl WebAddress(const QString& address)

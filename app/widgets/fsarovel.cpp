@@ -6,8 +6,10 @@
 #include "base/widgets/fontsetup.h"
 #include "base/widgets/guarded.h"
 #include "lookup/widgets/clasmode.h"
+#include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
+#include "settings/windowkeys.h"
 #include "view/widgets/viewbmode.h"
 #include "wordsearch/widgets/wordsmode.h"
 
@@ -27,7 +29,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString WindowSection = u"윈도우"_s;
 constexpr QSize DesignClientSize(973, 865);
 constexpr int StatusBarHeight = 20;
 
@@ -92,7 +93,8 @@ void TfrmSarovel::ShowAndStart()
 void TfrmSarovel::FormCreate()
 {
     setWindowTitle(CaptionFor(nullptr));
-    if (SettingsFile().ReadBool(u"기타"_s, u"항상위에"_s, false))
+    if (SettingsFile().ReadBool(GeneralKeys::Section, GeneralKeys::StayOnTop,
+                                GeneralDefaults::StayOnTop))
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     RestorePlacement();
     FillFontLists();
@@ -102,15 +104,18 @@ void TfrmSarovel::FormCreate()
 // Maximised, the window keeps its design size at the top left for when it is restored.
 void TfrmSarovel::RestorePlacement()
 {
+    using namespace WindowKeys;
+    namespace Defaults = WindowDefaults;
     const TSettingsFile& ini = SettingsFile();
-    if (ini.ReadBool(WindowSection, u"최대화"_s, false)) {
+    if (ini.ReadBool(Section, Maximized, Defaults::Maximized)) {
         move(0, 0);
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    move(ini.ReadInteger(WindowSection, u"Left"_s, 1), ini.ReadInteger(WindowSection, u"Top"_s, 1));
-    resize(ini.ReadInteger(WindowSection, u"Width"_s, 1000),
-           ini.ReadInteger(WindowSection, u"Height"_s, 700));
+    move(ini.ReadInteger(Section, Left, Defaults::Left),
+         ini.ReadInteger(Section, Top, Defaults::Top));
+    resize(ini.ReadInteger(Section, Width, Defaults::Width),
+           ini.ReadInteger(Section, Height, Defaults::Height));
 }
 
 void TfrmSarovel::FillFontLists()
@@ -138,7 +143,8 @@ void TfrmSarovel::FormShow()
 
 void TfrmSarovel::EnterLastMode()
 {
-    const QString last = SettingsFile().ReadString(WindowSection, u"최종"_s, u"성구찾기"_s);
+    const QString last = SettingsFile().ReadString(WindowKeys::Section, WindowKeys::LastMode,
+                                                   WindowDefaults::LastMode);
     for (TSarovelMode* mode : FModes)
         if (mode->Name() == last)
             return SwitchMode(mode);
@@ -189,20 +195,21 @@ void TfrmSarovel::FormClose()
 
 void TfrmSarovel::SavePlacementAndMode()
 {
+    using namespace WindowKeys;
     TSettingsFile& ini = SettingsFile();
     if (isMaximized()) {
-        ini.WriteBool(WindowSection, u"최대화"_s, true);
+        ini.WriteBool(Section, Maximized, true);
     } else {
-        ini.WriteBool(WindowSection, u"최대화"_s, false);
-        ini.WriteInteger(WindowSection, u"Top"_s, y());
-        ini.WriteInteger(WindowSection, u"Left"_s, x());
-        ini.WriteInteger(WindowSection, u"Width"_s, width());
-        ini.WriteInteger(WindowSection, u"Height"_s, height());
+        ini.WriteBool(Section, Maximized, false);
+        ini.WriteInteger(Section, Top, y());
+        ini.WriteInteger(Section, Left, x());
+        ini.WriteInteger(Section, Width, width());
+        ini.WriteInteger(Section, Height, height());
     }
     TSarovelMode* mode = ShownMode();
     if (!mode)
         return;
-    ini.WriteString(WindowSection, u"최종"_s, mode->Name());
+    ini.WriteString(Section, LastMode, mode->Name());
     mode->SaveSettings();
 }
 

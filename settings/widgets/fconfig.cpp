@@ -4,9 +4,9 @@
 #include "base/widgets/messagebox.h"
 #include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
+#include "settings/sharedsettings.h"
 #include "settings/widgets/colorlist.h"
 #include "windows/widgets/foutputsam.h"
-#include "settings/sharedsettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,45 +24,27 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString WordSSection = u"성구찾기"_s;
-const QString StayOnTopKey = u"항상위에"_s;
-const QString WordSNameLineKey = u"성구줄판명"_s;
-const QString ClaSNameLineKey = u"성경절줄판명"_s;
-const QString DefaultHwpVersion = u"한글 2010"_s;
-constexpr int DefaultOutputFormat = 1;
-
 const QStringList HwpVersions{u"한글 2002"_s, u"한글 2004"_s, u"한글 2005"_s, u"한글 2007"_s,
                               u"한글 2010"_s};
 const QStringList BracketValues{u"없음"_s, u"()"_s,   u"[]"_s,   u"<>"_s,   u"{}"_s,   u"“”"_s,
                                 u"‘’"_s,   u"〔〕"_s, u"《》"_s, u"「」"_s, u"『』"_s, u"【】"_s};
 
-// The keys each kind of control edits, in the order the save writes them.
-const QString Word1Key = u"낱말1"_s;
-const QString Word2Key = u"낱말2"_s;
-const QString Word3Key = u"낱말3"_s;
-
-struct TColorKey {
-    TColorList* TfrmConfig::*FList;
-    const QString* FKey;
-    int FDefault;
-};
-constexpr std::array<TColorKey, 3> ColorKeys{{
-    {&TfrmConfig::cb1, &Word1Key, 255},
-    {&TfrmConfig::cb2, &Word2Key, 16711680},
-    {&TfrmConfig::cb3, &Word3Key, 32768},
-}};
+// The controls each key is edited with, in the order the save writes them.
+constexpr std::array<TColorList * TfrmConfig::*, 3> ColorLists{&TfrmConfig::cb1, &TfrmConfig::cb2,
+                                                               &TfrmConfig::cb3};
 
 struct TBracketKey {
     QComboBox* TfrmConfig::*FList;
     const QString* FKey;
-    const char16_t* FDefault;
+    const QString* FDefault;
 };
-constexpr std::array<TBracketKey, 5> BracketKeys{{
-    {&TfrmConfig::cbJangjeol, &GeneralKeys::CiteBrackets, u"()"},
-    {&TfrmConfig::cbJeol, &GeneralKeys::VerseBrackets, u"[]"},
-    {&TfrmConfig::cbBonmun, &GeneralKeys::BodyBrackets, u"『』"},
-    {&TfrmConfig::cbViewJangjeol, &GeneralKeys::ViewCiteBrackets, u"()"},
-    {&TfrmConfig::cbViewBonmun, &GeneralKeys::ViewBodyBrackets, u"없음"},
+const std::array<TBracketKey, 5> BracketKeys{{
+    {&TfrmConfig::cbJangjeol, &GeneralKeys::CiteBrackets, &GeneralDefaults::CiteBrackets},
+    {&TfrmConfig::cbJeol, &GeneralKeys::VerseBrackets, &GeneralDefaults::VerseBrackets},
+    {&TfrmConfig::cbBonmun, &GeneralKeys::BodyBrackets, &GeneralDefaults::BodyBrackets},
+    {&TfrmConfig::cbViewJangjeol, &GeneralKeys::ViewCiteBrackets,
+     &GeneralDefaults::ViewCiteBrackets},
+    {&TfrmConfig::cbViewBonmun, &GeneralKeys::ViewBodyBrackets, &GeneralDefaults::ViewBodyBrackets},
 }};
 
 struct TSwitchKey {
@@ -70,11 +52,11 @@ struct TSwitchKey {
     const QString* FKey;
     bool FDefault;
 };
-constexpr std::array<TSwitchKey, 4> SwitchKeys{{
-    {&TfrmConfig::cbJangFront, &GeneralKeys::CiteFirst, true},
-    {&TfrmConfig::cbStayOnTop, &StayOnTopKey, false},
-    {&TfrmConfig::cbLineWord, &WordSNameLineKey, false},
-    {&TfrmConfig::cbLineCla, &ClaSNameLineKey, false},
+const std::array<TSwitchKey, 4> SwitchKeys{{
+    {&TfrmConfig::cbJangFront, &GeneralKeys::CiteFirst, GeneralDefaults::CiteFirst},
+    {&TfrmConfig::cbStayOnTop, &GeneralKeys::StayOnTop, GeneralDefaults::StayOnTop},
+    {&TfrmConfig::cbLineWord, &GeneralKeys::WordSNameLine, GeneralDefaults::WordSNameLine},
+    {&TfrmConfig::cbLineCla, &GeneralKeys::ClaSNameLine, GeneralDefaults::ClaSNameLine},
 }};
 
 QFont DialogFont()
@@ -264,32 +246,34 @@ void TfrmConfig::FormShow()
 void TfrmConfig::LoadFrom(const TSettingsFile& ini)
 {
     using namespace GeneralKeys;
-    for (const TColorKey& entry : ColorKeys)
-        (this->*entry.FList)->SetValue(ini.ReadInteger(WordSSection, *entry.FKey, entry.FDefault));
+    for (std::size_t word = 0; word < ColorLists.size(); ++word)
+        (this->*ColorLists[word])
+            ->SetValue(ini.ReadInteger(HighlightKeys::Section, HighlightKeys::Words[word],
+                                       HighlightDefaults::Words[word]));
     for (const TBracketKey& entry : BracketKeys) {
-        const QString value =
-            ini.ReadString(Section, *entry.FKey, QString::fromUtf16(entry.FDefault));
+        const QString value = ini.ReadString(Section, *entry.FKey, *entry.FDefault);
         (this->*entry.FList)->setEditText(value);
     }
     for (const TSwitchKey& entry : SwitchKeys)
         (this->*entry.FBox)->setChecked(ini.ReadBool(Section, *entry.FKey, entry.FDefault));
     // A version that is not one of the items selects none.
     cbHWPVersion->setCurrentIndex(
-        cbHWPVersion->findText(ini.ReadString(Section, HWPVersion, DefaultHwpVersion)));
-    CheckOutputFormat(ini.ReadInteger(Section, OutputFormat, DefaultOutputFormat));
+        cbHWPVersion->findText(ini.ReadString(Section, HWPVersion, GeneralDefaults::HWPVersion)));
+    CheckOutputFormat(ini.ReadInteger(Section, OutputFormat, GeneralDefaults::OutputFormat));
 }
 
 void TfrmConfig::SaveTo(TSettingsFile& ini)
 {
     using namespace GeneralKeys;
-    for (const TColorKey& entry : ColorKeys)
-        ini.WriteInteger(WordSSection, *entry.FKey, (this->*entry.FList)->Value());
+    for (std::size_t word = 0; word < ColorLists.size(); ++word)
+        ini.WriteInteger(HighlightKeys::Section, HighlightKeys::Words[word],
+                         (this->*ColorLists[word])->Value());
     for (const TBracketKey& entry : BracketKeys)
         ini.WriteString(Section, *entry.FKey, (this->*entry.FList)->currentText());
     for (const TSwitchKey& entry : SwitchKeys)
         ini.WriteBool(Section, *entry.FKey, (this->*entry.FBox)->isChecked());
     if (cbHWPVersion->currentIndex() < 0)
-        cbHWPVersion->setCurrentIndex(cbHWPVersion->findText(DefaultHwpVersion));
+        cbHWPVersion->setCurrentIndex(cbHWPVersion->findText(GeneralDefaults::HWPVersion));
     ini.WriteString(Section, HWPVersion, cbHWPVersion->currentText());
     ini.WriteInteger(Section, OutputFormat, CheckedOutputFormat());
 }
@@ -309,7 +293,7 @@ int TfrmConfig::CheckedOutputFormat() const
         if (buttons[i]->isChecked())
             return static_cast<int>(i) + 1;
     }
-    return DefaultOutputFormat;
+    return GeneralDefaults::OutputFormat;
 }
 
 // A refused write leaves the dialog open and unsaved; the keys written before it stay written.
