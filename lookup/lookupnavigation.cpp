@@ -12,10 +12,6 @@ namespace
 
 constexpr int LastBook = BookCount - 1;
 constexpr int MaxAbbreviationLength = 14;
-constexpr int ItemHeight = 14;
-constexpr int ListFrame = 5;
-constexpr int MinListHeight = 34;
-constexpr int MaxListHeight = 285;
 
 int PriorBook(int book)
 {
@@ -173,9 +169,4 @@ std::optional<QString> TClaSHistory::ListClick(int selected)
     }
     FClaSHistoryIndex = 1;
     return Back();
-}
-
-int HistoryListHeight(int itemCount)
-{
-    return std::clamp(itemCount * ItemHeight + ListFrame, MinListHeight, MaxListHeight);
 }

@@ -4,6 +4,7 @@
 // Both are the window's state; the window only puts the resulting reference into its entry
 // field and runs the lookup.
 
+#include "base/historylist.h"
 #include "lookup/referenceparser.h"
 
 #include <QString>
@@ -63,6 +64,3 @@ private:
     bool FClaSHistoryMove = false;
     bool FClaSListKeyMove = false;
 };
-
-// Height of LB for a number of items: 14 pixels each and 5 more, from 34 to 285 pixels.
-int HistoryListHeight(int itemCount);

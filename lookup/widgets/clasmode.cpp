@@ -2,9 +2,11 @@
 
 #include "base/text.h"
 #include "base/textparts.h"
+#include "base/widgets/eventforwarder.h"
 #include "base/widgets/guarded.h"
 #include "base/widgets/messagebox.h"
 #include "lookup/clasettings.h"
+#include "settings/savednumber.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
 #include "settings/versionchecks.h"
@@ -32,23 +34,6 @@ namespace
 
 const TOutputSwitchKeys ClaSSwitchKeys = {ClaSKeys::Section, ClaSKeys::ToHan, ClaSKeys::ToMSWord};
 constexpr int MaxBookTextLength = 14;
-
-// Hands the events of the controls it watches to a function; true from it eats the event.
-class TEventForwarder final : public QObject
-{
-public:
-    using THandler = std::function<bool(QObject*, QEvent*)>;
-    TEventForwarder(QObject* parent, THandler handler)
-        : QObject(parent), FHandler(std::move(handler))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override { return FHandler(watched, event); }
-
-private:
-    THandler FHandler;
-};
 
 // Like the platform's lists, a refilled list shows no text until the user picks an item.
 void RefillNumbers(QComboBox* list, int count)
@@ -132,20 +117,6 @@ private:
     int FIndent;
     TWordInsert FWordInsert;
 };
-
-// A number box that must hold an integer when the section is saved; otherwise the value last
-// applied is kept and named in the one message of that save.
-int NumberToSave(const QString& text, int lastValid, const QString& boxName,
-                 QStringList& complaints)
-{
-    bool ok = false;
-    const int value = TrimBlanks(text).toInt(&ok, 10);
-    if (ok)
-        return value;
-    complaints << u"%1 '%2'은(는) 숫자가 아니므로 %3(으)로 저장합니다."_s.arg(boxName, text)
-                      .arg(lastValid);
-    return lastValid;
-}
 
 } // namespace
 
