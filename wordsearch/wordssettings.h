@@ -4,6 +4,7 @@
 // mode writes them, and the word search's options as the window and srvl both assemble them.
 
 #include "base/outputswitchstates.h"
+#include "settings/generaloptions.h"
 #include "settings/outputswitchkeys.h"
 #include "store/catalogue.h"
 #include "wordsearch/wordsearchengine.h"
@@ -13,7 +14,6 @@
 #include <array>
 
 class TSettingsFile;
-struct TGeneralOptions;
 
 namespace WordSKeys
 {
@@ -29,10 +29,9 @@ inline const QString FontName = QStringLiteral("글꼴이름");
 inline const QString FontSize = QStringLiteral("글꼴크기");
 inline const QString Indent = QStringLiteral("들여쓰기");
 // Written by the configuration dialog, read at the first entry.
-inline const std::array<QString, MaxSearchWords> WordColors = {
-    QStringLiteral("낱말1"), QStringLiteral("낱말2"), QStringLiteral("낱말3")};
+inline const std::array<QString, MaxSearchWords> WordColors = HighlightKeys::Words;
 // In section "기타", written by the configuration dialog.
-inline const QString NameLine = QStringLiteral("성구줄판명");
+inline const QString NameLine = GeneralKeys::WordSNameLine;
 } // namespace WordSKeys
 
 namespace WordSDefaults
@@ -45,8 +44,8 @@ inline const QString Scope2 = QStringLiteral("66 계");
 inline const QString FontName = QStringLiteral("맑은 고딕");
 constexpr int FontSize = 11;
 constexpr int Indent = 40;
-constexpr std::array<int, MaxSearchWords> WordColors = {255, 16711680, 32768}; // red, blue, green
-constexpr bool NameLine = false;
+constexpr std::array<int, MaxSearchWords> WordColors = HighlightDefaults::Words;
+constexpr bool NameLine = GeneralDefaults::WordSNameLine;
 } // namespace WordSDefaults
 
 // The section and the keys of the two sending switches, for the shared output switches.
