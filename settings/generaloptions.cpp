@@ -55,3 +55,8 @@ TGeneralOptions ReadGeneralOptions(const TSettingsFile& ini)
     options.FHWPVersion = HwpVersionYear(ini.ReadString(Section, HWPVersion, Defaults::HWPVersion));
     return options;
 }
+
+QString HomePageAddress(const TSettingsFile& ini)
+{
+    return ini.ReadString(GeneralKeys::Section, GeneralKeys::HomePage, GeneralDefaults::HomePage);
+}

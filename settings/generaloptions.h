@@ -82,3 +82,6 @@ struct TGeneralOptions {
 // Every key with its default: a missing file gives "『』", "()", "[]", "()", no view body
 // brackets, the reference first, output format 1 and HWP 2010.
 TGeneralOptions ReadGeneralOptions(const TSettingsFile& ini);
+
+// The home-page address of "기타"/"홈페이지".
+QString HomePageAddress(const TSettingsFile& ini);

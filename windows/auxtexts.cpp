@@ -1,8 +1,6 @@
 #include "windows/auxtexts.h"
 
 #include "base/exedir.h"
-#include "settings/generaloptions.h"
-#include "settings/settingsfile.h"
 
 #include <QRegularExpression>
 
@@ -65,12 +63,6 @@ QString VersionFromCaption(const QString& caption)
 QString HelpFilePath()
 {
     return ExeDir() + u"srvl.chm"_s;
-}
-
-QString HomePageAddress(const TSettingsFile& settings)
-{
-    return settings.ReadString(GeneralKeys::Section, GeneralKeys::HomePage,
-                               GeneralDefaults::HomePage);
 }
 
 QUrl WebAddress(const QString& address)

@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QUrl>
 
-class TSettingsFile;
-
 // The fifteen lines of the reference-input example.
 QStringList InputExampleLines();
 // The nineteen lines of the output-format example: 잠 2:13-15 in the four lookup formats.
@@ -21,8 +19,6 @@ QString VersionFromCaption(const QString& caption);
 // ExeDir() + "srvl.chm".
 QString HelpFilePath();
 
-// The home-page address of "기타"/"홈페이지".
-QString HomePageAddress(const TSettingsFile& settings);
 // The address as a URL when it is a well-formed http or https address with a host, else an
 // empty URL: nothing else may be handed to the desktop.
 QUrl WebAddress(const QString& address);

@@ -3,6 +3,9 @@
 
 #include "app/widgets/fsarovel.h"
 
+#include "settings/generaloptions.h"
+#include "settings/sharedsettings.h"
+
 #include "settings/widgets/fconfig.h"
 #include "windows/widgets/desktopopen.h"
 #include "windows/widgets/fabout.h"
@@ -22,7 +25,7 @@ void TfrmSarovel::btnHelpClick()
 
 void TfrmSarovel::btnHomeClick()
 {
-    OpenHomePage();
+    OpenHomePage(HomePageAddress(SettingsFile()));
 }
 
 void TfrmSarovel::btnAboutClick()

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "base/exedir.h"
 #include "base/widgets/messagebox.h"
+#include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
 #include "store/biblefile.h"
@@ -336,7 +337,7 @@ void TestAuxWindows::homePageOpensOnlyWebAddresses()
     QFETCH(QString, opened);
     if (stored != u"-"_s)
         TSettingsFile(SettingsPath()).WriteString(u"기타"_s, u"홈페이지"_s, stored);
-    OpenHomePage();
+    OpenHomePage(HomePageAddress(SettingsFile()));
     if (opened.isEmpty()) {
         QVERIFY(FOpened.isEmpty());
     } else {

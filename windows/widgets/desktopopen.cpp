@@ -2,7 +2,6 @@
 
 #include "base/widgets/messagebox.h"
 #include "windows/auxtexts.h"
-#include "settings/sharedsettings.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -43,9 +42,9 @@ void OpenHelpFile()
     OpenOnDesktop(QUrl::fromLocalFile(path));
 }
 
-void OpenHomePage()
+void OpenHomePage(const QString& address)
 {
-    const QUrl address = WebAddress(HomePageAddress(SettingsFile()));
-    if (!address.isEmpty())
-        OpenOnDesktop(address);
+    const QUrl url = WebAddress(address);
+    if (!url.isEmpty())
+        OpenOnDesktop(url);
 }

@@ -9,9 +9,8 @@
 // Opens the help file beside the program; when it is missing, says so instead.
 // The file is looked for at every call.
 void OpenHelpFile();
-// Opens the home-page address of the settings file when it is an http or https address;
-// anything else is ignored.
-void OpenHomePage();
+// Opens the home-page address when it is an http or https address; anything else is ignored.
+void OpenHomePage(const QString& address);
 
 using DesktopOpenHook = std::function<void(const QUrl&)>;
 // Tests record the requests instead of opening them; an empty hook opens for real.
