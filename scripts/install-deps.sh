@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for a purpose: build, test or run.
-# Usage: scripts/install-deps.sh build|test|run|bench ...
+# Usage: scripts/install-deps.sh build|test|run|bench|package ...
 set -euo pipefail
 
 packages=()
 for purpose in "$@"; do
     case "$purpose" in
         build) packages+=(cmake g++ make qt6-base-dev qt6-base-dev-tools) ;;
-        test)  packages+=(fonts-nanum unrtf poppler-utils) ;;
-        run)   packages+=(fonts-nanum adwaita-icon-theme qt6-gtk-platformtheme xdg-utils) ;;
+        test)  packages+=(fonts-nanum unrtf poppler-utils qt6-translations-l10n) ;;
+        run)   packages+=(fonts-nanum adwaita-icon-theme qt6-gtk-platformtheme xdg-utils
+                       qt6-translations-l10n) ;;
         bench) packages+=(diatheke sword-text-kjv libsword-utils hyperfine) ;;
+        package) packages+=(dpkg-dev file lintian appstream desktop-file-utils) ;;
         *) echo "unknown purpose: $purpose" >&2; exit 2 ;;
     esac
 done

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks it with lintian (no errors allowed), validates the desktop
+# entry and the AppStream metainfo, then unpacks the package into a temporary folder with
+# dpkg -x and looks up a verse with the unpacked srvl: it must find its installed data folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh build package
+build=${BUILD_DIR:-build}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j"$(nproc)" --target sarovel srvl sarovel_manual sarovel_man_pages sarovel_changelog
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls -t "$build"/sarovel_*.deb | head -n 1)
+echo "package: $deb"
+
+# lintian exits non-zero on errors; warnings are shown but allowed.
+lintian --suppress-tags running-with-root-privileges "$deb" 2>/dev/null || lintian_failed=1
+if [ -n "${lintian_failed:-}" ]; then
+    echo "lintian reports errors" >&2
+    exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg -x "$deb" "$work/root"
+desktop-file-validate "$work"/root/usr/share/applications/*.desktop
+appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
+
+# A user of the unpacked program: no settings yet, configuration and data folders of their own.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+mkdir -p "$HOME"
+output=$("$work/root/usr/bin/srvl" lookup 요 3:16)
+echo "$output"
+grep -q '하나님이 세상을 이처럼 사랑하사' <<<"$output"
+grep -q 'For God so loved the world' <<<"$output"
+echo "package check passed"
