@@ -9,6 +9,7 @@ void InitSharedObjects()
     SetExeDir(QString());
     BibleLines.clear();
     ResultLines.clear();
+    SeedUserSettings();
     OpenSettingsFile();
 }
 

@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// Sets ExeDir from the running executable (Linux: /proc/self/exe) and opens SettingsFile.
-// Opening never creates the file.
+// Sets ExeDir from the running executable (Linux: /proc/self/exe), seeds an installed
+// program's first settings (SeedUserSettings) and opens SettingsFile; opening never creates
+// the file.
 void InitSharedObjects();
 // Tests point ExeDir at a temporary folder; reopens SettingsFile there.
 void SetExeDirForTests(const QString& dir);

@@ -4,8 +4,6 @@
 #include "store/biblebytes.h"
 #include "store/biblefile.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <utility>
 
@@ -65,8 +63,8 @@ TLookupOutcome TLookupRun::Run(const TCheckedVersions& versions, const MessageSi
         FBodyText.clear();
         FLabelChapter = FRef.FRefChapter;
         FFoundInTranslation = false;
-        if (!QFile::exists(path)) {
-            showMessage(MissingBibleFileMessage(path));
+        if (const QString problem = BibleFileProblem(path); !problem.isEmpty()) {
+            showMessage(problem);
             return TLookupOutcome::Refused;
         }
         TBibleFileBytes file;

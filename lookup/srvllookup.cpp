@@ -128,9 +128,11 @@ UTF-8로 표준 출력에 씁니다. 메시지는 표준 오류로 나갑니다.
                     4 책장절 모두. 없으면 [기타]의 출력형식을 씁니다.
   --help            이 도움말을 보입니다.
 
-실행 파일 옆의 srvl.opt에서 [기타]의 장절괄호, 본문괄호, 절괄호, 장절앞, 출력형식,
-성경절줄판명과 [성경절찾기]의 판명추가, 빈줄, 번역판 체크를 읽습니다 (파일이 없으면
-기본값). 성경 파일(*.bdf)도 실행 파일 옆에 있어야 합니다.
+srvl.opt에서 [기타]의 장절괄호, 본문괄호, 절괄호, 장절앞, 출력형식, 성경절줄판명과
+[성경절찾기]의 판명추가, 빈줄, 번역판 체크를 읽습니다 (파일이 없으면 기본값). srvl.opt와
+성경 파일(*.bdf)은 실행 파일 옆에 있습니다. 설치한 프로그램은 srvl.opt를
+~/.config/sarovel/에 두고, 성경 파일을 ~/.local/share/sarovel/과 ../share/sarovel/
+에서도 찾습니다.
 종료 코드: 0 찾음, 1 잘못된 입력이나 인자, 없는 성경 파일, 중단된 찾기, 2 찾는 성경절이 없음.
 
 Usage: srvl lookup [--versions LIST] [--format N] REFERENCE
@@ -150,9 +152,11 @@ Looks up a Bible reference and prints, as UTF-8 on standard output, exactly the 
   --help            shows this help
 
 The brackets, the reference position (장절앞), the output format and the name line
-(성경절줄판명) come from [기타] of srvl.opt beside the executable; the label switch
-(판명추가), the empty-line switch (빈줄) and the checked translations from [성경절찾기].
-A missing file gives the defaults. The data files (*.bdf) must lie beside the executable.
+(성경절줄판명) come from [기타] of srvl.opt; the label switch (판명추가), the empty-line
+switch (빈줄) and the checked translations from [성경절찾기]. A missing file gives the
+defaults. srvl.opt and the data files (*.bdf) lie beside the executable; an installed program
+keeps srvl.opt in ~/.config/sarovel/ and also finds data files in ~/.local/share/sarovel/
+and ../share/sarovel/.
 Exit codes: 0 found; 1 refused entry or arguments, missing data file, stopped lookup;
 2 nothing found.
 

@@ -12,9 +12,8 @@ cmake --build "$build" -j"$(nproc)" --target sarovel srvl sarovel_manual sarovel
 deb=$(ls -t "$build"/sarovel_*.deb | head -n 1)
 echo "package: $deb"
 
-# lintian exits non-zero on errors; warnings are shown but allowed.
-lintian --suppress-tags running-with-root-privileges "$deb" 2>/dev/null || lintian_failed=1
-if [ -n "${lintian_failed:-}" ]; then
+# Errors fail the check; warnings are shown but allowed.
+if ! lintian --fail-on error "$deb"; then
     echo "lintian reports errors" >&2
     exit 1
 fi
@@ -32,4 +31,7 @@ output=$("$work/root/usr/bin/srvl" lookup 요 3:16)
 echo "$output"
 grep -q '하나님이 세상을 이처럼 사랑하사' <<<"$output"
 grep -q 'For God so loved the world' <<<"$output"
+# The first start seeded the user's settings from the shipped first settings file.
+test -f "$XDG_CONFIG_HOME/sarovel/srvl.opt"
+test ! -e "$work/root/usr/bin/srvl.opt"
 echo "package check passed"

@@ -4,7 +4,6 @@
 #include "base/errors.h"
 #include "store/biblefile.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -122,13 +121,10 @@ TBibleFileBytes::TBibleFileBytes(QByteArray bytes) : FBytes(std::move(bytes))
 
 bool TBibleFileBytes::Load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> bytes = ReadBibleFileBytes(path);
+    if (!bytes)
         return false;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    *this = TBibleFileBytes(std::move(bytes));
+    *this = TBibleFileBytes(std::move(*bytes));
     return true;
 }
 

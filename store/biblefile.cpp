@@ -2,10 +2,11 @@
 
 #include "base/codec.h"
 #include "base/errors.h"
-#include "base/exedir.h"
+#include "base/installpaths.h"
 #include "base/text.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +55,7 @@ int BookGroupOf(int book)
 
 QString BibleFilePath(const QString& prefix, int group)
 {
-    return ExeDir() + prefix + QString::number(group) + u".bdf"_s;
+    return FindDataFile(prefix + QString::number(group) + u".bdf"_s);
 }
 
 QString MissingBibleFileMessage(const QString& path)
@@ -62,15 +63,38 @@ QString MissingBibleFileMessage(const QString& path)
     return u"성경파일("_s + path + u")이 없습니다."_s;
 }
 
-bool LoadBibleFile(const QString& path, QStringList& lines)
+QString BibleFileProblem(const QString& path)
 {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return MissingBibleFileMessage(path);
+    if (!info.isFile())
+        return u"성경파일("_s + path + u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s;
+    if (info.size() > MaxBibleFileSize)
+        return u"성경파일("_s + path + u")이 너무 큽니다: 64 MB를 넘습니다."_s;
+    return {};
+}
+
+// The size is checked again on the bytes read, for a file that grew after the check.
+std::optional<QByteArray> ReadBibleFileBytes(const QString& path)
+{
+    if (!BibleFileProblem(path).isEmpty())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(MaxBibleFileSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxBibleFileSize)
+        return std::nullopt;
+    return bytes;
+}
+
+bool LoadBibleFile(const QString& path, QStringList& lines)
+{
+    const std::optional<QByteArray> bytes = ReadBibleFileBytes(path);
+    if (!bytes)
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    lines = SplitTextLines(DecodeText(bytes));
+    lines = SplitTextLines(DecodeText(*bytes));
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The lines of the one data file loaded last; every reader reloads it.
 extern QStringList BibleLines;
 // The formatted result lines of one translation during a word search.
@@ -14,10 +16,18 @@ extern QStringList ResultLines;
 
 // Group 1..7 of a book index 0..65.
 int BookGroupOf(int book);
-// ExeDir() + prefix + group digit + ".bdf".
+// The data file prefix + group digit + ".bdf" where FindDataFile finds it.
 QString BibleFilePath(const QString& prefix, int group);
 // "성경파일(" + path + ")이 없습니다."
 QString MissingBibleFileMessage(const QString& path);
+
+// No Bible text comes near this size; a larger file is refused rather than read whole.
+constexpr qint64 MaxBibleFileSize = 64 * 1024 * 1024;
+// Why the data file cannot be read, as the message for the user; empty when it can. A FIFO or
+// a device is refused before it is opened, since reading one would block the program.
+QString BibleFileProblem(const QString& path);
+// The whole file; none when BibleFileProblem refuses it or it cannot be opened or read.
+std::optional<QByteArray> ReadBibleFileBytes(const QString& path);
 
 // Replaces lines with the lines of the file; false when the file cannot be opened or read.
 bool LoadBibleFile(const QString& path, QStringList& lines);

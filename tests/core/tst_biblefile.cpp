@@ -1,11 +1,13 @@
 #include "app/startup.h"
 #include "base/codec.h"
 #include "base/errors.h"
+#include "store/biblebytes.h"
 #include "store/biblefile.h"
 #include "store/catalogue.h"
 
 #include "support/testdata.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -13,6 +15,8 @@
 #include <QTest>
 
 #include <tuple>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -381,17 +385,55 @@ private slots:
         QCOMPARE(lines[1], u"01창 1:2 x"_s);
     }
 
-    void loadBibleFile_hundredMegabytes()
+    // The largest file still read: copies of a whole group cut to exactly the size limit.
+    void loadBibleFile_atTheSizeLimit()
     {
         const QByteArray group = ReadBytes(TestDataDir() + u"korhrv1.bdf"_s);
-        const int copies = 100 * 1024 * 1024 / int(group.size()) + 1;
+        const int copies = int(MaxBibleFileSize / group.size()) + 1;
         QTemporaryDir dir;
         const QString path = dir.filePath(u"big1.bdf"_s);
-        QVERIFY(WriteBytes(path, group.repeated(copies)));
+        QVERIFY(WriteBytes(path, group.repeated(copies).left(MaxBibleFileSize)));
+        QCOMPARE(BibleFileProblem(path), QString());
         QStringList lines;
         QVERIFY(LoadBibleFile(path, lines));
-        QCOMPARE(lines.size(), qsizetype(4893) * copies);
-        QCOMPARE(lines.last(), lines[4892]);
+        QVERIFY(lines.size() > qsizetype(4893) * (copies - 1));
+        QCOMPARE(lines[4892 + 4893], lines[4892]);
+    }
+
+    // Files the readers must not open: one that would take the program's memory, and ones
+    // whose reading would block the program (a FIFO without a writer) or fail (a folder).
+    void bibleFileProblem_refusesWithAMessageNamingTheFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one byte over 64 MB")
+            << u"large"_s << u")이 너무 큽니다: 64 MB를 넘습니다."_s;
+        QTest::newRow("a FIFO") << u"fifo"_s << u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s;
+        QTest::newRow("a folder") << u"folder"_s
+                                  << u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s;
+        QTest::newRow("missing") << u"missing"_s << u")이 없습니다."_s;
+    }
+    void bibleFileProblem_refusesWithAMessageNamingTheFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"odd1.bdf"_s);
+        if (kind == u"large") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(MaxBibleFileSize + 1));
+        } else if (kind == u"fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"folder") {
+            QVERIFY(QDir().mkdir(path));
+        }
+        QCOMPARE(BibleFileProblem(path), u"성경파일("_s + path + message);
+        QStringList lines = {u"01창 1:1 a"_s};
+        QVERIFY(!LoadBibleFile(path, lines));
+        QCOMPARE(lines, QStringList{u"01창 1:1 a"_s});
+        TBibleFileBytes bytes;
+        QVERIFY(!bytes.Load(path));
     }
 
     void bundledFiles_everyLineSplitsInOrder_data()

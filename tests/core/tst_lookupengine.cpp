@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -401,6 +403,21 @@ private slots:
         QCOMPARE(result.outcome, TLookupOutcome::Refused);
         QCOMPARE(result.messages,
                  QStringList{u"성경파일("_s + folder.Path() + u"kchHRV1.bdf)이 없습니다."_s});
+        QCOMPARE(result.lines, QStringList{u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s});
+    }
+
+    // A FIFO would block the lookup forever if it were opened.
+    void fifoDataFileIsRefusedWithAMessage()
+    {
+        TDataFolder folder;
+        QVERIFY(folder.AddBundled({u"korhrv1.bdf"_s}));
+        const QString fifo = folder.Path() + u"engkjv1.bdf"_s;
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        SetExeDirForTests(folder.Path());
+        const TLookupResult result = Lookup(u"창 1:1"_s, {Gaeyeok, Kjv}, OptionsOf(1, u"판"_s));
+        QCOMPARE(result.outcome, TLookupOutcome::Refused);
+        QCOMPARE(result.messages, QStringList{u"성경파일("_s + fifo +
+                                              u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s});
         QCOMPARE(result.lines, QStringList{u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s});
     }
 

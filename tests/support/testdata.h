@@ -1,7 +1,19 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The bundled Bible texts in the source tree, and the folder of the built programs.
-inline QString TestDataDir() { return QStringLiteral(SAROVEL_DATA_DIR); }
-inline QString BinDir() { return QStringLiteral(SAROVEL_BIN_DIR); }
+inline QString TestDataDir()
+{
+    return QStringLiteral(SAROVEL_DATA_DIR);
+}
+inline QString BinDir()
+{
+    return QStringLiteral(SAROVEL_BIN_DIR);
+}
+
+// The whole file; empty when it cannot be read.
+QByteArray ReadFileBytes(const QString& path);
+// Writes the file, making its folder first; false when that fails.
+bool WriteFileBytes(const QString& path, const QByteArray& bytes);
