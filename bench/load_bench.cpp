@@ -1,8 +1,8 @@
 // Loads and splits every bundled data file several times and compares the rate with
 // iconv decoding the same files to UTF-8, by encoding and in all.
 
-#include "store/biblefile.h"
 #include "base/codec.h"
+#include "store/biblefile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

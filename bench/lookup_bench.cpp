@@ -5,22 +5,22 @@
 
 #include "app/startup.h"
 #include "app/widgets/fsarovel.h"
-#include "base/widgets/messagebox.h"
 #include "app/widgets/sarovelapp.h"
+#include "base/widgets/messagebox.h"
+#include "benchtiming.h"
 #include "lookup/lookupengine.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
 
-
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QToolButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,28 +34,6 @@ namespace
 
 const QString Reference = u"요 3"_s;
 const QList<int> Translations{2, 3, 23}; // 개역 (CP949), 改譯 (UTF-8), KJV (UTF-16LE)
-
-struct TTimes {
-    double median = 0;
-    double mean = 0;
-    double best = 0;
-};
-
-TTimes Measure(int runs, const std::function<void()>& once)
-{
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        once();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    double sum = 0;
-    for (double t : times)
-        sum += t;
-    return {times[times.size() / 2], sum / times.size(), times.front()};
-}
 
 void Report(const char* what, const TTimes& times, qsizetype lines)
 {

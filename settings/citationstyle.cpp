@@ -24,11 +24,32 @@ QString FormatCitation(const QString& body, const QString& citation, const QStri
         cite = end < 0 ? QString() : text.left(end);
         text = text.mid(end + 1, MaxBodyLength);
     }
-    if (style.VersionName)
-        cite += u", "_s + label;
-    const QString citePart = style.FCiteOpen + cite + style.FCiteClose;
-    const QString bodyPart = style.FBodyOpen + text + style.FBodyClose;
-    return style.FCiteFirst ? citePart + u' ' + bodyPart : bodyPart + citePart;
+    // Built in place: the word search formats every hit of a run with it.
+    QString result;
+    result.reserve(cite.size() + label.size() + text.size() + 8);
+    const auto appendCitation = [&] {
+        result += style.FCiteOpen;
+        result += cite;
+        if (style.VersionName) {
+            result += u", "_s;
+            result += label;
+        }
+        result += style.FCiteClose;
+    };
+    const auto appendBody = [&] {
+        result += style.FBodyOpen;
+        result += text;
+        result += style.FBodyClose;
+    };
+    if (style.FCiteFirst) {
+        appendCitation();
+        result += u' ';
+        appendBody();
+    } else {
+        appendBody();
+        appendCitation();
+    }
+    return result;
 }
 
 TCitationStyle CitationStyleOf(const TGeneralOptions& general, bool versionName)

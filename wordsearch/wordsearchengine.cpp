@@ -4,12 +4,12 @@
 #include "store/biblebytes.h"
 #include "store/biblefile.h"
 
-#include <QByteArrayMatcher>
 #include <QFile>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -28,22 +28,21 @@ public:
                 const std::optional<QByteArray> bytes =
                     SearchBytesOf(request.FSearchWords[w], TTextEncoding(e));
                 if (bytes)
-                    FMatchers[e][w].emplace(*bytes);
+                    FBytes[e][w] = *bytes;
             }
         }
     }
 
     const TWordSRequest& Request() const { return FRequest; }
     // None when only decoding every line finds the word.
-    const std::optional<QByteArrayMatcher>& Matcher(TTextEncoding encoding, int word) const
+    const std::optional<QByteArray>& Bytes(TTextEncoding encoding, int word) const
     {
-        return FMatchers[int(encoding)][word];
+        return FBytes[int(encoding)][word];
     }
 
 private:
     const TWordSRequest& FRequest;
-    std::array<std::array<std::optional<QByteArrayMatcher>, MaxSearchWords>, TextEncodingCount>
-        FMatchers;
+    std::array<std::array<std::optional<QByteArray>, MaxSearchWords>, TextEncodingCount> FBytes;
 };
 
 enum class TFileState { Done, Missing, Unreadable, Cancelled };
@@ -81,7 +80,7 @@ TLineRange RangeOfBooks(const TBibleFileBytes& file, int firstBook, int lastBook
 // The lines of the range whose bytes hold the word, in order. UTF-16 matches must start on a
 // unit; every other false start is left for the test on the decoded line.
 std::vector<qsizetype> LinesWithBytes(const TBibleFileBytes& file, TLineRange range,
-                                      const QByteArrayMatcher& matcher)
+                                      const QByteArray& word)
 {
     std::vector<qsizetype> lines;
     if (range.begin >= range.end)
@@ -90,13 +89,14 @@ std::vector<qsizetype> LinesWithBytes(const TBibleFileBytes& file, TLineRange ra
     const bool utf16 =
         file.Encoding() == TTextEncoding::Utf16LE || file.Encoding() == TTextEncoding::Utf16BE;
     const qsizetype stop = file.LineEnd(range.end - 1);
-    const QByteArrayView region = bytes.first(stop);
     qsizetype line = range.begin;
     qsizetype from = file.LineStart(range.begin);
     while (from < stop) {
-        const qsizetype at = matcher.indexIn(region, from);
-        if (at < 0)
+        const void* hit =
+            memmem(bytes.data() + from, size_t(stop - from), word.constData(), size_t(word.size()));
+        if (!hit)
             break;
+        const qsizetype at = static_cast<const char*>(hit) - bytes.data();
         if (utf16 && at % 2 != 0) {
             from = at + 1;
             continue;
@@ -132,13 +132,13 @@ std::vector<qsizetype> CandidateLines(const TBibleFileBytes& file, TLineRange ra
     const bool all = request.wordCount == 1 || request.combination == TWordCombination::And;
     std::optional<std::vector<qsizetype>> candidates;
     for (int w = 0; w < request.wordCount; ++w) {
-        const std::optional<QByteArrayMatcher>& matcher = pattern.Matcher(file.Encoding(), w);
-        if (!matcher) {
+        const std::optional<QByteArray>& bytes = pattern.Bytes(file.Encoding(), w);
+        if (!bytes) {
             if (all)
                 continue;
             return AllLines(range);
         }
-        std::vector<qsizetype> lines = LinesWithBytes(file, range, *matcher);
+        std::vector<qsizetype> lines = LinesWithBytes(file, range, *bytes);
         if (!candidates) {
             candidates = std::move(lines);
             continue;
@@ -313,23 +313,48 @@ QString FormatSearchHit(const QString& body, const QString& label, const TWordSO
 
 QList<TColourRange> WordColourRanges(const QString& line, const TWordSRequest& request)
 {
-    std::vector<int> owner(size_t(line.size()), -1);
+    // The first occurrence of each word, then the runs between their ends, each in the colour
+    // of the highest word that covers it.
+    std::array<qsizetype, MaxSearchWords> starts{};
+    std::array<qsizetype, MaxSearchWords> ends{};
+    std::array<qsizetype, 2 * MaxSearchWords> edges{};
+    int found = 0;
     for (int w = 0; w < request.wordCount; ++w) {
         const QString& word = request.FSearchWords[w];
-        const qsizetype at = line.indexOf(word, 0, Qt::CaseSensitive);
-        if (at < 0 || word.isEmpty())
-            continue;
-        std::fill(owner.begin() + at, owner.begin() + at + word.size(), w);
+        const qsizetype at = word.isEmpty() ? -1 : line.indexOf(word, 0, Qt::CaseSensitive);
+        starts[w] = at;
+        ends[w] = at < 0 ? -1 : at + word.size();
+        if (at >= 0) {
+            edges[2 * found] = at;
+            edges[2 * found + 1] = ends[w];
+            ++found;
+        }
     }
     QList<TColourRange> ranges;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (owner[i] < 0)
+    if (found == 0)
+        return ranges;
+    // At most six edges: an insertion sort.
+    for (int e = 1; e < 2 * found; ++e) {
+        for (int f = e; f > 0 && edges[f - 1] > edges[f]; --f)
+            std::swap(edges[f - 1], edges[f]);
+    }
+    for (int e = 0; e + 1 < 2 * found; ++e) {
+        const qsizetype from = edges[e];
+        const qsizetype to = edges[e + 1];
+        if (from == to)
             continue;
-        if (!ranges.isEmpty() && ranges.last().word == owner[i] &&
-            ranges.last().start + ranges.last().length == i)
-            ++ranges.last().length;
+        int owner = -1;
+        for (int w = 0; w < request.wordCount; ++w) {
+            if (starts[w] >= 0 && starts[w] <= from && to <= ends[w])
+                owner = w;
+        }
+        if (owner < 0)
+            continue;
+        if (!ranges.isEmpty() && ranges.last().word == owner &&
+            ranges.last().start + ranges.last().length == from)
+            ranges.last().length += to - from;
         else
-            ranges.append({i, 1, owner[i]});
+            ranges.append({from, to - from, owner});
     }
     return ranges;
 }
@@ -354,6 +379,7 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
         for (const TTranslationHits& translation : results.translations) {
             const QString& label = VersionLabels().at(translation.slot);
             QList<TPaneLine> block;
+            block.reserve(translation.bodies.size() * (options.EmptyLine ? 2 : 1) + 2);
             if (options.FWordSNameLine) {
                 const QString name = u'<' + label + u'>';
                 if (toPane)
@@ -386,7 +412,7 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
     if (toPane) {
         QList<TPaneLine> lines;
         for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
-            lines += *block;
+            lines.append(std::move(*block));
         if (!lines.isEmpty())
             output.ShowHits(lines);
     }
