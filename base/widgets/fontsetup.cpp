@@ -7,21 +7,44 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 struct TFontSubstitute {
     QString windowsName;
-    QStringList preferred;  // installed families to use, best first
+    QStringList preferred; // installed families to use, best first
+    bool fixedPitch = false;
 };
 
-QStringList KoreanFamilies()
+const std::array<TFontSubstitute, 4>& Substitutes()
 {
-    QStringList korean;
+    static const QString notoSans = u"Noto Sans CJK KR"_s;
+    static const QString notoSerif = u"Noto Serif CJK KR"_s;
+    static const QString notoMono = u"Noto Sans Mono CJK KR"_s;
+    static const QString gothic = u"NanumGothic"_s;
+    static const QString coding = u"NanumGothicCoding"_s;
+    static const QString barun = u"NanumBarunGothic"_s;
+    static const std::array<TFontSubstitute, 4> substitutes = {{
+        {u"굴림"_s, {notoSans, notoSerif, gothic, barun}},
+        {u"굴림체"_s, {notoMono, coding}, true},
+        {u"맑은 고딕"_s, {notoSans, notoSerif, barun, gothic}},
+        {u"MS Sans Serif"_s, {notoSans, notoSerif, gothic, barun}},
+    }};
+    return substitutes;
+}
+
+TKoreanFamilies InstalledKoreanFamilies()
+{
+    TKoreanFamilies installed;
     const QStringList families = QFontDatabase::families(QFontDatabase::Korean);
-    for (const QString& family : families)
-        if (!QFontDatabase::isPrivateFamily(family))
-            korean.append(family);
-    return korean;
+    for (const QString& family : families) {
+        if (QFontDatabase::isPrivateFamily(family))
+            continue;
+        installed.families.append(family);
+        if (QFontDatabase::isFixedPitch(family))
+            installed.fixedPitch.append(family);
+    }
+    return installed;
 }
 
 QStringList InstalledOf(const QStringList& wanted, const QStringList& installed)
@@ -33,32 +56,32 @@ QStringList InstalledOf(const QStringList& wanted, const QStringList& installed)
     return found;
 }
 
-const std::array<TFontSubstitute, 4>& Substitutes()
-{
-    static const QString gothic = u"NanumGothic"_s;
-    static const QString coding = u"NanumGothicCoding"_s;
-    static const QString barun = u"NanumBarunGothic"_s;
-    static const std::array<TFontSubstitute, 4> substitutes = {{
-        {u"굴림"_s, {gothic, barun}},
-        {u"굴림체"_s, {coding, gothic}},
-        {u"맑은 고딕"_s, {barun, gothic}},
-        {u"MS Sans Serif"_s, {gothic, barun}},
-    }};
-    return substitutes;
-}
-
 } // namespace
+
+QStringList KoreanSubstitutesFor(const QString& windowsName, const TKoreanFamilies& installed)
+{
+    const auto substitute =
+        std::find_if(Substitutes().begin(), Substitutes().end(), [&](const TFontSubstitute& known) {
+            return known.windowsName == windowsName;
+        });
+    if (substitute == Substitutes().end())
+        return {};
+    const QStringList preferred = InstalledOf(substitute->preferred, installed.families);
+    if (!preferred.isEmpty())
+        return preferred;
+    if (substitute->fixedPitch && !installed.fixedPitch.isEmpty())
+        return installed.fixedPitch.mid(0, 1);
+    return installed.families.mid(0, 1);
+}
 
 void InstallKoreanFontSubstitutes()
 {
-    const QStringList korean = KoreanFamilies();
+    const TKoreanFamilies installed = InstalledKoreanFamilies();
     for (const TFontSubstitute& substitute : Substitutes()) {
         if (QFontDatabase::hasFamily(substitute.windowsName))
             continue;
-        QStringList use = InstalledOf(substitute.preferred, korean);
-        if (use.isEmpty())
-            use = korean.mid(0, 1);
-        QFont::insertSubstitutions(substitute.windowsName, use);
+        QFont::insertSubstitutions(substitute.windowsName,
+                                   KoreanSubstitutesFor(substitute.windowsName, installed));
     }
 }
 

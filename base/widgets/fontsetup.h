@@ -6,8 +6,20 @@
 #include <QFont>
 #include <QStringList>
 
-// Maps "굴림", "굴림체", "맑은 고딕" and "MS Sans Serif" to installed Korean families:
-// the Nanum fonts when present, otherwise any family that writes Korean.
+// The Korean families installed on this system, and which of them have fixed pitch.
+struct TKoreanFamilies {
+    QStringList families;
+    QStringList fixedPitch;
+};
+
+// The families that draw a Windows font name, best first: Noto Sans CJK KR or Noto Serif
+// CJK KR where present, else the Nanum families; "굴림체" takes a monospaced Korean face. When none
+// of the preferred families is installed, any fixed-pitch Korean family (for 굴림체) or the first
+// Korean family. Empty for a name that has no substitute.
+QStringList KoreanSubstitutesFor(const QString& windowsName, const TKoreanFamilies& installed);
+
+// Maps "굴림", "굴림체", "맑은 고딕" and "MS Sans Serif" to installed Korean
+// families by KoreanSubstitutesFor, unless a font of that name is installed itself.
 void InstallKoreanFontSubstitutes();
 
 // The families for the three font lists: sorted, without the vertical-writing "@" names.
