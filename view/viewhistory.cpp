@@ -100,7 +100,7 @@ QString CleanPassedReference(const QString& passed, const QString& citeOpen,
     return TrimBlanks(text);
 }
 
-QString NothingSelectedMessage()
+QString NoVerseSelectedMessage()
 {
     return u"성경절을 선택하지 않았습니다."_s;
 }

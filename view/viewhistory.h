@@ -33,6 +33,7 @@ public:
 
     // LB2: an arrow key moves the selection without showing anything.
     void ListArrowKey() { FViewListKeyMove = true; }
+    bool IsListKeyMove() const { return FViewListKeyMove; }
     // A click or Enter on row selected: the entry to show; nothing after an arrow key or
     // for an empty list.
     std::optional<QString> ListClick(int selected);
@@ -54,4 +55,4 @@ QString CleanPassedReference(const QString& passed, const QString& citeOpen,
                              const QString& citeClose);
 
 // "성경절을 선택하지 않았습니다.": the output pane has no selection to hand over.
-QString NothingSelectedMessage();
+QString NoVerseSelectedMessage();

@@ -7,6 +7,8 @@
 #include "exchange/widgets/clipboardcopy.h"
 #include "exchange/widgets/panefiles.h"
 #include "exchange/widgets/paneprint.h"
+#include "view/viewhistory.h"
+#include "view/widgets/viewbmode.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -152,7 +154,21 @@ void TfrmSarovel::btnToMSWordClick()
         pane->setFocus();
 }
 
-void TfrmSarovel::btnPassToViewClick() {}
+// The selected output line of the word search or the lookup opens in the view at its
+// reference; in the view itself there is nothing to pass.
+void TfrmSarovel::btnPassToViewClick()
+{
+    const TSarovelMode* mode = ShownMode();
+    if (!mode || mode->ReadsBibleView())
+        return;
+    const QString selected = SelectedPlainText(*mode->ResultPane());
+    if (selected.isEmpty()) {
+        ShowMessage(NoVerseSelectedMessage());
+        return;
+    }
+    FViewB->PassReference(selected);
+    btnViewBClick();
+}
 
 bool TfrmSarovel::CheckHwpRunning()
 {

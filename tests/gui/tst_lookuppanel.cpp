@@ -7,10 +7,11 @@
 #include "settings/widgets/colorlist.h"
 #include "settings/widgets/panetext.h"
 #include "store/biblefile.h"
-#include "support/widgets/controls.h"
 #include "support/datafolder.h"
 #include "support/fakewordprocessors.h"
 #include "support/knownverses.h"
+#include "support/widgets/controls.h"
+#include "support/widgets/typetext.h"
 #include "support/widgets/windowfixture.h"
 
 #include <QApplication>
@@ -35,17 +36,6 @@ namespace
 {
 
 const QString G1v1Line = u"(창 1:1, 개역) 『태초에 하나님이 천지를 창조하시니라』"_s;
-
-// QTest's key clicks know ASCII only; a Hangul syllable comes as a key event with its text.
-void TypeText(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 // A window in the lookup mode with only 개역한글판 ticked and the bundled texts beside it.
 struct TLookupWindow {
@@ -81,7 +71,10 @@ struct TLookupWindow {
     }
 
     QString Entry() const { return Control<QLineEdit>(w, "edClaSWord")->text(); }
-    QStringList PaneLines() const { return Control<QTextEdit>(w, "ClaSRE1")->toPlainText().split(u'\n'); }
+    QStringList PaneLines() const
+    {
+        return Control<QTextEdit>(w, "ClaSRE1")->toPlainText().split(u'\n');
+    }
     QToolButton* Button(const QString& name) const { return w->findChild<QToolButton*>(name); }
 };
 
@@ -124,10 +117,13 @@ private slots:
         QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->font().pointSize(), 11);
         QCOMPARE(Control<QComboBox>(w, "cbClaSFSize")->currentText(), u"11"_s);
         QCOMPARE(Control<QLineEdit>(w, "edClaSIndent")->text(), u"40"_s);
-        QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->document()->firstBlock().blockFormat().leftMargin(),
-                 PointsToPanePixels(Control<QTextEdit>(w, "ClaSRE1"), 40));
-        QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->palette().color(QPalette::Text), QColor(Qt::black));
-        QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->palette().color(QPalette::Base), QColor(249, 245, 238));
+        QCOMPARE(
+            Control<QTextEdit>(w, "ClaSRE1")->document()->firstBlock().blockFormat().leftMargin(),
+            PointsToPanePixels(Control<QTextEdit>(w, "ClaSRE1"), 40));
+        QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->palette().color(QPalette::Text),
+                 QColor(Qt::black));
+        QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->palette().color(QPalette::Base),
+                 QColor(249, 245, 238));
         QCOMPARE(Control<QToolButton>(w, "btnClaSBColor")->palette().color(QPalette::ButtonText),
                  QColor(249, 245, 238));
         QVERIFY(Control<QCheckBox>(w, "cbWordSVName")->isChecked());
@@ -139,7 +135,8 @@ private slots:
         QCOMPARE(Control<QComboBox>(w, "cbBible")->itemText(65), u"66 계"_s);
         QCOMPARE(Control<QComboBox>(w, "cbBible")->currentText(), QString());
         QCOMPARE(w->StatusText(), u" 성경절찾기"_s);
-        QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->toPlainText(), QString()); // entering runs no lookup
+        QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->toPlainText(),
+                 QString()); // entering runs no lookup
     }
 
     void storedNoPositionStepsFromTheBiblesEnds()
@@ -215,7 +212,11 @@ private slots:
         QCOMPARE(lookup.fixture.Messages, QStringList());
         QVERIFY(Control<QLineEdit>(lookup.w, "edClaSWord")->hasFocus());
         QCOMPARE(Control<QLineEdit>(lookup.w, "edClaSWord")->selectedText(), u"잠 2:13-15"_s);
-        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->document()->firstBlock().blockFormat().leftMargin(),
+        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")
+                     ->document()
+                     ->firstBlock()
+                     .blockFormat()
+                     .leftMargin(),
                  PointsToPanePixels(Control<QTextEdit>(lookup.w, "ClaSRE1"), 40));
     }
 
@@ -225,7 +226,8 @@ private slots:
         QVERIFY(lookup.Start());
         Control<QCheckBox>(lookup.w, "cbWordSAfterDel")->setChecked(false);
         Control<QLineEdit>(lookup.w, "edClaSWord")->setText(u"창 1:1"_s);
-        QTest::keyClick(Control<QLineEdit>(lookup.w, "edClaSWord"), Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(Control<QLineEdit>(lookup.w, "edClaSWord"), Qt::Key_Return,
+                        Qt::ControlModifier);
         QCOMPARE(lookup.PaneLines(), QStringList{G1v1Line});
     }
 
@@ -312,7 +314,8 @@ private slots:
         QCOMPARE(Control<QComboBox>(lookup.w, "cbClause")->count(), 26);
         PickListItem(Control<QComboBox>(lookup.w, "cbClause"), u"17"_s);
         QCOMPARE(lookup.Entry(), u"출 20:17"_s);
-        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->toPlainText(), QString()); // the lists run no lookup
+        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->toPlainText(),
+                 QString()); // the lists run no lookup
     }
 
     void stepButtonsWrapAtTheBiblesEnds_data()
@@ -431,8 +434,8 @@ private slots:
         lookup.LookUp(u"잠 2:13-15"_s);
         Control<QLineEdit>(lookup.w, "edClaSIndent")->clear();
         QCOMPARE(Control<QLineEdit>(lookup.w, "edClaSIndent")->text(), u"0"_s);
-        for (QTextBlock block = Control<QTextEdit>(lookup.w, "ClaSRE1")->document()->begin(); block.isValid();
-             block = block.next())
+        for (QTextBlock block = Control<QTextEdit>(lookup.w, "ClaSRE1")->document()->begin();
+             block.isValid(); block = block.next())
             QCOMPARE(block.blockFormat().leftMargin(), 0.0);
         QCOMPARE(lookup.fixture.Errors, QStringList());
     }
@@ -504,9 +507,11 @@ private slots:
         SetColorDialogHook([](QWidget*, const QColor&) { return std::optional<QColor>(); });
         lookup.Button(u"btnClaSBColor"_s)->click(); // cancelled: nothing changes
         SetColorDialogHook({});
-        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->palette().color(QPalette::Text), QColor(0, 0, 255));
-        QCOMPARE(Control<QToolButton>(lookup.w, "btnClaSFColor")->palette().color(QPalette::ButtonText),
+        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->palette().color(QPalette::Text),
                  QColor(0, 0, 255));
+        QCOMPARE(
+            Control<QToolButton>(lookup.w, "btnClaSFColor")->palette().color(QPalette::ButtonText),
+            QColor(0, 0, 255));
         lookup.w->btnWordSClick();
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"글꼴색상"_s), u"16711680"_s);
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"배경색상"_s), u"15660537"_s);
@@ -525,7 +530,8 @@ private slots:
         lookup.wordProcessors->LetHwpCatchUp();
         QCOMPARE(lookup.wordProcessors->PastedTexts(), QStringList{G1v1Line + u"\n\n"_s});
         QCOMPARE(lookup.wordProcessors->InsertedTexts(), QStringList());
-        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->toPlainText(), QString()); // "지움" still clears it
+        QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->toPlainText(),
+                 QString()); // "지움" still clears it
         QCOMPARE(Control<QPlainTextEdit>(lookup.w, "Memo1")->toPlainText(), QString());
     }
 

@@ -229,8 +229,9 @@ void TestMainWindow::modeKeys_setCaptionPanelsAndStatus_data()
     QTest::addColumn<bool>("versionsShown");
     QTest::newRow("F3 lookup") << int(Qt::Key_F3) << TMode::ClaS
                                << u"사로벨 3.7.7  [ 성경절찾기 ]"_s << u" 성경절찾기"_s << true;
+    // The view's status bar names the translation of every pane shown.
     QTest::newRow("F5 view") << int(Qt::Key_F5) << TMode::ViewB << u"사로벨 3.7.7  [ 성경보기 ]"_s
-                             << u" 성경보기"_s << false;
+                             << u"   (1) 바른성경  (2) 바른성경"_s << false;
 }
 
 void TestMainWindow::modeKeys_setCaptionPanelsAndStatus()

@@ -1,6 +1,8 @@
 #include "view/widgets/viewbpanel.h"
 
 #include "base/widgets/controlbuilder.h"
+#include "view/chapterlines.h"
+#include "view/viewnavigation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,22 +34,13 @@ constexpr int PickerColumns = 10;
 constexpr int PickerBorder = 2;
 constexpr int BookPickerRows = 7; // the Old Testament in four rows, the New in three
 constexpr int ChapterPickerRows = 15;
-constexpr int ChaptersBetweenLandmarks = 50;
-
-QStringList VersionViewNames()
-{
-    QStringList names;
-    for (const TVersionInfo& version : VersionTable())
-        names << version.viewName;
-    return names;
-}
 
 void AddPositionControls(TViewBControls& c, QHBoxLayout* strip)
 {
     QWidget* p = c.pnlViewBTool;
     c.ViewEKKind = MakeComboBox(p, u"ViewEKKind"_s, u"성경 번역판 선택 (Ctrl+N)"_s,
                                 TComboKind::FixedList, VersionRowsDropped, VersionListWidth);
-    c.ViewEKKind->addItems(VersionViewNames());
+    c.ViewEKKind->addItems(ViewVersionNames());
     c.btnPreBook = MakeGlyphButton(p, u"btnPreBook"_s, BookPriorGlyph, u"이전 책으로 (F7)"_s);
     c.btnPreChapter =
         MakeGlyphButton(p, u"btnPreChapter"_s, ChapterPriorGlyph, u"이전 장으로 (F8)"_s);
@@ -96,17 +89,13 @@ QTextEdit* MakeViewPane(QWidget* bkPan, int number)
     return pane;
 }
 
-// A row of the eight panes until the view arranges them itself.
+// The view places the panes itself (bkPanResize); only RE1 shows until it does.
 void AddPanes(TViewBControls& c)
 {
-    auto* row = new QHBoxLayout(c.bkPan);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
     QTextEdit** fields[ViewPaneCount] = {&c.RE1, &c.RE2, &c.RE3, &c.RE4,
                                          &c.RE5, &c.RE6, &c.RE7, &c.RE8};
     for (int i = 0; i < ViewPaneCount; ++i) {
         *fields[i] = MakeViewPane(c.bkPan, i + 1);
-        row->addWidget(*fields[i]);
         (*fields[i])->setVisible(i == 0);
     }
 }
@@ -165,7 +154,7 @@ void AddBookButtons(TViewPickers& pickers)
         QPushButton* button =
             MakePickerButton(pickers.pnlBook, u"Buttn"_s + QString::number(book + 1),
                              BookPickerCaption(book), BookPickerRow(book), BookPickerColumn(book));
-        if (book == 0 || book == OldTestamentBooks)
+        if (IsMarkedBookButton(book))
             MarkAsLandmark(button);
         pickers.BookButtons[book] = button;
     }
@@ -177,7 +166,7 @@ void AddChapterButtons(TViewPickers& pickers)
         const QString number = QString::number(index + 1);
         QPushButton* button = MakePickerButton(pickers.pnlChapter, u"Button"_s + number, number,
                                                index / PickerColumns, index % PickerColumns);
-        if (index % ChaptersBetweenLandmarks == 0)
+        if (IsMarkedChapterButton(index))
             MarkAsLandmark(button);
         pickers.ChapterButtons[index] = button;
     }
@@ -223,14 +212,12 @@ TToolViewBControls BuildTBViewB(QWidget* toolbar)
     green.setColor(QPalette::WindowText, QColor(0, 128, 0));
     green.setColor(QPalette::ButtonText, QColor(0, 128, 0));
     c.cbConnect->setPalette(green);
-    const QStringList arrangements{u"세로"_s, u"가로"_s, u"2 열"_s, u"3 열"_s, u"4 열"_s};
     c.cbWinShape = MakeComboBox(p, u"cbWinShape"_s, u"창 배열 방법"_s, TComboKind::FixedList,
-                                arrangements.size(), ArrangementListWidth);
-    c.cbWinShape->addItems(arrangements);
+                                WinShapeItems().size(), ArrangementListWidth);
+    c.cbWinShape->addItems(WinShapeItems());
     c.cbWinNum = MakeComboBox(p, u"cbWinNum"_s, u"창 갯수"_s, TComboKind::FixedList, ViewPaneCount,
                               PaneCountListWidth);
-    for (int count = 1; count <= ViewPaneCount; ++count)
-        c.cbWinNum->addItem(QString::number(count));
+    c.cbWinNum->addItems(WinNumItems());
 
     ArrangeModeToolPanel(p, {c.cbViewBAll, c.cbViewBJangJeol, c.cbViewBVName, c.cbViewBEmptyLine,
                              c.cbConnect, c.cbWinShape, c.cbWinNum});

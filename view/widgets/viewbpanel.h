@@ -6,6 +6,7 @@
 // here; the window binds their events and the view arranges the panes.
 
 #include "store/catalogue.h"
+#include "view/panelayout.h"
 
 #include <array>
 
@@ -20,7 +21,7 @@ class QTextEdit;
 class QToolButton;
 class QWidget;
 
-constexpr int ViewPaneCount = 8;
+constexpr int ViewPaneCount = MaxViewPanes;
 
 struct TViewBControls {
     QWidget* pnlViewB = nullptr;     // the mode panel; hidden until the view is entered

@@ -1,0 +1,347 @@
+// The Bible view in the real main window: its first entry, linked and unlinked panes, the
+// pickers, the typed reference, the history and the verse handed over from the other modes,
+// with the bundled Bible texts beside the settings.
+
+#include "app/widgets/fsarovel.h"
+#include "support/datafolder.h"
+#include "support/knownverses.h"
+#include "support/widgets/controls.h"
+#include "support/widgets/typetext.h"
+#include "support/widgets/windowfixture.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QtMath>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const char* const PaneNames[] = {"RE1", "RE2", "RE3", "RE4", "RE5", "RE6", "RE7", "RE8"};
+
+QTextEdit* Pane(const QObject* w, int k)
+{
+    return Control<QTextEdit>(w, PaneNames[k]);
+}
+
+// The verse whose line stands at the top of a pane's text (below the margin of its first
+// line), and how far its line's top lies above or below the pane's top, in pixels.
+struct TTopVerse {
+    QString verse; // "119:5"
+    int offset = 0;
+    QString text;
+};
+
+TTopVerse TopVerseOf(QTextEdit* pane)
+{
+    static const QRegularExpression label(u"^\\(\\S+ (\\d+:\\d+),"_s);
+    const QAbstractTextDocumentLayout* layout = pane->document()->documentLayout();
+    const int scrolled = pane->verticalScrollBar()->value();
+    const int textTop = scrolled + int(pane->document()->documentMargin());
+    for (QTextBlock block = pane->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QRectF place = layout->blockBoundingRect(block);
+        const QRegularExpressionMatch match = label.match(block.text());
+        if (place.bottom() <= textTop || !match.hasMatch())
+            continue;
+        return {match.captured(1), qCeil(place.top()) - scrolled, block.text()};
+    }
+    return {};
+}
+
+QString FirstLine(QTextEdit* pane)
+{
+    return pane->document()->firstBlock().text();
+}
+
+// A window with the bundled texts beside its settings; the view's two panes show 개역한글판
+// and the KJV unless a test stores otherwise before Start.
+struct TViewWindow {
+    TWindowFixture fixture;
+    TfrmSarovel* w = nullptr;
+
+    TViewWindow(bool withPanes = true)
+    {
+        const QString dir = QFileInfo(fixture.SettingsPath()).absolutePath() + u'/';
+        PlaceBundledFiles(dir, BundledFileNames(), TDataFolder::TMode::Link);
+        if (!withPanes)
+            return;
+        fixture.Write(u"성경보기"_s, u"번역판0"_s, u"개역한글판"_s);
+        fixture.Write(u"성경보기"_s, u"번역판1"_s, u"영문KJV"_s);
+    }
+
+    bool Start()
+    {
+        w = fixture.Start();
+        if (!w)
+            return false;
+        w->resize(1000, 700);
+        QTest::keyClick(w, Qt::Key_F5);
+        return w->CurrentMode() == TMode::ViewB;
+    }
+
+    void GoTo(const QString& reference) const
+    {
+        QLineEdit* entry = Control<QLineEdit>(w, "edClause");
+        entry->clear();
+        TypeText(entry, reference);
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+
+    // Every shown pane has the verse of the leading one at the same height.
+    void VerifyAligned(int leading) const
+    {
+        const TTopVerse lead = TopVerseOf(Pane(w, leading));
+        QVERIFY(!lead.verse.isEmpty());
+        for (int k = 0; k < 8 && !Pane(w, k)->isHidden(); ++k) {
+            const TTopVerse other = TopVerseOf(Pane(w, k));
+            QCOMPARE(other.verse, lead.verse);
+            QCOMPARE(other.offset, lead.offset);
+        }
+    }
+};
+
+} // namespace
+
+class tst_viewmode : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstEntryWithoutTheSection()
+    {
+        TViewWindow view(false);
+        QVERIFY(view.Start());
+        QTextEdit* first = Pane(view.w, 0);
+        QTextEdit* second = Pane(view.w, 1);
+        const QString dir = QFileInfo(view.fixture.SettingsPath()).absolutePath() + u'/';
+        const QString missing = u"바른성경 성경파일("_s + dir + u"korKTV1.bdf)이 없음."_s;
+        QCOMPARE(first->toPlainText(), missing);
+        QCOMPARE(second->toPlainText(), missing);
+        QVERIFY(Pane(view.w, 2)->isHidden());
+        QCOMPARE(Control<QComboBox>(view.w, "cbWinShape")->currentText(), u"세로"_s);
+        QCOMPARE(Control<QComboBox>(view.w, "cbWinNum")->currentText(), u"2"_s);
+        QVERIFY(Control<QCheckBox>(view.w, "cbConnect")->isChecked());
+        const QWidget* area = Control<QWidget>(view.w, "bkPan");
+        QCOMPARE(first->geometry(), QRect(0, 0, area->width() / 2, area->height()));
+        QCOMPARE(second->x(), area->width() / 2);
+        QCOMPARE(first->palette().color(QPalette::Base), QColor(0xF3, 0xFD, 0xEE));
+        QCOMPARE(second->palette().color(QPalette::Base), QColor(0xEA, 0xFB, 0xFD));
+        QCOMPARE(first->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(Control<QLineEdit>(view.w, "edViewBIndent")->text(), u"40"_s);
+        QCOMPARE(first->font().pointSize(), 11);
+        QCOMPARE(view.w->StatusText(), u"   (1) 바른성경  (2) 바른성경"_s);
+        // The missing files are said in the panes, not in boxes.
+        QVERIFY(view.fixture.Messages.isEmpty());
+        QVERIFY(view.fixture.Errors.isEmpty());
+    }
+
+    void storedChoicesThatAreNoItemsUseTheDefaults()
+    {
+        TViewWindow view;
+        view.fixture.Write(u"성경보기"_s, u"창수"_s, u"9"_s);
+        view.fixture.Write(u"성경보기"_s, u"창모양"_s, u"대각선"_s);
+        QVERIFY(view.Start());
+        QCOMPARE(Control<QComboBox>(view.w, "cbWinNum")->currentText(), u"2"_s);
+        QCOMPARE(Control<QComboBox>(view.w, "cbWinShape")->currentText(), u"세로"_s);
+        QVERIFY(!Pane(view.w, 1)->isHidden());
+        QVERIFY(FirstLine(Pane(view.w, 0)).startsWith(u"(창 1:1, 개역) "_s + KnownVerses::G1v1));
+        QVERIFY(view.fixture.Errors.isEmpty());
+    }
+
+    void typedReferences()
+    {
+        TViewWindow view;
+        QVERIFY(view.Start());
+        view.GoTo(u"창 3:16"_s);
+        QCOMPARE(TopVerseOf(Pane(view.w, 0)).verse, u"3:16"_s);
+        QCOMPARE(TopVerseOf(Pane(view.w, 1)).verse, u"3:16"_s);
+        QCOMPARE(Control<QPushButton>(view.w, "btnChapter")->text(), u"3 장(&K)"_s);
+        view.GoTo(u"창 3:99"_s);
+        QCOMPARE(view.fixture.Messages, QStringList{u"성경 절수의 범위를 벗어났습니다."_s});
+        QVERIFY(FirstLine(Pane(view.w, 0)).startsWith(u"(창 3:1, 개역)"_s));
+        view.fixture.Messages.clear();
+        view.GoTo(u"창 51"_s);
+        QCOMPARE(view.fixture.Messages, QStringList{u"성경 장수의 범위를 벗어났습니다."_s});
+        // The view stays on 창 3, and so do the step buttons.
+        QTest::mouseClick(Control<QToolButton>(view.w, "btnNextChapter"), Qt::LeftButton);
+        QVERIFY(FirstLine(Pane(view.w, 0)).startsWith(u"(창 4:1, 개역)"_s));
+        view.GoTo(u"시 119"_s);
+        QCOMPARE(Control<QPushButton>(view.w, "btnChapter")->text(), u"119 편(&K)"_s);
+        QCOMPARE(Control<QPushButton>(view.w, "btnBook")->text(), u"시편(&J)"_s);
+    }
+
+    void stepsWrapAtBothEnds()
+    {
+        TViewWindow view;
+        QVERIFY(view.Start());
+        QTest::mouseClick(Control<QToolButton>(view.w, "btnPreBook"), Qt::LeftButton);
+        QVERIFY(FirstLine(Pane(view.w, 1)).startsWith(u"(계 22:1, KJV)"_s));
+        QTest::mouseClick(Control<QToolButton>(view.w, "btnNextChapter"), Qt::LeftButton);
+        QVERIFY(FirstLine(Pane(view.w, 0)).startsWith(u"(창 1:1, 개역)"_s));
+        QTest::mouseClick(Control<QToolButton>(view.w, "btnPreChapter"), Qt::LeftButton);
+        QVERIFY(FirstLine(Pane(view.w, 0)).startsWith(u"(계 22:1, 개역)"_s));
+    }
+
+    // KJV texts are full of colons ("Blessed are the undefiled in the way, who walk in the
+    // law of the LORD.", "light: and there was light"); the panes follow the verse anyway.
+    void linkedPanesFollowTheScrolledOne()
+    {
+        TViewWindow view;
+        view.fixture.Write(u"성경보기"_s, u"창수"_s, u"3"_s);
+        view.fixture.Write(u"성경보기"_s, u"번역판2"_s, u"개역한글_國漢文"_s);
+        QVERIFY(view.Start());
+        view.GoTo(u"시 119"_s);
+        QTextEdit* kjv = Pane(view.w, 1);
+        bool colonInText = false;
+        for (int step = 0; step < 6; ++step) {
+            kjv->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            view.VerifyAligned(1);
+            colonInText |= TopVerseOf(kjv).text.indexOf(u':', 12) > 0;
+        }
+        QVERIFY(colonInText);
+        // The wheel over the Korean pane leads from there.
+        QTextEdit* korean = Pane(view.w, 0);
+        const int before = korean->verticalScrollBar()->value();
+        const QPoint inside = korean->viewport()->rect().center();
+        QWheelEvent wheel(inside, korean->viewport()->mapToGlobal(inside), QPoint(),
+                          QPoint(0, -360), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(korean->viewport(), &wheel);
+        QVERIFY(korean->verticalScrollBar()->value() > before);
+        view.VerifyAligned(0);
+        QVERIFY(view.fixture.Messages.isEmpty());
+    }
+
+    void unlinkedPanesMoveAloneAndKeepTheirPlacesThroughARestart()
+    {
+        TViewWindow view;
+        QVERIFY(view.Start());
+        QTest::mouseClick(Control<QCheckBox>(view.w, "cbConnect"), Qt::LeftButton);
+        QVERIFY(!Control<QCheckBox>(view.w, "cbConnect")->isChecked());
+        view.GoTo(u"창 3"_s);
+        QTest::mouseClick(Pane(view.w, 1)->viewport(), Qt::LeftButton);
+        view.GoTo(u"출 5"_s);
+        QVERIFY(FirstLine(Pane(view.w, 0)).startsWith(u"(창 3:1, 개역)"_s));
+        QVERIFY(FirstLine(Pane(view.w, 1)).startsWith(u"(출 5:1, KJV)"_s));
+        // Scrolling one pane moves nothing else.
+        Pane(view.w, 1)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(Pane(view.w, 0)->verticalScrollBar()->value(), 0);
+        // Clicking a pane shows its own place on the buttons.
+        QTest::mouseClick(Pane(view.w, 0)->viewport(), Qt::LeftButton);
+        QCOMPARE(Control<QPushButton>(view.w, "btnBook")->text(), u"창세기(&J)"_s);
+        QCOMPARE(Control<QPushButton>(view.w, "btnChapter")->text(), u"3 장(&K)"_s);
+        view.fixture.Close();
+        QCOMPARE(view.fixture.Read(u"성경보기"_s, u"책명1"_s), u"1"_s);
+        QCOMPARE(view.fixture.Read(u"성경보기"_s, u"장수1"_s), u"5"_s);
+        QCOMPARE(view.fixture.Read(u"성경보기"_s, u"창연결"_s), u"0"_s);
+        // The second start reads the same folder.
+        TfrmSarovel* again = view.fixture.Start();
+        QVERIFY(again);
+        QTest::keyClick(again, Qt::Key_F5);
+        QVERIFY(FirstLine(Pane(again, 0)).startsWith(u"(창 3:1, 개역)"_s));
+        QVERIFY(FirstLine(Pane(again, 1)).startsWith(u"(출 5:1, KJV)"_s));
+        QVERIFY(view.fixture.Errors.isEmpty());
+    }
+
+    void pickers_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("enabled");
+        QTest::newRow("시편: fifteen rows, all 150") << u"시 1"_s << 463 << 150;
+        QTest::newRow("오바댜: five rows, only 1") << u"옵 1"_s << 157 << 1;
+    }
+    void pickers()
+    {
+        QFETCH(QString, reference);
+        QFETCH(int, height);
+        QFETCH(int, enabled);
+        TViewWindow view;
+        QVERIFY(view.Start());
+        view.GoTo(reference);
+        QTest::mouseClick(Control<QPushButton>(view.w, "btnChapter"), Qt::LeftButton);
+        auto* picker = Control<QFrame>(view.w, "pnlChapter");
+        QVERIFY(!picker->isHidden());
+        QCOMPARE(picker->height(), height);
+        int count = 0;
+        for (int number = 1; number <= 150; ++number)
+            count +=
+                Control<QPushButton>(view.w, qPrintable(u"Button%1"_s.arg(number)))->isEnabled();
+        QCOMPARE(count, enabled);
+        QVERIFY(Control<QPushButton>(view.w, "Button1")->hasFocus());
+        QTest::keyClick(Control<QPushButton>(view.w, "Button1"), Qt::Key_Escape);
+        QVERIFY(picker->isHidden());
+
+        QTest::mouseClick(Control<QPushButton>(view.w, "btnBook"), Qt::LeftButton);
+        QVERIFY(!Control<QFrame>(view.w, "pnlBook")->isHidden());
+        QTest::mouseClick(Control<QPushButton>(view.w, "Buttn40"), Qt::LeftButton);
+        QVERIFY(Control<QFrame>(view.w, "pnlBook")->isHidden());
+        QVERIFY(FirstLine(Pane(view.w, 0)).startsWith(u"(마 1:1, 개역)"_s));
+    }
+
+    void historyBackForwardAndList()
+    {
+        TViewWindow view;
+        QVERIFY(view.Start());
+        view.GoTo(u"출 3"_s);
+        view.GoTo(u"요 3"_s);
+        QTest::mouseClick(Control<QToolButton>(view.w, "btnHLeft"), Qt::LeftButton);
+        QVERIFY(FirstLine(Pane(view.w, 0)).startsWith(u"(출 3:1, 개역)"_s));
+        QTest::mouseClick(Control<QToolButton>(view.w, "btnViewBHistory"), Qt::LeftButton);
+        auto* list = Control<QListWidget>(view.w, "LB2");
+        QVERIFY(!list->isHidden());
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(0)->text(), u"창 1:1"_s);
+        QCOMPARE(list->height(), 3 * 14 + 5);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(FirstLine(Pane(view.w, 0)).startsWith(u"(출 3:1, 개역)"_s));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(FirstLine(Pane(view.w, 0)).startsWith(u"(창 1:1, 개역)"_s));
+        QVERIFY(list->isHidden());
+    }
+
+    void passToViewFromTheOtherModes_data()
+    {
+        QTest::addColumn<int>("modeKey");
+        QTest::addColumn<QString>("paneName");
+        QTest::newRow("from the word search") << int(Qt::Key_F2) << u"WordSRE1"_s;
+        QTest::newRow("from the lookup") << int(Qt::Key_F3) << u"ClaSRE1"_s;
+    }
+    void passToViewFromTheOtherModes()
+    {
+        QFETCH(int, modeKey);
+        QFETCH(QString, paneName);
+        TViewWindow view;
+        QVERIFY(view.Start());
+        QTest::keyClick(view.w, Qt::Key(modeKey));
+        QVERIFY(view.w->CurrentMode() != TMode::ViewB);
+        auto* output = Control<QTextEdit>(view.w, qPrintable(paneName));
+        output->setPlainText(u"(요 3:16, 개역) 『하나님이 세상을 이처럼 사랑하사』"_s);
+        output->moveCursor(QTextCursor::Start);
+        QTest::keyClick(view.w, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(view.fixture.Messages, QStringList{u"성경절을 선택하지 않았습니다."_s});
+        QVERIFY(view.w->CurrentMode() != TMode::ViewB);
+        output->selectAll();
+        QTest::keyClick(view.w, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(view.w->CurrentMode(), TMode::ViewB);
+        QCOMPARE(TopVerseOf(Pane(view.w, 0)).verse, u"3:16"_s);
+        QCOMPARE(TopVerseOf(Pane(view.w, 1)).verse, u"3:16"_s);
+        QCOMPARE(view.fixture.Messages.size(), 1);
+    }
+};
+
+QTEST_MAIN(tst_viewmode)
+#include "tst_viewmode.moc"
