@@ -122,7 +122,7 @@ int ScopeBook(const QString& text, bool fromCommandLine)
 }
 
 // grep's way: bold and the word's colour, the line's rest cleared to the end.
-QString Coloured(const TPaneLine& line)
+QString Coloured(const TWordSLine& line)
 {
     static const char* const WordColors[MaxSearchWords] = {"01;31", "01;34", "01;32"};
     QString text;
@@ -192,7 +192,7 @@ int RunSrvlSearch(const QStringList& arguments, QTextStream& out, QTextStream& e
         DeliverWordSResults(results, request, OptionsFromSettings(ini), pane,
                             [&](const QString& message) { err << message << u'\n'; });
     const bool color = UsesColor(parsed.color);
-    for (const TPaneLine& line : pane.Lines())
+    for (const TWordSLine& line : pane.Lines())
         out << (color ? Coloured(line) : line.text) << u'\n';
     out.flush();
     err << WordSStatusLine(boxes, delivery.verses, false) << u'\n';

@@ -257,7 +257,7 @@ TWordSResults Assemble(const std::vector<TFileTask>& tasks, std::vector<TFileOut
     return results;
 }
 
-TPaneLine HitLine(const QString& text, const TWordSRequest& request)
+TWordSLine HitLine(const QString& text, const TWordSRequest& request)
 {
     return {text, WordColourRanges(text, request)};
 }
@@ -362,7 +362,7 @@ QList<TColourRange> WordColourRanges(const QString& line, const TWordSRequest& r
 QStringList TWordSPaneLines::Texts() const
 {
     QStringList texts;
-    for (const TPaneLine& line : FLines)
+    for (const TWordSLine& line : FLines)
         texts << line.text;
     return texts;
 }
@@ -374,16 +374,16 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
     TWordSDelivery delivery;
     const bool toPane = output.Target() == TWordSTarget::Pane;
     // Each translation's block goes above the blocks before it, so the pane shows slot 0 first.
-    std::vector<QList<TPaneLine>> blocks;
+    std::vector<QList<TWordSLine>> blocks;
     try {
         for (const TTranslationHits& translation : results.translations) {
             const QString& label = VersionLabels().at(translation.slot);
-            QList<TPaneLine> block;
+            QList<TWordSLine> block;
             block.reserve(translation.bodies.size() * (options.EmptyLine ? 2 : 1) + 2);
             if (options.FWordSNameLine) {
                 const QString name = u'<' + label + u'>';
                 if (toPane)
-                    block << TPaneLine{name, {}} << TPaneLine{};
+                    block << TWordSLine{name, {}} << TWordSLine{};
                 else
                     output.Send(name + u'\n');
             }
@@ -392,7 +392,7 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
                 if (toPane) {
                     block << HitLine(hit, request);
                     if (options.EmptyLine)
-                        block << TPaneLine{};
+                        block << TWordSLine{};
                 } else {
                     output.Send(hit + u"\n\n"_s);
                 }
@@ -410,7 +410,7 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
         delivery.stopped = true;
     }
     if (toPane) {
-        QList<TPaneLine> lines;
+        QList<TWordSLine> lines;
         for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
             lines.append(std::move(*block));
         if (!lines.isEmpty())

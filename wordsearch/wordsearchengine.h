@@ -87,7 +87,7 @@ struct TColourRange {
 // wins where two overlap; the result does not overlap and runs left to right.
 QList<TColourRange> WordColourRanges(const QString& line, const TWordSRequest& request);
 
-struct TPaneLine {
+struct TWordSLine {
     QString text;
     QList<TColourRange> colours;
 };
@@ -108,7 +108,7 @@ public:
     virtual void HandOver() {}
     // The pane: every line of the run in the order they stand, top to bottom, to go above the
     // pane's content in one go.
-    virtual void ShowHits(const QList<TPaneLine>&) {}
+    virtual void ShowHits(const QList<TWordSLine>&) {}
 };
 
 // The lines a pane receives, with their colours: what srvl prints and what tests compare.
@@ -116,12 +116,12 @@ class TWordSPaneLines final : public TWordSOutput
 {
 public:
     TWordSTarget Target() const override { return TWordSTarget::Pane; }
-    void ShowHits(const QList<TPaneLine>& lines) override { FLines += lines; }
-    const QList<TPaneLine>& Lines() const { return FLines; }
+    void ShowHits(const QList<TWordSLine>& lines) override { FLines += lines; }
+    const QList<TWordSLine>& Lines() const { return FLines; }
     QStringList Texts() const;
 
 private:
-    QList<TPaneLine> FLines;
+    QList<TWordSLine> FLines;
 };
 
 struct TWordSDelivery {

@@ -98,7 +98,7 @@ TWordSOptions Options(const QString& switches = u"판"_s)
 
 struct TRun {
     QStringList lines;
-    QList<TPaneLine> paneLines;
+    QList<TWordSLine> paneLines;
     TWordSDelivery delivery;
     QStringList messages;
 };
@@ -360,7 +360,7 @@ private slots:
         const TRun run = RunToPane(
             Request({u"태초"_s, u"하나님"_s}, u"AND"_s, u"01 창"_s, u"01 창"_s), {Gaeyeok});
         QCOMPARE(run.paneLines.size(), 1);
-        const TPaneLine& line = run.paneLines.first();
+        const TWordSLine& line = run.paneLines.first();
         QCOMPARE(line.colours.size(), 2);
         QCOMPARE(line.text.mid(line.colours[0].start, line.colours[0].length), u"태초"_s);
         QCOMPARE(line.text.mid(line.colours[1].start, line.colours[1].length), u"하나님"_s);

@@ -1,7 +1,26 @@
 #include "wordsearch/widgets/wordsmode.h"
 
+#include "base/errors.h"
+#include "base/text.h"
+#include "base/widgets/eventforwarder.h"
+#include "base/widgets/guarded.h"
+#include "base/widgets/messagebox.h"
+#include "settings/savednumber.h"
+#include "settings/settingsfile.h"
+#include "settings/sharedsettings.h"
+#include "settings/widgets/colorvalue.h"
+#include "settings/widgets/panetext.h"
+#include "wordsearch/widgets/wordspane.h"
+#include "wordsearch/wordssettings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QThread>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -9,26 +28,405 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const TOutputSwitchKeys WordSSwitchKeys = {u"성구찾기"_s, u"성구한글로"_s, u"성구MSWord로"_s};
+TWordSTarget WordSTarget(const TOutputSwitchStates& switches)
+{
+    if (switches.toHan)
+        return TWordSTarget::Hwp;
+    if (switches.toMSWord)
+        return TWordSTarget::Word;
+    return TWordSTarget::Pane;
+}
+
+// The hits into the pane, the HWP staging memo or Word, by the tool-panel switches.
+class TWordSWindowOutput final : public TWordSOutput
+{
+public:
+    TWordSWindowOutput(TWordSTarget target, TModeHost& host, QTextEdit* pane,
+                       const std::array<QColor, MaxSearchWords>& wordColors, int indent)
+        : FTarget(target), FHost(host), FPane(pane), FWordColors(wordColors), FIndent(indent)
+    {
+    }
+
+    TWordSTarget Target() const override { return FTarget; }
+    void Send(const QString& text) override
+    {
+        if (FTarget == TWordSTarget::Hwp)
+            AppendLines(FHost.StagingMemo()->document(), text);
+        else
+            FHost.WordInsert(text);
+    }
+    void HandOver() override { FHost.HandOverToHwp(); }
+    void ShowHits(const QList<TWordSLine>& lines) override
+    {
+        PutHitsAtTop(FPane, lines, FWordColors, FIndent);
+    }
+
+private:
+    TWordSTarget FTarget;
+    TModeHost& FHost;
+    QTextEdit* FPane;
+    std::array<QColor, MaxSearchWords> FWordColors;
+    int FIndent;
+};
+
+bool StartsWithNumber(const QString& scopeText)
+{
+    try {
+        ScopeBookIndex(scopeText);
+        return true;
+    } catch (const ConvertError&) {
+        return false;
+    }
+}
 
 } // namespace
+
+// One search in progress: what it looks for, where the hits go, and the scan's thread.
+struct TWordSMode::TRun {
+    std::array<QString, MaxSearchWords> boxes;
+    TWordSRequest request;
+    TCheckedVersions versions;
+    TOutputSwitchStates switches;
+    std::atomic_bool cancel{false};
+    TWordSResults results;
+    QThread* thread = nullptr;
+    QObject* escapeFilter = nullptr;
+};
 
 TWordSMode::TWordSMode(TModeHost& host, QWidget* client, QWidget* toolPanel)
     : TSarovelMode(client), FHost(host), FToolPanel(toolPanel), WordS(BuildWordSPanel(client))
 {
     setObjectName(u"WordSMode"_s);
+    FScopes = {WordSDefaults::Scope1, WordSDefaults::Scope2};
+    BindWordSEvents();
 }
 
-void TWordSMode::WordSEnter()
+TWordSMode::~TWordSMode()
+{
+    if (!FSearch)
+        return;
+    FSearch->cancel = true;
+    FSearch->thread->wait();
+    delete FSearch->thread;
+    EndBusy(*FSearch);
+}
+
+void TWordSMode::BindWordSEvents()
+{
+    using T = TWordSMode;
+    const std::pair<QToolButton*, void (T::*)()> buttons[] = {
+        {WordS.btnOkWordS, &T::btnOkWordSClick},
+        {WordS.btnWordSFColor, &T::btnWordSFColorClick},
+        {WordS.btnWordSBColor, &T::btnWordSBColorClick},
+    };
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QToolButton::clicked, this, Guarded(this, handler));
+    for (QToolButton* button : {WordS.btnAllScope, WordS.btnOTScope, WordS.btnNTScope})
+        connect(button, &QToolButton::clicked, this,
+                Guarded([this, button] { btnAllScopeClick(button); }));
+
+    auto* forwarder = new TEventForwarder(
+        this, [this](QObject* watched, QEvent* event) { return WordSEvent(watched, event); });
+    for (QLineEdit* box : {WordS.edWordSWord1, WordS.edWordSWord2, WordS.edWordSWord3}) {
+        connect(box, &QLineEdit::returnPressed, this, Guarded(this, &T::btnOkWordSClick));
+        box->installEventFilter(forwarder);
+    }
+    // Only the user's picks and typing count, not what the handlers themselves set.
+    const std::pair<QComboBox*, void (T::*)()> scopes[] = {{WordS.cbScope1, &T::cbScope1Change},
+                                                           {WordS.cbScope2, &T::cbScope2Change}};
+    for (const auto& [box, handler] : scopes) {
+        connect(box, &QComboBox::textActivated, this, Guarded(this, handler));
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, Guarded(this, handler));
+    }
+    connect(WordS.cbWordSFName, &QComboBox::activated, this,
+            Guarded([this] { cbWordSFNameCloseUp(WordS.cbWordSFName); }));
+    connect(WordS.cbWordSFSize, &QComboBox::currentTextChanged, this,
+            Guarded([this] { cbWordSFNameCloseUp(WordS.cbWordSFSize); }));
+    connect(WordS.edWordSIndent, &QLineEdit::textChanged, this,
+            Guarded([this] { cbWordSFNameCloseUp(WordS.edWordSIndent); }));
+}
+
+bool TWordSMode::WordSEvent(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Down || !qobject_cast<QLineEdit*>(watched))
+        return false;
+    WordS.WordSRE1->setFocus();
+    WordS.WordSRE1->moveCursor(QTextCursor::Start);
+    return true;
+}
+
+void TWordSMode::btnWordSClick()
 {
     FHost.LoadChecksAndSwitches(WordSSwitchKeys);
+    if (!WordSEntered) {
+        ReadWordSFirstEntrySettings(SettingsFile());
+        WordSEntered = true;
+    }
     FHost.SetStatusText(u" 성구찾기"_s);
     WordS.edWordSWord1->setFocus();
 }
 
+void TWordSMode::ReadWordSFirstEntrySettings(const TSettingsFile& ini)
+{
+    const TWordSSection section = ReadWordSSection(ini);
+    QTextEdit* pane = WordS.WordSRE1;
+    SetPaneFontFamily(pane, section.fontName);
+    SetPaneFontSize(pane, section.fontSize);
+    WordS.cbWordSFName->setCurrentIndex(WordS.cbWordSFName->findText(pane->font().family()));
+    WordS.cbWordSFSize->setCurrentText(QString::number(section.fontSize));
+
+    FWordSIndent = section.indent;
+    FShownIndent = section.indent;
+    HangWholePane(pane, FWordSIndent);
+    WordS.edWordSIndent->setText(QString::number(FWordSIndent));
+
+    WordS.FindKindCombo->setEditText(section.findKind);
+    FWordColors = ReadWordColors(ini);
+    FWordSNameLine =
+        ini.ReadBool(GeneralKeys::Section, WordSKeys::NameLine, WordSDefaults::NameLine);
+    FWordSFontColor = section.fontColor;
+    ApplyPaneColor(pane, QPalette::Text, WordS.btnWordSFColor, FWordSFontColor);
+    FWordSBackColor = section.backColor;
+    ApplyPaneColor(pane, QPalette::Base, WordS.btnWordSBColor, FWordSBackColor);
+
+    for (QComboBox* box : {WordS.cbScope1, WordS.cbScope2}) {
+        box->clear();
+        box->addItems(BookShortLabels());
+    }
+    WordS.cbScope1->setEditText(section.scope1);
+    WordS.cbScope2->setEditText(section.scope2);
+    RememberScopes();
+}
+
+// A text that is no number is saved as the last one that was, and the user is told once;
+// every other key is still written.
 void TWordSMode::SaveWordSSettings()
 {
-    FHost.SaveSwitchesAndChecks(WordSSwitchKeys);
+    QTextEdit* pane = WordS.WordSRE1;
+    QStringList complaints;
+    TWordSSection section;
+    section.fontSize = NumberToSave(WordS.cbWordSFSize->currentText(), pane->font().pointSize(),
+                                    u"글꼴 크기"_s, complaints);
+    section.indent =
+        NumberToSave(WordS.edWordSIndent->text(), FShownIndent, u"들여쓰기"_s, complaints);
+    const std::array<QComboBox*, 2> scopeBoxes = {WordS.cbScope1, WordS.cbScope2};
+    std::array<QString, 2> scopes;
+    for (int box = 0; box < 2; ++box) {
+        const QString text = scopeBoxes[box]->currentText();
+        scopes[box] = StartsWithNumber(text) ? text : FScopes[box];
+        if (scopes[box] != text)
+            complaints << u"범위 '%1'은(는) 책 번호로 시작하지 않으므로 %2(으)로 저장합니다."_s.arg(
+                text, scopes[box]);
+    }
+    if (!complaints.isEmpty()) {
+        WordS.cbWordSFSize->setCurrentText(QString::number(section.fontSize));
+        WordS.edWordSIndent->setText(QString::number(section.indent));
+        WordS.cbScope1->setEditText(scopes[0]);
+        WordS.cbScope2->setEditText(scopes[1]);
+        ShowMessage(complaints.join(u'\n'));
+    }
+    section.findKind = WordS.FindKindCombo->currentText();
+    section.switches = FHost.OutputSwitches();
+    section.fontColor = FWordSFontColor;
+    section.backColor = FWordSBackColor;
+    section.scope1 = scopes[0];
+    section.scope2 = scopes[1];
+    // A font missing from the list leaves the list empty; the name read at entry is kept.
+    section.fontName = WordS.cbWordSFName->currentIndex() >= 0 ? WordS.cbWordSFName->currentText()
+                                                               : pane->font().family();
+    section.checks = FHost.VersionChecks();
+    WriteWordSSection(SettingsFile(), section);
+}
+
+int TWordSMode::ScopeBook(int box) const
+{
+    const QString text = (box == 0 ? WordS.cbScope1 : WordS.cbScope2)->currentText();
+    return ScopeBookIndex(StartsWithNumber(text) ? text : FScopes[box]);
+}
+
+void TWordSMode::RememberScopes()
+{
+    const std::array<QComboBox*, 2> boxes = {WordS.cbScope1, WordS.cbScope2};
+    for (int box = 0; box < 2; ++box) {
+        if (StartsWithNumber(boxes[box]->currentText()))
+            FScopes[box] = boxes[box]->currentText();
+    }
+}
+
+void TWordSMode::btnOkWordSClick()
+{
+    if (FSearch)
+        return;
+    const std::array<QString, MaxSearchWords> boxes = {
+        WordS.edWordSWord1->text(), WordS.edWordSWord2->text(), WordS.edWordSWord3->text()};
+    if (TrimBlanks(boxes[0]).isEmpty()) {
+        ShowMessage(NoWordMessage);
+        return;
+    }
+    FHost.StagingMemo()->clear();
+    const TOutputSwitchStates switches = FHost.OutputSwitches();
+    const TWordSTarget target = WordSTarget(switches);
+    if (target == TWordSTarget::Hwp && !FHost.CheckHwpRunning())
+        return;
+    if (target == TWordSTarget::Word && !FHost.AttachToWord())
+        return;
+    if (WordS.cbScope1->currentText().isEmpty() || WordS.cbScope2->currentText().isEmpty()) {
+        ShowMessage(NoRangeMessage);
+        return;
+    }
+    auto run = std::make_unique<TRun>();
+    run->boxes = boxes;
+    run->request =
+        MakeWordSRequest(boxes, WordS.FindKindCombo->currentText(), ScopeBook(0), ScopeBook(1));
+    BuildCheckedVersions(FHost.VersionChecks(), run->versions);
+    run->switches = switches;
+
+    FHost.SetStatusText(SearchingStatus);
+    if (switches.afterDelete)
+        WordS.WordSRE1->clear();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    // Esc stops the run wherever the focus is.
+    run->escapeFilter = new TEventForwarder(this, [this](QObject*, QEvent* event) {
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        CancelWordSSearch();
+        return true;
+    });
+    qApp->installEventFilter(run->escapeFilter);
+
+    TRun* scan = run.get();
+    run->thread = QThread::create([scan] {
+        scan->results = SearchTranslations(scan->request, scan->versions, scan->cancel);
+    });
+    connect(run->thread, &QThread::finished, this, Guarded(this, &TWordSMode::FinishWordSRun));
+    FSearch = std::move(run);
+    FSearch->thread->start();
+}
+
+void TWordSMode::CancelWordSSearch()
+{
+    if (FSearch)
+        FSearch->cancel = true;
+}
+
+void TWordSMode::EndBusy(TRun& run)
+{
+    delete run.escapeFilter;
+    run.escapeFilter = nullptr;
+    QApplication::restoreOverrideCursor();
+}
+
+void TWordSMode::FinishWordSRun()
+{
+    if (!FSearch)
+        return;
+    const std::unique_ptr<TRun> run = std::move(FSearch);
+    run->thread->wait();
+    delete run->thread;
+    run->thread = nullptr;
+    EndBusy(*run);
+    DeliverWordSRun(*run);
+    WordS.edWordSWord1->setFocus();
+    WordS.edWordSWord1->selectAll();
+    emit WordSSearchFinished();
+}
+
+void TWordSMode::DeliverWordSRun(TRun& run)
+{
+    std::array<QColor, MaxSearchWords> colors;
+    for (int w = 0; w < MaxSearchWords; ++w)
+        colors[w] = ColorFromSettingsValue(FWordColors[w]);
+    TWordSWindowOutput output(WordSTarget(run.switches), FHost, WordS.WordSRE1, colors,
+                              FWordSIndent);
+    const TWordSOptions options = WordSOptionsOf(FHost.OutputOptions(), FWordSNameLine,
+                                                 run.switches.versionName, run.switches.emptyLine);
+    const TWordSDelivery delivery =
+        DeliverWordSResults(run.results, run.request, options, output, ShowMessage);
+    // A run stopped by Esc says so, also when the scan had just finished.
+    const bool stopped = run.results.cancelled || run.cancel;
+    FHost.SetStatusText(WordSStatusLine(run.boxes, delivery.verses, stopped));
+}
+
+void TWordSMode::cbWordSFNameCloseUp(QWidget* sender)
+{
+    QTextEdit* pane = WordS.WordSRE1;
+    bool ok = true;
+    if (sender == WordS.cbWordSFName) {
+        SetPaneFontFamily(pane, WordS.cbWordSFName->currentText());
+    } else if (sender == WordS.cbWordSFSize) {
+        // A size being retyped keeps the pane's size until it is a number again.
+        const int size = TrimBlanks(WordS.cbWordSFSize->currentText()).toInt(&ok);
+        if (ok)
+            SetPaneFontSize(pane, size);
+    } else {
+        // The "0" comes back here as a change of its own.
+        if (WordS.edWordSIndent->text().isEmpty()) {
+            WordS.edWordSIndent->setText(u"0"_s);
+            return;
+        }
+        // The next run still indents by what was read at the first entry.
+        const int indent = TrimBlanks(WordS.edWordSIndent->text()).toInt(&ok);
+        if (ok) {
+            FShownIndent = indent;
+            HangWholePane(pane, indent);
+        }
+    }
+    pane->moveCursor(QTextCursor::Start);
+}
+
+void TWordSMode::btnWordSFColorClick()
+{
+    ChoosePaneColor(WordS.pnlWordS, WordS.WordSRE1, QPalette::Text, WordS.btnWordSFColor,
+                    FWordSFontColor);
+}
+
+void TWordSMode::btnWordSBColorClick()
+{
+    ChoosePaneColor(WordS.pnlWordS, WordS.WordSRE1, QPalette::Base, WordS.btnWordSBColor,
+                    FWordSBackColor);
+}
+
+void TWordSMode::btnAllScopeClick(QObject* sender)
+{
+    const QStringList& labels = BookShortLabels();
+    const bool newOnly = sender == WordS.btnNTScope;
+    const bool oldOnly = sender == WordS.btnOTScope;
+    WordS.cbScope1->setEditText(labels.at(newOnly ? OldTestamentBooks : 0));
+    WordS.cbScope2->setEditText(labels.at(oldOnly ? OldTestamentBooks - 1 : BookCount - 1));
+    RememberScopes();
+    WordS.edWordSWord1->setFocus();
+}
+
+void TWordSMode::cbScope1Change()
+{
+    KeepRangeInOrder(WordS.cbScope1);
+}
+
+void TWordSMode::cbScope2Change()
+{
+    KeepRangeInOrder(WordS.cbScope2);
+}
+
+// When the range would end before it starts, the other box takes the changed box's book. A
+// box being retyped (its text no number yet) leaves the other as it is.
+void TWordSMode::KeepRangeInOrder(QComboBox* changed)
+{
+    RememberScopes();
+    const QString first = WordS.cbScope1->currentText();
+    const QString last = WordS.cbScope2->currentText();
+    if (!StartsWithNumber(first) || !StartsWithNumber(last))
+        return;
+    const int firstBook = ScopeBookIndex(first);
+    const int lastBook = ScopeBookIndex(last);
+    const bool firstChanged = changed == WordS.cbScope1;
+    const int book = firstChanged ? firstBook : lastBook;
+    if (lastBook >= firstBook || book < 0 || book >= BookCount)
+        return;
+    (firstChanged ? WordS.cbScope2 : WordS.cbScope1)->setEditText(BookShortLabels().at(book));
+    RememberScopes();
 }
 
 QList<QWidget*> TWordSMode::PopupPanes() const

@@ -1,9 +1,21 @@
 #pragma once
 
-// The word-search mode: its panel, entering and saving the section "성구찾기".
+// The word-search mode: its panel and handlers, the search run off the GUI thread with the
+// hits handed to the pane, to HWP or to Word, entering and saving the section "성구찾기".
 
 #include "settings/widgets/sarovelmode.h"
 #include "wordsearch/widgets/wordspanel.h"
+#include "wordsearch/wordsearchengine.h"
+
+#include <QStringList>
+
+#include <array>
+#include <atomic>
+#include <memory>
+
+class QEvent;
+class QThread;
+class TSettingsFile;
 
 class TWordSMode final : public TSarovelMode
 {
@@ -13,6 +25,8 @@ class TWordSMode final : public TSarovelMode
 public:
     // Builds pnlWordS, hidden, in client; toolPanel is the window's shared pnlTBWordS.
     TWordSMode(TModeHost& host, QWidget* client, QWidget* toolPanel);
+    // A run still in progress is cancelled and waited for.
+    ~TWordSMode() override;
 
     TMode Kind() const override { return TMode::WordS; }
     QString Name() const override { return QStringLiteral("성구찾기"); }
@@ -21,7 +35,7 @@ public:
     QComboBox* FontList() const override { return WordS.cbWordSFName; }
     QList<QWidget*> PopupPanes() const override;
     std::vector<TModePopupItem> PopupItems() const override;
-    void Enter() override { WordSEnter(); }
+    void Enter() override { btnWordSClick(); }
     void SaveSettings() override { SaveWordSSettings(); }
     QTextEdit* ResultPane() const override { return WordS.WordSRE1; }
     bool HasRichResults() const override { return true; }
@@ -30,11 +44,53 @@ public:
     void FocusDirectInput() override;
     QAbstractButton* CommandButton(TModeCommand command) const override;
 
-    void WordSEnter();
+    // The mode's entry after the window has shown its panels.
+    void btnWordSClick();
     void SaveWordSSettings();
+    // Starts a run; its hits arrive when the scan has finished (Searching() is false again).
+    void btnOkWordSClick();
+    // Esc while a run is in progress: the run stops, what it had found is shown.
+    void CancelWordSSearch();
+    bool Searching() const { return FSearch != nullptr; }
+
+    // Font name, font size and indent share it; sender is the control that changed.
+    void cbWordSFNameCloseUp(QWidget* sender);
+    void btnWordSFColorClick();
+    void btnWordSBColorClick();
+    // The three range buttons share it.
+    void btnAllScopeClick(QObject* sender);
+    void cbScope1Change();
+    void cbScope2Change();
+
+signals:
+    // A run has handed its hits over and shown its status line.
+    void WordSSearchFinished();
 
 private:
+    struct TRun;
+
+    void BindWordSEvents();
+    // edWordSWord1KeyDown, for the three word boxes.
+    bool WordSEvent(QObject* watched, QEvent* event);
+    void ReadWordSFirstEntrySettings(const TSettingsFile& ini);
+    // The book of a range box, or of the last text it held that began with a number.
+    int ScopeBook(int box) const;
+    void RememberScopes();
+    void KeepRangeInOrder(QComboBox* changed);
+    void FinishWordSRun();
+    void DeliverWordSRun(TRun& run);
+    static void EndBusy(TRun& run);
+
     TModeHost& FHost;
     QWidget* FToolPanel;
     TWordSControls WordS;
+    int FWordSIndent = 0;
+    std::array<int, MaxSearchWords> FWordColors{};
+    bool FWordSNameLine = false;
+    bool WordSEntered = false;
+    int FWordSFontColor = 0; // the pane's colours as settings values
+    int FWordSBackColor = 0;
+    int FShownIndent = 0;           // the indent box's last number
+    std::array<QString, 2> FScopes; // the range boxes' last texts that began with a number
+    std::unique_ptr<TRun> FSearch;  // the run in progress
 };

@@ -32,9 +32,8 @@ struct TWordSControls {
     QLineEdit* edWordSIndent = nullptr;
     QToolButton* btnWordSFColor = nullptr;
     QToolButton* btnWordSBColor = nullptr;
-    QTextEdit* WordSRE1 = nullptr;   // rich text
+    QTextEdit* WordSRE1 = nullptr; // rich text
 };
-
 
 // Creates pnlWordS as a child of parent, hidden, with all its controls.
 TWordSControls BuildWordSPanel(QWidget* parent);
