@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-std::shared_ptr<const TBibleFileBytes> TBibleFileCache::File(const QString& path)
+TBibleFileCache::TEntry* TBibleFileCache::CurrentEntry(const QString& path)
 {
     // Taken before reading: a change while the file is read makes the next call read again.
     const QFileInfo info(path);
@@ -13,8 +13,8 @@ std::shared_ptr<const TBibleFileBytes> TBibleFileCache::File(const QString& path
             continue;
         TEntry entry = FEntries.takeAt(i);
         if (entry.size == size && entry.modified == modified) {
-            FEntries.prepend(entry);
-            return entry.file;
+            FEntries.prepend(std::move(entry));
+            return &FEntries.first();
         }
         break;
     }
@@ -22,8 +22,26 @@ std::shared_ptr<const TBibleFileBytes> TBibleFileCache::File(const QString& path
     ++FFileReads;
     if (!file->Load(path))
         return nullptr;
-    FEntries.prepend({path, size, modified, file});
+    FEntries.prepend({path, size, modified, file, {}});
     if (FEntries.size() > FCapacity)
         FEntries.removeLast();
-    return file;
+    return &FEntries.first();
+}
+
+std::shared_ptr<const TBibleFileBytes> TBibleFileCache::File(const QString& path)
+{
+    const TEntry* entry = CurrentEntry(path);
+    return entry ? entry->file : nullptr;
+}
+
+std::shared_ptr<const TBookScan> TBibleFileCache::BookScan(const QString& path, int book,
+                                                           const TBookScanner& scan)
+{
+    TEntry* entry = CurrentEntry(path);
+    if (!entry)
+        return nullptr;
+    std::shared_ptr<const TBookScan>& kept = entry->books[book];
+    if (!kept)
+        kept = std::make_shared<const TBookScan>(scan(*entry->file, book));
+    return kept;
 }

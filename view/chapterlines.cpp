@@ -41,20 +41,45 @@ QString DisplayLine(const QString& label, const QString& verseText, const TViewO
            verseText + options.FViewBodyClose;
 }
 
-// Lines are sorted by book: the chapter's lines lie within the book's run, which ends at the
-// first line of another book.
-void ScanChapter(const TBibleFileBytes& file, int book, int chapter, const QString& shortLabel,
-                 const TViewOptions& options, TViewLineFields& fields, QList<TPaneLine>& out)
+// Lines are sorted by book: the book's run ends at the first line of another book. A line
+// that cannot be split ends the scan; the lines before it stay.
+TBookScan ScanBook(const TBibleFileBytes& file, int book)
 {
     const int bookNumber = book + 1;
-    QString verseText;
-    for (qsizetype i = FirstLineOfBook(file, bookNumber);
-         i < file.LineCount() && file.BookNumberOrThrow(i) == bookNumber; ++i) {
-        if (!ParseViewLine(file.Line(i), fields, verseText) || fields.FViewLineChapter != chapter)
+    TBookScan scan;
+    try {
+        TViewLineFields fields;
+        for (qsizetype i = FirstLineOfBook(file, bookNumber);
+             i < file.LineCount() && file.BookNumberOrThrow(i) == bookNumber; ++i) {
+            QString text;
+            if (ParseViewLine(file.Line(i), fields, text))
+                scan.lines.append({true, fields.FViewLineName, fields.FViewLineChapter,
+                                   fields.FViewLineVerse, std::move(text)});
+            else
+                scan.lines.append(TScannedLine{});
+        }
+    } catch (const std::exception&) {
+        scan.stopped = true;
+    }
+    return scan;
+}
+
+// The book's lines pass through the view's fields one by one, as if parsed now; those of the
+// chapter become the pane's lines.
+void ChapterOfScan(const TBookScan& scan, int chapter, const QString& shortLabel,
+                   const TViewOptions& options, TViewLineFields& fields, QList<TPaneLine>& out)
+{
+    for (const TScannedLine& line : scan.lines) {
+        if (!line.hasColon) {
+            fields.FViewLineChapter = 0;
+            fields.FViewLineVerse = 0;
             continue;
-        const QString label = VerseLabel(fields, shortLabel, options);
-        out.append({DisplayLine(label, verseText, options), fields.FViewLineChapter,
-                    fields.FViewLineVerse});
+        }
+        fields = {line.name, line.chapter, line.verse};
+        if (line.chapter != chapter)
+            continue;
+        out.append({DisplayLine(VerseLabel(fields, shortLabel, options), line.text, options),
+                    line.chapter, line.verse});
         if (options.FEmptyLine)
             out.append(TPaneLine{});
     }
@@ -109,17 +134,15 @@ TPaneChapter PaneChapterLines(const QString& name, const QString& paneVersion, i
     if (!QFile::exists(path))
         return {TPaneLoad::MissingFile,
                 {TPaneLine{name + u" 성경파일("_s + path + u")이 없음."_s}}};
-    TPaneChapter chapterLines;
     // A bad line or an unreadable file ends the load silently with what was built so far.
-    try {
-        const auto file = files.File(path);
-        if (!file)
-            return {TPaneLoad::Stopped, {}};
-        ScanChapter(*file, book, chapter, ViewVersionLabel(paneVersion), options, fields,
-                    chapterLines.FLines);
-    } catch (const std::exception&) {
+    const auto scan = files.BookScan(path, book, ScanBook);
+    if (!scan)
+        return {TPaneLoad::Stopped, {}};
+    TPaneChapter chapterLines;
+    ChapterOfScan(*scan, chapter, ViewVersionLabel(paneVersion), options, fields,
+                  chapterLines.FLines);
+    if (scan->stopped)
         chapterLines.FOutcome = TPaneLoad::Stopped;
-    }
     return chapterLines;
 }
 

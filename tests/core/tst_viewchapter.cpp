@@ -256,6 +256,33 @@ private slots:
         QVERIFY(!files.File(path));
     }
 
+    // Chapters taken from a book scanned once are what a fresh read gives, also after the
+    // file changed on disk, and leave the same fields behind.
+    void keptBooksGiveWhatAFreshReadGives()
+    {
+        TDataFolder folder;
+        QVERIFY(folder.WriteFile(u"korhrv1.bdf"_s, Utf8WithBom(Fixture)));
+        SetExeDirForTests(folder.Path());
+        TBibleFileCache kept;
+        for (const int chapter : {1, 2, 1, 3}) {
+            TViewLineFields keptFields, freshFields;
+            TBibleFileCache fresh;
+            const TPaneChapter fromKept = PaneChapterLines(u"개역한글판"_s, u"개역한글판"_s, 0,
+                                                           chapter, {}, keptFields, kept);
+            const TPaneChapter fromFresh = PaneChapterLines(u"개역한글판"_s, u"개역한글판"_s, 0,
+                                                            chapter, {}, freshFields, fresh);
+            QCOMPARE(fromKept.FLines, fromFresh.FLines);
+            QCOMPARE(keptFields.FViewLineVerse, freshFields.FViewLineVerse);
+            QCOMPARE(keptFields.FViewLineName, freshFields.FViewLineName);
+        }
+        QCOMPARE(kept.FileReads(), 1);
+        QVERIFY(folder.WriteFile(u"korhrv1.bdf"_s,
+                                 Utf8WithBom(u"01창 1:1 바뀐 절\r\n01창 1:2 없던 절\r\n"_s)));
+        TViewLineFields fields;
+        QCOMPARE(Texts(PaneChapterLines(u"개역한글판"_s, u"개역한글판"_s, 0, 1, {}, fields, kept)),
+                 (QStringList{u"(창 1:1, 개역) 바뀐 절"_s, u"(창 1:2, 개역) 없던 절"_s}));
+    }
+
     void cacheKeepsTheMostRecentlyUsedFiles()
     {
         SetExeDirForTests(FBundled.Path());
