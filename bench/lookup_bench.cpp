@@ -8,6 +8,7 @@
 #include "app/widgets/sarovelapp.h"
 #include "base/widgets/messagebox.h"
 #include "benchtiming.h"
+#include "benchwindow.h"
 #include "lookup/lookupengine.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
@@ -45,12 +46,8 @@ void Report(const char* what, const TTimes& times, qsizetype lines)
 // of its own that the window may write.
 bool PrepareFolder(const QTemporaryDir& dir)
 {
-    const QDir data(QStringLiteral(SAROVEL_DATA_DIR));
-    for (const QString& name : data.entryList({u"*.bdf"_s}, QDir::Files)) {
-        if (!QFile::link(data.filePath(name), dir.filePath(name)))
-            return false;
-    }
-    SetExeDirForTests(dir.path());
+    if (!UseDataFolder(dir))
+        return false;
     TSettingsFile& ini = SettingsFile();
     ini.WriteString(u"윈도우"_s, u"최종"_s, u"성경절찾기"_s);
     for (int slot = 0; slot < VersionCount; ++slot)
@@ -76,20 +73,16 @@ qsizetype EngineLines()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChooseOffscreenUnlessSet();
     QApplication app(argc, argv);
     SetUpApplication(app);
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 50;
+    const int runs = RunsArgument(argc, argv, 50);
 
     QTemporaryDir dir;
-    if (!dir.isValid() || !PrepareFolder(dir)) {
+    if (!PrepareFolder(dir)) {
         std::fprintf(stderr, "cannot prepare the data folder\n");
         return 1;
     }
-    SetMessageHook(
-        [](const QString& message) { std::fprintf(stderr, "%s\n", qPrintable(message)); });
-
     qsizetype engineLines = 0;
     const TTimes engine = Measure(runs, [&] { engineLines = EngineLines(); });
     Report("engine: RunLookup", engine, engineLines);

@@ -11,6 +11,7 @@
 #include "app/widgets/sarovelapp.h"
 #include "base/widgets/messagebox.h"
 #include "benchtiming.h"
+#include "benchwindow.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
 #include "view/biblefilecache.h"
@@ -47,12 +48,8 @@ void Report(const char* what, const TTimes& times)
 
 bool PrepareFolder(const QTemporaryDir& dir)
 {
-    const QDir data(QStringLiteral(SAROVEL_DATA_DIR));
-    for (const QString& name : data.entryList({u"*.bdf"_s}, QDir::Files)) {
-        if (!QFile::link(data.filePath(name), dir.filePath(name)))
-            return false;
-    }
-    SetExeDirForTests(dir.path());
+    if (!UseDataFolder(dir))
+        return false;
     TSettingsFile& ini = SettingsFile();
     ini.WriteString(u"윈도우"_s, u"최종"_s, u"성경보기"_s);
     ini.WriteString(u"성경보기"_s, u"창수"_s, u"8"_s);
@@ -105,20 +102,16 @@ qsizetype EightPanesOfLines(TBibleFileCache& files)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChooseOffscreenUnlessSet();
     QApplication app(argc, argv);
     SetUpApplication(app);
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 300;
+    const int runs = RunsArgument(argc, argv, 300);
 
     QTemporaryDir dir;
-    if (!dir.isValid() || !PrepareFolder(dir)) {
+    if (!PrepareFolder(dir)) {
         std::fprintf(stderr, "cannot prepare the data folder\n");
         return 1;
     }
-    SetMessageHook(
-        [](const QString& message) { std::fprintf(stderr, "%s\n", qPrintable(message)); });
-
     TfrmSarovel window;
     window.ShowAndStart();
     window.resize(1600, 1000);
