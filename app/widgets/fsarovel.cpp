@@ -5,6 +5,7 @@
 #include "base/widgets/controlbuilder.h"
 #include "base/widgets/fontsetup.h"
 #include "base/widgets/guarded.h"
+#include "base/widgets/selectallonfocus.h"
 #include "lookup/widgets/clasmode.h"
 #include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -65,6 +67,9 @@ void TfrmSarovel::BuildControls()
     FClaS = new TClaSMode(*this, client, TBWordS.pnlTBWordS);
     FViewB = new TViewBMode(*this, client, ToolBox.pnlToolBox, this);
     FModes = {FWordS, FClaS, FViewB};
+    for (const TSarovelMode* mode : FModes)
+        for (QLineEdit* box : mode->EditTargets().boxes)
+            SelectAllOnFocus(box);
     Memo1 = MakeStagingMemo(client);
     layout->addWidget(ToolBox.pnlToolBox);
     layout->addWidget(Versions.pnlVersions);

@@ -10,6 +10,7 @@
 #include "view/viewhistory.h"
 #include "view/widgets/viewbmode.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -31,6 +32,15 @@ QLineEdit* FocusedBox(const TEditTargets& targets, const QWidget* focused)
 bool IsPaneFocused(const TEditTargets& targets, const QWidget* focused)
 {
     return targets.pane && targets.pane == focused;
+}
+
+// Any other focused text box (a size or indent box) edits as text boxes do, rather than
+// ignoring the command.
+QLineEdit* OtherTextBox(QWidget* focused)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(focused))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(focused);
 }
 
 } // namespace
@@ -63,6 +73,8 @@ void TfrmSarovel::btnSelectAllClick()
         box->selectAll();
     } else if (IsPaneFocused(targets, focusWidget())) {
         targets.pane->selectAll();
+    } else if (QLineEdit* other = OtherTextBox(focusWidget())) {
+        other->selectAll();
     }
 }
 
@@ -80,6 +92,8 @@ void TfrmSarovel::btnCopyClick()
         box->copy();
     else if (IsPaneFocused(targets, focusWidget()))
         CopyPlainToClipboard(*targets.pane);
+    else if (QLineEdit* other = OtherTextBox(focusWidget()))
+        other->copy();
 }
 
 void TfrmSarovel::btnPasteClick()
@@ -92,6 +106,8 @@ void TfrmSarovel::btnPasteClick()
         box->paste();
     else if (IsPaneFocused(targets, focusWidget()))
         targets.pane->paste();
+    else if (QLineEdit* other = OtherTextBox(focusWidget()))
+        other->paste();
 }
 
 void TfrmSarovel::btnDeleteAllClick()

@@ -4,11 +4,15 @@
 #include "base/widgets/guarded.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QProxyStyle>
+#include <QTranslator>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // Without a desktop session Qt finds no icon theme; the toolbar pictures come from Adwaita.
 void UseAdwaitaWithoutDesktopTheme()
@@ -27,11 +31,41 @@ void ApplyTooltipTime(QObject* receiver, const QEvent* event)
         widget->setToolTipDuration(TooltipTime);
 }
 
+// Qt's own dialogs and buttons in Korean, whatever the user's locale: every other text of the
+// program is Korean too. Without the translations (qt6-translations-l10n) they stay English.
+void LoadQtKoreanTranslations(QApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Korean, QLocale::SouthKorea), u"qtbase"_s, u"_"_s,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+// Styles that drop a fixed list down like a menu show all of its items at once; the program's
+// lists show the rows it sets (sixteen colours, twenty fonts) and scroll.
+class TListRowsStyle final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 void SetUpApplication(QApplication& app)
 {
     app.setApplicationName(u"사로벨"_s);
+    // The desktop entry, whose icon a Wayland desktop shows for the window.
+    QGuiApplication::setDesktopFileName(u"kr.sarovel.Sarovel"_s);
+    LoadQtKoreanTranslations(app);
+    QApplication::setStyle(new TListRowsStyle);
     InstallKoreanFontSubstitutes();
     UseAdwaitaWithoutDesktopTheme();
 }

@@ -1,11 +1,15 @@
 #include "base/widgets/messagebox.h"
 
+#include "base/widgets/dialogframe.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 MessageHook& MessageHookSlot()
 {
@@ -22,6 +26,9 @@ MessageHook& ErrorBoxHookSlot()
 void ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    // The program's one button, whatever Qt's translations call it.
+    box.button(QMessageBox::Ok)->setText(u"확인"_s);
+    UseDialogFrame(&box);
     box.exec();
 }
 
@@ -41,6 +48,12 @@ void ShowErrorBox(const QString& text)
     ShowBox(QMessageBox::Critical, u"사로벨"_s, text);
 }
 
-void SetMessageHook(MessageHook hook) { MessageHookSlot() = std::move(hook); }
+void SetMessageHook(MessageHook hook)
+{
+    MessageHookSlot() = std::move(hook);
+}
 
-void SetErrorBoxHook(MessageHook hook) { ErrorBoxHookSlot() = std::move(hook); }
+void SetErrorBoxHook(MessageHook hook)
+{
+    ErrorBoxHookSlot() = std::move(hook);
+}

@@ -1,5 +1,6 @@
 #include "exchange/widgets/panefiles.h"
 
+#include "base/widgets/dialogframe.h"
 #include "exchange/rtfwriter.h"
 #include "exchange/savefile.h"
 #include "exchange/widgets/rtfdocument.h"
@@ -24,6 +25,9 @@ std::optional<QString>& NextSaveFileName()
 QString ShowSaveDialog(QWidget* parent)
 {
     QFileDialog dialog(parent);
+    // Qt's own dialog speaks Korean with Qt's translations; a desktop's may not.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    UseDialogFrame(&dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(u"TXT"_s);
     dialog.setNameFilter(u"텍스트파일 (*.TXT)"_s);

@@ -1,6 +1,7 @@
 #include "exchange/widgets/paneprint.h"
 
 #include "base/errors.h"
+#include "base/widgets/dialogframe.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -27,6 +28,7 @@ bool AskForPrinter(QPrinter& printer, QWidget* parent)
     if (PrintDialogHookSlot())
         return PrintDialogHookSlot()(printer);
     QPrintDialog dialog(&printer, parent);
+    UseDialogFrame(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,5 +1,6 @@
 #include "settings/widgets/colorlist.h"
 
+#include "base/widgets/dialogframe.h"
 #include "settings/widgets/colorvalue.h"
 
 #include <QColorDialog>
@@ -42,10 +43,13 @@ std::optional<QColor> AskForColor(QWidget* parent, const QColor& initial)
 {
     if (ColorDialogHookSlot())
         return ColorDialogHookSlot()(parent, initial);
-    const QColor chosen = QColorDialog::getColor(initial, parent);
-    if (!chosen.isValid())
+    QColorDialog dialog(initial, parent);
+    // Qt's own dialog speaks Korean with Qt's translations; a desktop's may not.
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    UseDialogFrame(&dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
         return std::nullopt;
-    return chosen;
+    return dialog.selectedColor();
 }
 
 TColorList::TColorList(QWidget* parent) : QComboBox(parent)

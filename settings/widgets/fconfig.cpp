@@ -1,6 +1,7 @@
 #include "settings/widgets/fconfig.h"
 
 #include "base/errors.h"
+#include "base/widgets/dialogframe.h"
 #include "base/widgets/messagebox.h"
 #include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
@@ -8,6 +9,7 @@
 #include "settings/widgets/colorlist.h"
 #include "windows/widgets/foutputsam.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -28,6 +30,8 @@ const QStringList HwpVersions{u"한글 2002"_s, u"한글 2004"_s, u"한글 2005"
                               u"한글 2010"_s};
 const QStringList BracketValues{u"없음"_s, u"()"_s,   u"[]"_s,   u"<>"_s,   u"{}"_s,   u"“”"_s,
                                 u"‘’"_s,   u"〔〕"_s, u"《》"_s, u"「」"_s, u"『』"_s, u"【】"_s};
+// The text size of the bracket lists' items.
+constexpr int BracketItemPixels = 18;
 
 // The controls each key is edited with, in the order the save writes them.
 constexpr std::array<TColorList * TfrmConfig::*, 3> ColorLists{&TfrmConfig::cb1, &TfrmConfig::cb2,
@@ -117,6 +121,10 @@ QComboBox* MakeBracketList(QWidget* parent, const QString& name, const QRect& ge
     list->setCompleter(nullptr);
     list->addItems(BracketValues);
     list->setMaxVisibleItems(BracketValues.size());
+    // At the dialog's 12 pixels “” and ‘’ are specks and 〔〕《》 pass for ()<>.
+    QFont itemFont = list->font();
+    itemFont.setPixelSize(BracketItemPixels);
+    list->view()->setFont(itemFont);
     return list;
 }
 
@@ -138,6 +146,7 @@ TfrmConfig::TfrmConfig(QWidget* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"frmConfig"_s);
+    UseDialogFrame(this);
     setWindowTitle(u"사로벨 [환경설정]"_s);
     setFixedSize(556, 517);
     setFont(DialogFont());

@@ -1,5 +1,6 @@
 #include "windows/widgets/finputsam.h"
 
+#include "base/widgets/dialogframe.h"
 #include "windows/auxtexts.h"
 #include "windows/widgets/closekeys.h"
 
@@ -15,6 +16,7 @@ TfrmInputSam::TfrmInputSam(QWidget* owner)
       memoSample(new QPlainTextEdit(this))
 {
     setObjectName(u"frmInputSam"_s);
+    UseDialogFrame(this);
     setWindowTitle(u"성경절 직접 입력 예"_s);
     setFixedSize(308, 197);
 

@@ -1,5 +1,6 @@
 #include "windows/widgets/foutputsam.h"
 
+#include "base/widgets/dialogframe.h"
 #include "windows/auxtexts.h"
 
 #include <QScreen>
@@ -15,6 +16,7 @@ TfrmOutputSam::TfrmOutputSam(QWidget* owner)
       reSample(new QTextEdit(this))
 {
     setObjectName(u"frmOutputSam"_s);
+    UseDialogFrame(this);
     setWindowTitle(u"성경절 형식 보기 [사로벨]"_s);
     setFixedSize(411, 326);
     QFont font(u"굴림체"_s);
