@@ -2,9 +2,19 @@
 
 #include "base/exedir.h"
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// xdg-mime answers at once; a hung one must not hang the window.
+constexpr int BrowserQueryTimeout = 3000;
+
+} // namespace
 
 QStringList InputExampleLines()
 {
@@ -71,4 +81,23 @@ QUrl WebAddress(const QString& address)
     const QString scheme = url.scheme();
     const bool web = scheme == u"http"_s || scheme == u"https"_s;
     return url.isValid() && web && !url.host().isEmpty() ? url : QUrl();
+}
+
+bool WebBrowserAvailable()
+{
+    if (!qEnvironmentVariable("BROWSER").trimmed().isEmpty())
+        return true;
+    const QString xdgMime = QStandardPaths::findExecutable(u"xdg-mime"_s);
+    if (QStandardPaths::findExecutable(u"xdg-open"_s).isEmpty() || xdgMime.isEmpty())
+        return false;
+    QProcess query;
+    query.start(xdgMime, {u"query"_s, u"default"_s, u"x-scheme-handler/https"_s});
+    if (!query.waitForFinished(BrowserQueryTimeout))
+        return false;
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+QString NoWebBrowserMessage(const QString& address)
+{
+    return u"웹 브라우저가 없어서 사로벨 홈페이지("_s + address + u")를 열 수 없습니다."_s;
 }

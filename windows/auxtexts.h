@@ -22,3 +22,9 @@ QString HelpFilePath();
 // The address as a URL when it is a well-formed http or https address with a host, else an
 // empty URL: nothing else may be handed to the desktop.
 QUrl WebAddress(const QString& address);
+
+// Whether the desktop can show a web page: a browser named in $BROWSER, or xdg-open with a
+// program registered for https addresses.
+bool WebBrowserAvailable();
+// "웹 브라우저가 없어서 사로벨 홈페이지(" + address + ")를 열 수 없습니다."
+QString NoWebBrowserMessage(const QString& address);

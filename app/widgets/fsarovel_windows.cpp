@@ -20,7 +20,7 @@ void TfrmSarovel::btnConfigClick()
 
 void TfrmSarovel::btnHelpClick()
 {
-    OpenHelpFile();
+    OpenHelpFile(this);
 }
 
 void TfrmSarovel::btnHomeClick()

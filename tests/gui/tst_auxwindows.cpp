@@ -296,20 +296,20 @@ void TestAuxWindows::outputExampleHidesOnEsc()
 void TestAuxWindows::helpFileIsCheckedAtEveryPress()
 {
     const QString message = u"도움말 파일(srvl.chm)이 없습니다."_s;
-    OpenHelpFile();
-    OpenHelpFile();
+    OpenHelpFile(nullptr);
+    OpenHelpFile(nullptr);
     QCOMPARE(FMessages, (QStringList{message, message}));
     QVERIFY(FOpened.isEmpty());
 
     QFile help(ExeDir() + u"srvl.chm"_s);
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.close();
-    OpenHelpFile();
+    OpenHelpFile(nullptr);
     QCOMPARE(FMessages.size(), 2);
     QCOMPARE(FOpened, (QList<QUrl>{QUrl::fromLocalFile(ExeDir() + u"srvl.chm"_s)}));
 
     QVERIFY(help.remove());
-    OpenHelpFile();
+    OpenHelpFile(nullptr);
     QCOMPARE(FMessages.size(), 3);
     QCOMPARE(FOpened.size(), 1);
 }

@@ -2,6 +2,7 @@
 
 #include "base/widgets/messagebox.h"
 #include "windows/auxtexts.h"
+#include "windows/widgets/fhelp.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -32,19 +33,24 @@ void SetDesktopOpenHook(DesktopOpenHook hook)
     DesktopOpenHookSlot() = std::move(hook);
 }
 
-void OpenHelpFile()
+void OpenHelpFile(QWidget* owner)
 {
     const QString path = HelpFilePath();
-    if (!QFileInfo(path).isFile()) {
+    if (QFileInfo(path).isFile())
+        OpenOnDesktop(QUrl::fromLocalFile(path));
+    else if (!ShowHelpWindow(owner))
         ShowMessage(u"도움말 파일(srvl.chm)이 없습니다."_s);
-        return;
-    }
-    OpenOnDesktop(QUrl::fromLocalFile(path));
 }
 
+// Tests that record the requests stand for a desktop with a browser.
 void OpenHomePage(const QString& address)
 {
     const QUrl url = WebAddress(address);
-    if (!url.isEmpty())
-        OpenOnDesktop(url);
+    if (url.isEmpty())
+        return;
+    if (!DesktopOpenHookSlot() && !WebBrowserAvailable()) {
+        ShowMessage(NoWebBrowserMessage(address));
+        return;
+    }
+    OpenOnDesktop(url);
 }

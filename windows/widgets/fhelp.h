@@ -1,0 +1,42 @@
+#pragma once
+
+// The help window: the user manual in a browser of the program's own, so that it reads with
+// no web browser installed. The contents at the left, a search over every page above them,
+// the page at the right; it opens on the manual's contents page.
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QTextBrowser;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QListWidgetItem;
+
+class TfrmHelp final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // indexPath: the manual's contents page (ManualIndexPath()).
+    TfrmHelp(QWidget* owner, const QString& indexPath);
+
+    QTextBrowser* Browser() const { return tbHelp; }
+
+private:
+    void FillContents();
+    void OpenLink(const QString& link);
+    void edHelpSearchReturnPressed();
+    void tvHelpContentsItemActivated(QTreeWidgetItem* item);
+    void lbHelpFoundItemActivated(QListWidgetItem* item);
+
+    QString FManualDir;
+    QLineEdit* edHelpSearch;
+    QTreeWidget* tvHelpContents;
+    QListWidget* lbHelpFound;
+    QTextBrowser* tbHelp;
+};
+
+// Shows the help window, created over the owner at the first call; false when no manual
+// exists.
+bool ShowHelpWindow(QWidget* owner);
