@@ -251,6 +251,12 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored"); // empty: nothing stored
         QTest::addColumn<QString>("shown");
+        QTest::newRow("word search default") << u"성구찾기"_s << u"cbWordSFName"_s << u"성구찾기"_s
+                                             << u"글꼴이름"_s << QString() << u"맑은 고딕"_s;
+        QTest::newRow("view default") << u"성경보기"_s << u"cbViewBFName"_s << u"성경보기"_s
+                                      << u"글꼴이름0"_s << QString() << u"맑은 고딕"_s;
+        QTest::newRow("view stored 굴림체") << u"성경보기"_s << u"cbViewBFName"_s << u"성경보기"_s
+                                            << u"글꼴이름0"_s << u"굴림체"_s << u"굴림체"_s;
         QTest::newRow("lookup default") << u"성경절찾기"_s << u"cbClaSFName"_s << u"성경절찾기"_s
                                         << u"글꼴이름"_s << QString() << u"맑은 고딕"_s;
         QTest::newRow("lookup stored 굴림")
