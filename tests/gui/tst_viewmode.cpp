@@ -313,6 +313,69 @@ private slots:
         QVERIFY(list->isHidden());
     }
 
+    // A user's pick in either list: the count corrects the arrangement, and every shown pane
+    // shows the current chapter in its own translation.
+    void countAndArrangementPicks()
+    {
+        TViewWindow view;
+        QVERIFY(view.Start());
+        auto* shape = Control<QComboBox>(view.w, "cbWinShape");
+        auto* count = Control<QComboBox>(view.w, "cbWinNum");
+        shape->setCurrentText(u"4 열"_s);
+        emit shape->activated(shape->currentIndex());
+        QCOMPARE(count->currentText(), u"8"_s);
+        QVERIFY(!Pane(view.w, 7)->isHidden());
+        count->setCurrentText(u"5"_s);
+        emit count->activated(count->currentIndex());
+        QCOMPARE(shape->currentText(), u"2 열"_s);
+        QCOMPARE(count->currentText(), u"6"_s);
+        QVERIFY(!Pane(view.w, 5)->isHidden());
+        QVERIFY(Pane(view.w, 6)->isHidden());
+        const QWidget* area = Control<QWidget>(view.w, "bkPan");
+        QCOMPARE(Pane(view.w, 5)->geometry(), QRect(area->width() / 2, 2 * (area->height() / 3),
+                                                    area->width() / 2, area->height() / 3));
+        QVERIFY(FirstLine(Pane(view.w, 1)).startsWith(u"(창 1:1, KJV)"_s));
+        QVERIFY(FirstLine(Pane(view.w, 5)).startsWith(u"바른성경 성경파일("_s));
+        QVERIFY(view.w->StatusText().endsWith(u"(6) 바른성경"_s));
+    }
+
+    void translationOfTheActivePane()
+    {
+        TViewWindow view;
+        QVERIFY(view.Start());
+        view.GoTo(u"요 3:16"_s);
+        QTest::mouseClick(Pane(view.w, 1)->viewport(), Qt::LeftButton);
+        auto* versions = Control<QComboBox>(view.w, "ViewEKKind");
+        QCOMPARE(versions->currentText(), u"영문KJV"_s);
+        versions->setCurrentText(u"개역한글_國漢文"_s);
+        emit versions->activated(versions->currentIndex());
+        QVERIFY(TopVerseOf(Pane(view.w, 1)).text.startsWith(u"(요 3:16, 改譯)"_s));
+        QCOMPARE(TopVerseOf(Pane(view.w, 0)).verse, u"3:16"_s);
+        QCOMPARE(view.w->StatusText(), u"   (1) 개역한글판  (2) 개역한글_國漢文"_s);
+    }
+
+    // The tool bar acts on the active pane; a size that is no number costs no key at the save.
+    void appearanceOfTheActivePane()
+    {
+        TViewWindow view;
+        QVERIFY(view.Start());
+        QTest::mouseClick(Pane(view.w, 1)->viewport(), Qt::LeftButton);
+        auto* size = Control<QComboBox>(view.w, "cbViewBFSize");
+        size->setCurrentText(u"14"_s);
+        QCOMPARE(Pane(view.w, 1)->font().pointSize(), 14);
+        QCOMPARE(Pane(view.w, 0)->font().pointSize(), 11);
+        size->setCurrentText(u"x"_s);
+        QCOMPARE(view.fixture.Errors.size(), 1);
+        QCOMPARE(Pane(view.w, 1)->font().pointSize(), 14);
+        QTest::keyClick(view.w, Qt::Key_F3);
+        QCOMPARE(view.w->CurrentMode(), TMode::ClaS);
+        QCOMPARE(view.fixture.Messages,
+                 QStringList{u"글꼴 크기 'x'은(는) 숫자가 아니므로 14(으)로 저장합니다."_s});
+        QCOMPARE(view.fixture.Read(u"성경보기"_s, u"글꼴크기1"_s), u"14"_s);
+        QCOMPARE(view.fixture.Read(u"성경보기"_s, u"글꼴크기0"_s), u"11"_s);
+        QCOMPARE(view.fixture.Read(u"성경보기"_s, u"배경색상7"_s), u"16119279"_s);
+    }
+
     void passToViewFromTheOtherModes_data()
     {
         QTest::addColumn<int>("modeKey");
