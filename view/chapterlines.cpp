@@ -5,7 +5,7 @@
 #include "store/catalogue.h"
 #include "view/biblefilecache.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -131,9 +131,14 @@ TPaneChapter PaneChapterLines(const QString& name, const QString& paneVersion, i
                               TBibleFileCache& files)
 {
     const QString path = ViewBibleFilePath(name, book);
-    if (!QFile::exists(path))
-        return {TPaneLoad::MissingFile,
-                {TPaneLine{name + u" 성경파일("_s + path + u")이 없음."_s}}};
+    if (const QString problem = BibleFileProblem(path); !problem.isEmpty()) {
+        // A FIFO or a device would block the reader, an oversized file take its memory: the
+        // pane names them as it names a missing file.
+        const QString text = QFileInfo::exists(path)
+                                 ? name + u' ' + problem
+                                 : name + u" 성경파일("_s + path + u")이 없음."_s;
+        return {TPaneLoad::MissingFile, {TPaneLine{text}}};
+    }
     // A bad line or an unreadable file ends the load silently with what was built so far.
     const auto scan = files.BookScan(path, book, ScanBook);
     if (!scan)

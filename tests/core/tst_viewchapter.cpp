@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -162,6 +164,20 @@ private slots:
         QCOMPARE(chapter.FOutcome, TPaneLoad::MissingFile);
         const QList<TPaneLine> expected = {
             {name + u" 성경파일("_s + FFixture.Path() + fileName + u")이 없음."_s, 0, 0}};
+        QCOMPARE(chapter.FLines, expected);
+    }
+
+    // A FIFO must not block the window: the pane says why it shows no verses.
+    void fifoDataFileIsNamedInThePane()
+    {
+        const QString path = FFixture.Path() + u"korKTV1.bdf"_s;
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const TPaneChapter chapter = Load(u"바른성경"_s, u"바른성경"_s, 0, 1);
+        QFile::remove(path);
+        QCOMPARE(chapter.FOutcome, TPaneLoad::MissingFile);
+        const QList<TPaneLine> expected = {
+            {u"바른성경 성경파일("_s + path + u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s, 0,
+             0}};
         QCOMPARE(chapter.FLines, expected);
     }
 
