@@ -69,8 +69,10 @@ QString SrvlViewHelp()
   --help              이 도움말을 보입니다.
 
 [성경보기]의 책장절, 장절, 판명추가, 빈줄, 창수, 창모양, 번역판과 [기타]의
-보기장절괄호, 보기본문괄호를 실행 파일 옆의 srvl.opt에서 읽습니다 (파일이 없으면
-기본값). 성경 파일(*.bdf)도 실행 파일 옆에 있어야 합니다.
+보기장절괄호, 보기본문괄호를 srvl.opt에서 읽습니다 (파일이 없으면 기본값). srvl.opt와
+성경 파일(*.bdf)은 실행 파일 옆에 있습니다. 설치한 프로그램은 srvl.opt를
+~/.config/sarovel/에 두고, 성경 파일을 ~/.local/share/sarovel/과 ../share/sarovel/
+에서도 찾습니다.
 종료 코드: 0 보임, 1 잘못된 입력이나 인자, 2 어느 창에 입력한 절이 없음 (장은 보임).
 
 Usage: srvl view [--versions LIST] [--side-by-side[=WIDTH]] REFERENCE
@@ -91,9 +93,10 @@ to standard error.
   --help                shows this help
 
 The labels and empty lines (책장절, 장절, 판명추가, 빈줄), the panes (창수, 창모양, 번역판)
-come from [성경보기], the brackets (보기장절괄호, 보기본문괄호) from [기타] of srvl.opt beside
-the executable; a missing file gives the defaults. The data files (*.bdf) must lie beside
-the executable.
+come from [성경보기], the brackets (보기장절괄호, 보기본문괄호) from [기타] of srvl.opt; a
+missing file gives the defaults. srvl.opt and the data files (*.bdf) lie beside the
+executable; an installed program keeps srvl.opt in ~/.config/sarovel/ and also finds data
+files in ~/.local/share/sarovel/ and ../share/sarovel/.
 Exit codes: 0 shown; 1 refused reference or arguments; 2 a pane lacks the typed verse (the
 chapter is still shown).
 

@@ -220,9 +220,11 @@ UTF-8로 표준 출력에 쓰고, 상태 줄('"하나님" : 총 7170 절')을 �
   --color=언제      auto(기본값)는 터미널일 때 각 줄에서 처음 나온 낱말에 색을 칠합니다.
   --help            이 도움말을 보입니다.
 
-실행 파일 옆의 srvl.opt에서 [성구찾기]의 번역판 체크, 찾기방법, 범위선택1, 범위선택2,
-판명추가, 빈줄과 [기타]의 장절괄호, 본문괄호, 장절앞, 성구줄판명을 읽습니다 (파일이
-없으면 기본값). 성경 파일(*.bdf)도 실행 파일 옆에 있어야 합니다.
+srvl.opt에서 [성구찾기]의 번역판 체크, 찾기방법, 범위선택1, 범위선택2, 판명추가, 빈줄과
+[기타]의 장절괄호, 본문괄호, 장절앞, 성구줄판명을 읽습니다 (파일이 없으면 기본값).
+srvl.opt와 성경 파일(*.bdf)은 실행 파일 옆에 있습니다. 설치한 프로그램은 srvl.opt를
+~/.config/sarovel/에 두고, 성경 파일을 ~/.local/share/sarovel/과 ../share/sarovel/
+에서도 찾습니다.
 종료 코드: 0 찾음, 1 낱말1이나 범위가 없음, 잘못된 인자, 없는 성경 파일 (다른 번역판은
 찾음), 2 찾은 절이 없음.
 
@@ -245,9 +247,10 @@ lines 사로벨's word search puts into an empty result pane, top to bottom; the
   --help            shows this help
 
 The checked translations, 찾기방법, the range, the label switch (판명추가) and the empty-line
-switch (빈줄) come from [성구찾기] of srvl.opt beside the executable; the brackets, the
-reference position (장절앞) and the name line (성구줄판명) from [기타]. A missing file gives
-the defaults. The data files (*.bdf) must lie beside the executable.
+switch (빈줄) come from [성구찾기] of srvl.opt; the brackets, the reference position (장절앞)
+and the name line (성구줄판명) from [기타]. A missing file gives the defaults. srvl.opt and
+the data files (*.bdf) lie beside the executable; an installed program keeps srvl.opt in
+~/.config/sarovel/ and also finds data files in ~/.local/share/sarovel/ and ../share/sarovel/.
 Exit codes: 0 verses found; 1 no word 1 or no range, wrong arguments, a missing data file
 (the other translations are still searched); 2 nothing found.
 
