@@ -14,10 +14,14 @@ struct TTimes {
     double best = 0;
 };
 
-inline TTimes Measure(int runs, const std::function<void()>& once)
+// prepare runs before each timed run, outside the time.
+inline TTimes Measure(int runs, const std::function<void()>& once,
+                      const std::function<void()>& prepare = {})
 {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
+        if (prepare)
+            prepare();
         QElapsedTimer timer;
         timer.start();
         once();

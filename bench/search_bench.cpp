@@ -6,6 +6,7 @@
 
 #include "base/exedir.h"
 #include "benchtiming.h"
+#include "benchwindow.h"
 #include "wordsearch/wordsearchengine.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ void MeasureSearch(const char* what, const QString& word, const QList<int>& tran
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 30;
+    const int runs = RunsArgument(argc, argv, 30);
     SetExeDir(QStringLiteral(SAROVEL_DATA_DIR));
     MeasureSearch("하나님 (개역, 改譯, KJV)", u"하나님"_s, {2, 3, 23}, runs);
     MeasureSearch("하나님 (개역)", u"하나님"_s, {2}, runs);

@@ -285,7 +285,7 @@ void TWordSMode::btnOkWordSClick()
 
     FHost.SetStatusText(SearchingStatus);
     if (switches.afterDelete)
-        WordS.WordSRE1->clear();
+        EmptyPane(WordS.WordSRE1);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     // Esc stops the run wherever the focus is.
     run->escapeFilter = new TEventForwarder(this, [this](QObject*, QEvent* event) {
@@ -451,7 +451,7 @@ TEditTargets TWordSMode::EditTargets() const
 // The translation ticks, the range and the options stay as they are.
 void TWordSMode::DeleteAll()
 {
-    WordS.WordSRE1->clear();
+    EmptyPane(WordS.WordSRE1);
     FHost.SetStatusText(u"성구 찾기"_s);
     for (QLineEdit* box : {WordS.edWordSWord1, WordS.edWordSWord2, WordS.edWordSWord3})
         box->clear();

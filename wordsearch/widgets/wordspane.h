@@ -18,5 +18,9 @@ class QTextEdit;
 void PutHitsAtTop(QTextEdit* pane, const QList<TWordSLine>& lines,
                   const std::array<QColor, MaxSearchWords>& wordColors, int indentPoints);
 
+// Empties the pane by giving it a new document; the old one, which may hold tens of thousands
+// of laid-out lines, goes when the window is idle again.
+void EmptyPane(QTextEdit* pane);
+
 // First lines at the left margin, their wrapped continuations indentPoints further right.
 void HangWholePane(QTextEdit* pane, int indentPoints);
