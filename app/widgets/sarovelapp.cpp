@@ -68,6 +68,8 @@ void SetUpApplication(QApplication& app)
     QApplication::setStyle(new TListRowsStyle);
     InstallKoreanFontSubstitutes();
     UseAdwaitaWithoutDesktopTheme();
+    // The installed icon; drawing the SVG takes Qt's SVG plugins (libqt6svg6).
+    QApplication::setWindowIcon(QIcon::fromTheme(u"kr.sarovel.Sarovel"_s));
 }
 
 TSarovelApplication::TSarovelApplication(int& argc, char** argv) : QApplication(argc, argv)
