@@ -33,12 +33,13 @@ function(page_sections fragment out)
     set(${out} "${items}" PARENT_SCOPE)
 endfunction()
 
-function(html_head lang title stylesheet out)
-    set(${out} "<!DOCTYPE html>\n<html lang=\"${lang}\">\n<head>\n<meta charset=\"utf-8\">\n<title>${title}</title>\n<link rel=\"stylesheet\" href=\"${stylesheet}\">\n</head>\n<body>\n" PARENT_SCOPE)
+# The style sheet stands in every page: the help window's browser reads no linked style sheets.
+file(READ ${SOURCE_DIR}/manual.css style)
+function(html_head lang title out)
+    set(${out} "<!DOCTYPE html>\n<html lang=\"${lang}\">\n<head>\n<meta charset=\"utf-8\">\n<title>${title}</title>\n<style>\n${style}</style>\n</head>\n<body>\n" PARENT_SCOPE)
 endfunction()
 
 file(MAKE_DIRECTORY ${OUTPUT_DIR})
-configure_file(${SOURCE_DIR}/manual.css ${OUTPUT_DIR}/manual.css COPYONLY)
 
 set(index_lists "")
 set(contents "")
@@ -72,7 +73,7 @@ foreach(lang IN LISTS languages)
         endif()
         string(APPEND nav " · <a href=\"../${other}/${page}.html\">${${other}_name}</a></p>\n")
 
-        html_head(${lang} "${title} – 사로벨 ${VERSION}" "../manual.css" head)
+        html_head(${lang} "${title} – 사로벨 ${VERSION}" head)
         file(WRITE ${OUTPUT_DIR}/${lang}/${page}.html "${head}${nav}${fragment}\n${nav}</body>\n</html>\n")
 
         string(APPEND contents "1\t${lang}/${page}.html\t${title}\n")
@@ -94,6 +95,6 @@ foreach(lang IN LISTS languages)
     string(APPEND index_lists "${list_html}")
 endforeach()
 
-html_head(ko "사로벨 ${VERSION} 도움말 / Manual" "manual.css" head)
+html_head(ko "사로벨 ${VERSION} 도움말 / Manual" head)
 file(WRITE ${OUTPUT_DIR}/index.html "${head}<h1>사로벨 ${VERSION} 도움말 / Manual</h1>\n<p>한국어 설명서가 먼저, 영어 설명서가 뒤에 있습니다. The Korean manual comes first, the English one after it.</p>\n${index_lists}</body>\n</html>\n")
 file(WRITE ${OUTPUT_DIR}/contents.tsv "${contents}")
