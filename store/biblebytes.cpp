@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "store/biblefile.h"
 
+#include <QFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -125,6 +126,19 @@ bool TBibleFileBytes::Load(const QString& path)
     if (!bytes)
         return false;
     *this = TBibleFileBytes(std::move(*bytes));
+    return true;
+}
+
+bool TBibleFileBytes::Map(QFile& file)
+{
+    const qint64 size = file.size();
+    if (size <= 0 || size > MaxBibleFileSize)
+        return false;
+    const uchar* mapped = file.map(0, size);
+    if (!mapped)
+        return false;
+    *this = TBibleFileBytes(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size)));
     return true;
 }
 

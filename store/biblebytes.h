@@ -10,6 +10,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+class QFile;
+
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,9 @@ public:
 
     // Replaces the contents with the file's; false when it cannot be opened or read.
     bool Load(const QString& path);
+    // Refers to the bytes of the open file mapped into memory, without a copy; they stay valid
+    // while file is open. False when the file cannot be mapped.
+    bool Map(QFile& file);
 
     TTextEncoding Encoding() const { return FEncoding; }
     qsizetype LineCount() const { return qsizetype(FLines.size()); }

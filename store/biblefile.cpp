@@ -83,7 +83,11 @@ std::optional<QByteArray> ReadBibleFileBytes(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.read(MaxBibleFileSize + 1);
+    // Asking for the limit at once would take that much memory for every file; a file that
+    // grew past its size since is read on to the limit.
+    QByteArray bytes = file.read(std::min(file.size(), MaxBibleFileSize) + 1);
+    if (bytes.size() > file.size() && bytes.size() <= MaxBibleFileSize)
+        bytes += file.read(MaxBibleFileSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxBibleFileSize)
         return std::nullopt;
     return bytes;

@@ -45,11 +45,11 @@ private:
     std::array<std::array<std::optional<QByteArray>, MaxSearchWords>, TextEncodingCount> FBytes;
 };
 
-enum class TFileState { Done, Missing, Unreadable, Cancelled };
+enum class TFileState { Done, Failed, Cancelled };
 
 struct TFileOutcome {
     TFileState state = TFileState::Done;
-    QString path;
+    QString failure; // why a file that failed could not be read
     QStringList bodies;
 };
 
@@ -159,18 +159,20 @@ TFileOutcome SearchFile(const QString& path, const TSearchPattern& pattern,
                         const std::atomic_bool& cancel)
 {
     TFileOutcome outcome;
-    outcome.path = path;
     if (Cancelled(cancel)) {
         outcome.state = TFileState::Cancelled;
         return outcome;
     }
-    if (!QFile::exists(path)) {
-        outcome.state = TFileState::Missing;
-        return outcome;
-    }
+    // Mapped, the file's pages come straight from the system's cache: reading them into fresh
+    // memory costs the threads more than the search itself.
+    outcome.failure = BibleFileProblem(path);
+    QFile data(path);
     TBibleFileBytes file;
-    if (!file.Load(path)) {
-        outcome.state = TFileState::Unreadable;
+    if (outcome.failure.isEmpty() &&
+        (!data.open(QIODevice::ReadOnly) || (!file.Map(data) && !file.Load(path))))
+        outcome.failure = UnreadableBibleFileMessage(path);
+    if (!outcome.failure.isEmpty()) {
+        outcome.state = TFileState::Failed;
         return outcome;
     }
     const TWordSRequest& request = pattern.Request();
@@ -215,15 +217,18 @@ std::vector<TFileOutcome> SearchFiles(const std::vector<TFileTask>& tasks,
 {
     std::vector<TFileOutcome> outcomes(tasks.size());
     QThreadPool pool;
-    pool.setMaxThreadCount(std::max(1, std::min(QThread::idealThreadCount(), int(tasks.size()))));
+    // More threads than a few only wait for each other in the system's memory map.
+    constexpr int MaxScanThreads = 6;
+    pool.setMaxThreadCount(
+        std::max(1, std::min({MaxScanThreads, QThread::idealThreadCount(), int(tasks.size())})));
     for (size_t i = 0; i < tasks.size(); ++i)
         pool.start([&, i] { outcomes[i] = SearchFile(tasks[i].path, pattern, cancel); });
     pool.waitForDone();
     return outcomes;
 }
 
-// A translation's scan ends at its first missing or unreadable file; a cancelled file ends the
-// whole run after the hits it had found.
+// A translation's scan ends at its first file that is missing or cannot be read; a cancelled file
+// ends the whole run after the hits it had found.
 TWordSResults Assemble(const std::vector<TFileTask>& tasks, std::vector<TFileOutcome>& outcomes)
 {
     TWordSResults results;
@@ -241,12 +246,8 @@ TWordSResults Assemble(const std::vector<TFileTask>& tasks, std::vector<TFileOut
         switch (outcome.state) {
         case TFileState::Done:
             break;
-        case TFileState::Missing:
-            hits.failure = MissingBibleFileMessage(outcome.path);
-            translationEnded = true;
-            break;
-        case TFileState::Unreadable:
-            hits.failure = UnreadableBibleFileMessage(outcome.path);
+        case TFileState::Failed:
+            hits.failure = outcome.failure;
             translationEnded = true;
             break;
         case TFileState::Cancelled:

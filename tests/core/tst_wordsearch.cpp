@@ -8,6 +8,7 @@
 #include "support/knownverses.h"
 #include "support/testdata.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTest>
@@ -433,6 +434,23 @@ private slots:
                      .delivery.verses);
         QVERIFY(count(u"개역"_s) > 1000);
         QVERIFY(count(u"KJV"_s) == 0); // the KJV has no 하나님
+    }
+
+    // A data file that is a folder: its message, the translation's earlier hits, the others.
+    void unreadableFile_itsMessageAndTheRunGoesOn()
+    {
+        TDataFolder folder;
+        QVERIFY(folder.AddAllBundled());
+        QVERIFY(folder.Remove(u"korhrv2.bdf"_s));
+        QVERIFY(QDir(folder.Path()).mkdir(u"korhrv2.bdf"_s));
+        SetExeDir(folder.Path());
+        const TRun run = RunToPane(Request({u"창 1:1 "_s, u"신 1:1 "_s}, u"OR"_s), Bundled);
+        SetExeDir(FFolder.Path());
+        QCOMPARE(run.messages.size(), 1);
+        QVERIFY(
+            run.messages.first().startsWith(u"성경파일("_s + folder.Path() + u"korhrv2.bdf)"_s));
+        QVERIFY(!run.messages.first().endsWith(u"이 없습니다."_s));
+        QCOMPARE(run.delivery.verses, 5); // 개역's 창 1:1, and both verses of the two others
     }
 
     // Lines without a book number are passed over; a line past character 902 is not searched.
