@@ -137,6 +137,42 @@ private slots:
         QVERIFY(!Control<QCheckBox>(s.w, "cbWordToMSWord")->isChecked());
     }
 
+    // Stored keys are read at the first entry only: later changes to the file wait for the next
+    // start, the ticks and switches are read at every entry.
+    void firstEntry_storedSettingsOnce()
+    {
+        TWordSWindow s;
+        s.fixture.Write(u"성구찾기"_s, u"찾기방법"_s, u"OR"_s);
+        s.fixture.Write(u"성구찾기"_s, u"범위선택1"_s, u"40 마"_s);
+        s.fixture.Write(u"성구찾기"_s, u"범위선택2"_s, u"43 요"_s);
+        s.fixture.Write(u"성구찾기"_s, u"글꼴크기"_s, u"14"_s);
+        s.fixture.Write(u"성구찾기"_s, u"들여쓰기"_s, u"12"_s);
+        s.fixture.Write(u"성구찾기"_s, u"낱말1"_s, QString::number(0x00FF00)); // green
+        s.fixture.Write(u"성구찾기"_s, u"빈줄"_s, u"1"_s);
+        QVERIFY(s.Start({u"개역한글판"_s}));
+        QCOMPARE(Control<QComboBox>(s.w, "FindKindCombo")->currentText(), u"OR"_s);
+        QCOMPARE(Control<QComboBox>(s.w, "cbScope1")->currentText(), u"40 마"_s);
+        QCOMPARE(Control<QComboBox>(s.w, "cbScope2")->currentText(), u"43 요"_s);
+        QCOMPARE(Control<QComboBox>(s.w, "cbWordSFSize")->currentText(), u"14"_s);
+        QCOMPARE(s.Pane()->font().pointSize(), 14);
+        QCOMPARE(Control<QLineEdit>(s.w, "edWordSIndent")->text(), u"12"_s);
+        QVERIFY(Control<QCheckBox>(s.w, "cbWordSEmptyLine")->isChecked());
+
+        s.w->btnClaSClick();
+        s.fixture.Write(u"성구찾기"_s, u"낱말1"_s, u"255"_s);
+        s.fixture.Write(u"성구찾기"_s, u"글꼴크기"_s, u"20"_s);
+        s.fixture.Write(u"성구찾기"_s, u"빈줄"_s, u"0"_s);
+        s.w->btnWordSClick();
+        QCOMPARE(s.Pane()->font().pointSize(), 14);
+        QVERIFY(!Control<QCheckBox>(s.w, "cbWordSEmptyLine")->isChecked());
+        s.SetRange(u"43 요"_s, u"43 요"_s);
+        QVERIFY(s.Search({u"독생자"_s, u"없는말"_s}));
+        QVERIFY(s.Status().startsWith(u"\"독생자\", \"없는말\" : 총 "_s));
+        QVERIFY(!s.Status().contains(u"총 0 절"_s));
+        const QString top = s.PaneLines().first();
+        QCOMPARE(ColourAt(s.Pane(), 0, top.indexOf(u"독생자"_s)), QColor(0, 255, 0));
+    }
+
     // Words in the default colours: red, blue, green; the first occurrence of each only.
     void search_fillsThePaneColouredAndCounted()
     {
