@@ -264,6 +264,21 @@ private slots:
         QCOMPARE(s.Status(), u"\"the\" : 총 27533 절"_s);
     }
 
+    // Leaving the mode stops a run; the lookup's status line stays.
+    void modeSwitch_stopsTheRun()
+    {
+        TWordSWindow s;
+        QVERIFY(s.Start());
+        s.Word(0)->setText(u"the"_s);
+        QTest::keyClick(s.Word(0), Qt::Key_Return);
+        QVERIFY(s.mode->Searching());
+        s.w->btnClaSClick();
+        QVERIFY(QTest::qWaitFor([&] { return !s.mode->Searching(); }, 20000));
+        QCOMPARE(s.w->CurrentMode(), TMode::ClaS);
+        QCOMPARE(s.Status(), u" 성경절찾기"_s);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void rangeBoxes_neverEndBeforeTheyStart()
     {
         TWordSWindow s;

@@ -204,6 +204,8 @@ void TWordSMode::ReadWordSFirstEntrySettings(const TSettingsFile& ini)
 // every other key is still written.
 void TWordSMode::SaveWordSSettings()
 {
+    // Leaving the mode stops a run; what it had found still goes into the pane.
+    CancelWordSSearch();
     QTextEdit* pane = WordS.WordSRE1;
     QStringList complaints;
     TWordSSection section;
@@ -328,13 +330,19 @@ void TWordSMode::FinishWordSRun()
     delete run->thread;
     run->thread = nullptr;
     EndBusy(*run);
-    DeliverWordSRun(*run);
-    WordS.edWordSWord1->setFocus();
-    WordS.edWordSWord1->selectAll();
+    const int verses = DeliverWordSRun(*run);
+    // After a switch to another mode, its status line and focus stay.
+    if (!WordS.pnlWordS->isHidden()) {
+        // A run stopped by Esc says so, also when the scan had just finished.
+        const bool stopped = run->results.cancelled || run->cancel;
+        FHost.SetStatusText(WordSStatusLine(run->boxes, verses, stopped));
+        WordS.edWordSWord1->setFocus();
+        WordS.edWordSWord1->selectAll();
+    }
     emit WordSSearchFinished();
 }
 
-void TWordSMode::DeliverWordSRun(TRun& run)
+int TWordSMode::DeliverWordSRun(const TRun& run)
 {
     std::array<QColor, MaxSearchWords> colors;
     for (int w = 0; w < MaxSearchWords; ++w)
@@ -343,11 +351,7 @@ void TWordSMode::DeliverWordSRun(TRun& run)
                               FWordSIndent);
     const TWordSOptions options = WordSOptionsOf(FHost.OutputOptions(), FWordSNameLine,
                                                  run.switches.versionName, run.switches.emptyLine);
-    const TWordSDelivery delivery =
-        DeliverWordSResults(run.results, run.request, options, output, ShowMessage);
-    // A run stopped by Esc says so, also when the scan had just finished.
-    const bool stopped = run.results.cancelled || run.cancel;
-    FHost.SetStatusText(WordSStatusLine(run.boxes, delivery.verses, stopped));
+    return DeliverWordSResults(run.results, run.request, options, output, ShowMessage).verses;
 }
 
 void TWordSMode::cbWordSFNameCloseUp(QWidget* sender)

@@ -78,7 +78,8 @@ private:
     void RememberScopes();
     void KeepRangeInOrder(QComboBox* changed);
     void FinishWordSRun();
-    void DeliverWordSRun(TRun& run);
+    // The verses handed over.
+    int DeliverWordSRun(const TRun& run);
     static void EndBusy(TRun& run);
 
     TModeHost& FHost;
