@@ -88,6 +88,10 @@ struct TWordSWindow {
                 TypeText(Word(box), words[box]);
         }
         QTest::keyClick(Word(0), Qt::Key_Return);
+        return WaitForTheRun();
+    }
+    bool WaitForTheRun() const
+    {
         return QTest::qWaitFor([this] { return !mode->Searching(); }, 20000);
     }
 
@@ -256,7 +260,7 @@ private slots:
         QVERIFY(s.mode->Searching());
         QVERIFY(QApplication::overrideCursor());
         QTest::keyClick(s.Pane(), Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return !s.mode->Searching(); }, 20000));
+        QVERIFY(s.WaitForTheRun());
         QVERIFY(s.Status().startsWith(u"\"the\" : 총 "_s));
         QVERIFY(s.Status().endsWith(u" 절 (중단됨)"_s));
         QVERIFY(!QApplication::overrideCursor());
@@ -273,7 +277,7 @@ private slots:
         QTest::keyClick(s.Word(0), Qt::Key_Return);
         QVERIFY(s.mode->Searching());
         s.w->btnClaSClick();
-        QVERIFY(QTest::qWaitFor([&] { return !s.mode->Searching(); }, 20000));
+        QVERIFY(s.WaitForTheRun());
         QCOMPARE(s.w->CurrentMode(), TMode::ClaS);
         QCOMPARE(s.Status(), u" 성경절찾기"_s);
         QVERIFY(!QApplication::overrideCursor());
@@ -330,7 +334,7 @@ private slots:
         s.Word(0)->setText(u"창조"_s);
         s.Word(1)->setText(u"천지"_s);
         QTest::keyClick(s.Word(2), Qt::Key_Return);
-        QVERIFY(QTest::qWaitFor([&] { return !s.mode->Searching(); }, 20000));
+        QVERIFY(s.WaitForTheRun());
         QCOMPARE(s.PaneLines(), QStringList{G1v1Line});
         s.Pane()->moveCursor(QTextCursor::End);
         QTest::keyClick(s.Word(1), Qt::Key_Down);
