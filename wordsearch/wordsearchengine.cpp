@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +49,9 @@ private:
 enum class TFileState { Done, Failed, Cancelled };
 
 struct TFileOutcome {
+    // The mapped file stays until the scan threads are gone: unmapping it while they run would
+    // stop every one of them to forget the mapping.
+    std::unique_ptr<QFile> data;
     TFileState state = TFileState::Done;
     QString failure; // why a file that failed could not be read
     QStringList bodies;
@@ -166,10 +170,10 @@ TFileOutcome SearchFile(const QString& path, const TSearchPattern& pattern,
     // Mapped, the file's pages come straight from the system's cache: reading them into fresh
     // memory costs the threads more than the search itself.
     outcome.failure = BibleFileProblem(path);
-    QFile data(path);
+    outcome.data = std::make_unique<QFile>(path);
     TBibleFileBytes file;
-    if (outcome.failure.isEmpty() &&
-        (!data.open(QIODevice::ReadOnly) || (!file.Map(data) && !file.Load(path))))
+    if (outcome.failure.isEmpty() && (!outcome.data->open(QIODevice::ReadOnly) ||
+                                      (!file.Map(*outcome.data) && !file.Load(path))))
         outcome.failure = UnreadableBibleFileMessage(path);
     if (!outcome.failure.isEmpty()) {
         outcome.state = TFileState::Failed;
