@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -29,17 +30,37 @@ char16_t SingleCharacterOrZero(QStringView decoded)
     return decoded.size() == 1 && decoded[0] != QChar(Replacement) ? decoded[0].unicode() : 0;
 }
 
-void FillSingleBytes(TCp949Table& table)
+// Byte sequences, each followed by a line feed, go through the converter in one call: an
+// invalid sequence never swallows the line feed, so the output splits back into one piece per
+// sequence. The character of each piece, or 0.
+std::vector<char16_t> DecodeEachSequence(const QByteArray& sequences)
 {
-    for (int byte = 0; byte < 256; ++byte) {
-        QStringDecoder decoder("windows-949", QStringConverter::Flag::Stateless);
-        const char c = char(byte);
-        table.single[byte] = SingleCharacterOrZero(QString(decoder.decode(QByteArrayView(&c, 1))));
+    QStringDecoder decoder("windows-949");
+    const QString decoded = decoder.decode(sequences);
+    std::vector<char16_t> characters;
+    qsizetype start = 0;
+    for (qsizetype end = decoded.indexOf(u'\n'); end >= 0; end = decoded.indexOf(u'\n', start)) {
+        characters.push_back(
+            SingleCharacterOrZero(QStringView(decoded).sliced(start, end - start)));
+        start = end + 1;
     }
+    return characters;
 }
 
-// All pairs go through the converter in one call, each followed by a line feed: an invalid
-// pair never swallows the line feed, so the output splits back into one piece per pair.
+// Bytes below 0x80 stand for themselves.
+void FillSingleBytes(TCp949Table& table)
+{
+    QByteArray bytes;
+    for (int byte = 0x80; byte < 256; ++byte) {
+        bytes.append(char(byte));
+        bytes.append('\n');
+    }
+    const std::vector<char16_t> characters = DecodeEachSequence(bytes);
+    Q_ASSERT(characters.size() == 0x80);
+    for (int byte = 0x80; byte < 256; ++byte)
+        table.single[byte] = characters[byte - 0x80];
+}
+
 void FillPairs(TCp949Table& table)
 {
     QByteArray pairs;
@@ -50,17 +71,11 @@ void FillPairs(TCp949Table& table)
             pairs.append('\n');
         }
     }
-    QStringDecoder decoder("windows-949");
-    const QString decoded = decoder.decode(pairs);
-    qsizetype start = 0;
+    const std::vector<char16_t> characters = DecodeEachSequence(pairs);
+    size_t next = 0;
     for (int lead = FirstLeadByte; lead <= LastLeadByte; ++lead) {
-        for (int trail = FirstTrailByte; trail <= LastTrailByte; ++trail) {
-            const qsizetype end = decoded.indexOf(u'\n', start);
-            Q_ASSERT(end >= 0);
-            table.pair[lead << 8 | trail] =
-                SingleCharacterOrZero(QStringView(decoded).sliced(start, end - start));
-            start = end + 1;
-        }
+        for (int trail = FirstTrailByte; trail <= LastTrailByte; ++trail)
+            table.pair[lead << 8 | trail] = characters.at(next++);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "store/biblebytes.h"
 #include "store/biblefile.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <utility>
 
@@ -67,8 +69,9 @@ TLookupOutcome TLookupRun::Run(const TCheckedVersions& versions, const MessageSi
             showMessage(problem);
             return TLookupOutcome::Refused;
         }
+        QFile data;
         TBibleFileBytes file;
-        if (!file.Load(path))
+        if (!MapBibleFile(path, data, file).isEmpty())
             return TLookupOutcome::Stopped;
         if (FOptions.FOutputFormat == 4 && FRef.FRefKind != 1)
             AddNameLine(label);

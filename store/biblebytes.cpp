@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -211,6 +213,16 @@ int TBibleFileBytes::BookNumberOrThrow(qsizetype line) const
     if (const std::optional<int> number = DigitPair(line))
         return *number;
     return LineBookNumber(Line(line));
+}
+
+QString MapBibleFile(const QString& path, QFile& file, TBibleFileBytes& bytes)
+{
+    if (QString problem = BibleFileProblem(path); !problem.isEmpty())
+        return problem;
+    file.setFileName(path);
+    if (file.open(QIODevice::ReadOnly) && (bytes.Map(file) || bytes.Load(path)))
+        return {};
+    return u"성경파일("_s + path + u")을 읽을 수 없습니다."_s;
 }
 
 qsizetype FirstLineOfBook(const TBibleFileBytes& file, int bookNumber)

@@ -62,6 +62,12 @@ private:
     std::vector<TSpan> FLines;
 };
 
+// Why the data file cannot be read (BibleFileProblem's message, or that it cannot be opened),
+// empty when bytes hold it: mapped while file stays open, read where it cannot be mapped. A
+// reader that looks at a file once, right away, takes its pages from the system's cache this
+// way instead of copying them into fresh memory.
+QString MapBibleFile(const QString& path, QFile& file, TBibleFileBytes& bytes);
+
 // Index of the first line whose book number is not smaller than bookNumber, or the line count
 // when there is none. Throws ConvertError at a line without a book number.
 qsizetype FirstLineOfBook(const TBibleFileBytes& file, int bookNumber);

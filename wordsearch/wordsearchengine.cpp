@@ -169,12 +169,9 @@ TFileOutcome SearchFile(const QString& path, const TSearchPattern& pattern,
     }
     // Mapped, the file's pages come straight from the system's cache: reading them into fresh
     // memory costs the threads more than the search itself.
-    outcome.failure = BibleFileProblem(path);
-    outcome.data = std::make_unique<QFile>(path);
+    outcome.data = std::make_unique<QFile>();
     TBibleFileBytes file;
-    if (outcome.failure.isEmpty() && (!outcome.data->open(QIODevice::ReadOnly) ||
-                                      (!file.Map(*outcome.data) && !file.Load(path))))
-        outcome.failure = UnreadableBibleFileMessage(path);
+    outcome.failure = MapBibleFile(path, *outcome.data, file);
     if (!outcome.failure.isEmpty()) {
         outcome.state = TFileState::Failed;
         return outcome;
@@ -284,11 +281,6 @@ TWordSRequest MakeWordSRequest(const std::array<QString, MaxSearchWords>& boxes,
     request.first = first;
     request.last = last;
     return request;
-}
-
-QString UnreadableBibleFileMessage(const QString& path)
-{
-    return u"성경파일("_s + path + u")을 읽을 수 없습니다."_s;
 }
 
 bool BodyMatches(QStringView body, const TWordSRequest& request)

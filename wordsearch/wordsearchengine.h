@@ -42,8 +42,6 @@ inline const QString NoWordMessage = QStringLiteral("< 찾을 낱말1 >을 먼�
 inline const QString NoRangeMessage = QStringLiteral("범위를 지정하지 않았습니다.");
 // "성구를 찾고 있습니다..." while a run is in progress.
 inline const QString SearchingStatus = QStringLiteral("성구를 찾고 있습니다...");
-// "성경파일(" + path + ")을 읽을 수 없습니다." for a data file that exists but cannot be read.
-QString UnreadableBibleFileMessage(const QString& path);
 
 // The test of one body: each word an exact, case-sensitive substring, combined as asked.
 bool BodyMatches(QStringView body, const TWordSRequest& request);
