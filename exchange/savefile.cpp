@@ -1,7 +1,7 @@
 #include "exchange/savefile.h"
 
-#include "base/errors.h"
 #include "base/codec.h"
+#include "base/errors.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,8 +1,8 @@
-#include "base/errors.h"
 #include "app/startup.h"
 #include "app/widgets/fsarovel.h"
-#include "base/widgets/messagebox.h"
 #include "app/widgets/sarovelapp.h"
+#include "base/errors.h"
+#include "base/widgets/messagebox.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 // srvl: the verse lookup on the command line (see srvl --help).
 
-#include "app/startup.h"
 #include "app/srvl.h"
+#include "app/startup.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -10,7 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 constexpr int ButtonWidth = 26;
 constexpr int ButtonHeight = 24;
@@ -22,7 +23,7 @@ struct TToolButtonDef {
     QString name;
     QString hint;
     QString themeIcon;
-    QString glyph;  // drawn when the icon theme has no picture
+    QString glyph; // drawn when the icon theme has no picture
     bool bevelAfter;
 };
 
@@ -53,21 +54,25 @@ const std::vector<TToolButtonDef>& ToolButtonDefs()
     using T = TToolBoxControls;
     static const std::vector<TToolButtonDef> defs = {
         {&T::btnExit, u"btnExit"_s, u"사로벨 종료 (Alt+X)"_s, u"application-exit"_s, u"X"_s, false},
-        {&T::btnConfig, u"btnConfig"_s, u"환경설정 (Ctrl+E)"_s, u"preferences-system"_s, u"설"_s, false},
+        {&T::btnConfig, u"btnConfig"_s, u"환경설정 (Ctrl+E)"_s, u"preferences-system"_s, u"설"_s,
+         false},
         {&T::btnSave, u"btnSave"_s, u"파일로 저장  (Ctrl+S)"_s, u"document-save"_s, u"저"_s, false},
         {&T::btnPrint, u"btnPrint"_s, u"인쇄  (Ctrl+P)"_s, u"document-print"_s, u"인"_s, true},
         {&T::btnWordS, u"btnWordS"_s, u"성구 찾기 (F2)"_s, u"edit-find"_s, u"구"_s, false},
         {&T::btnClaS, u"btnClaS"_s, u"성경절 찾기 (F3)"_s, u"bookmark-new"_s, u"절"_s, false},
-        {&T::btnViewB, u"btnViewB"_s, u"성경 보기 (F5)"_s, u"accessories-dictionary"_s, u"보"_s, true},
+        {&T::btnViewB, u"btnViewB"_s, u"성경 보기 (F5)"_s, u"accessories-dictionary"_s, u"보"_s,
+         true},
         {&T::btnPassToView, u"btnPassToView"_s, u"선택한 성경절 성경보기로 보기 (Ctrl+G)"_s,
          u"format-indent-more"_s, u"→"_s, false},
         {&T::btnToHWP, u"btnToHWP"_s, QString(), u"insert-text"_s, u"한"_s, false},
         {&T::btnToMSWord, u"btnToMSWord"_s, u"MS Word로 보내기 (Ctrl+M)"_s,
          u"accessories-text-editor"_s, u"W"_s, true},
-        {&T::btnSelectAll, u"btnSelectAll"_s, u"전체선택 (Ctrl+A)"_s, u"edit-select-all"_s, u"전"_s, false},
+        {&T::btnSelectAll, u"btnSelectAll"_s, u"전체선택 (Ctrl+A)"_s, u"edit-select-all"_s, u"전"_s,
+         false},
         {&T::btnCopy, u"btnCopy"_s, u"복사하기 (Ctrl+C)"_s, u"edit-copy"_s, u"복"_s, false},
         {&T::btnPaste, u"btnPaste"_s, u"붙여넣기 (Ctrl+V)"_s, u"edit-paste"_s, u"붙"_s, false},
-        {&T::btnDeleteAll, u"btnDeleteAll"_s, u"모두지우기 (F12)"_s, u"edit-delete"_s, u"지"_s, true},
+        {&T::btnDeleteAll, u"btnDeleteAll"_s, u"모두지우기 (F12)"_s, u"edit-delete"_s, u"지"_s,
+         true},
         {&T::btnHelp, u"btnHelp"_s, u"도움말"_s, u"help-browser"_s, u"?"_s, false},
         {&T::btnHome, u"btnHome"_s, u"사로벨 홈피 가기"_s, u"emblem-web"_s, u"홈"_s, false},
         {&T::btnAbout, u"btnAbout"_s, u"사로벨 정보"_s, u"help-about"_s, u"i"_s, true},

@@ -17,7 +17,7 @@ struct TToolBoxControls {
     QToolButton* btnClaS = nullptr;
     QToolButton* btnViewB = nullptr;
     QToolButton* btnPassToView = nullptr;
-    QToolButton* btnToHWP = nullptr;  // hint built from the HWP version
+    QToolButton* btnToHWP = nullptr; // hint built from the HWP version
     QToolButton* btnToMSWord = nullptr;
     QToolButton* btnSelectAll = nullptr;
     QToolButton* btnCopy = nullptr;

@@ -1,7 +1,7 @@
 #include "app/widgets/versionspanel.h"
 
-#include "base/widgets/fontsetup.h"
 #include "app/widgets/toolbox.h"
+#include "base/widgets/fontsetup.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -9,7 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 constexpr int QuickButtonSize = 18;
 constexpr int BoxesLeft = 48;

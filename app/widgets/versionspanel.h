@@ -13,11 +13,11 @@ class QWidget;
 
 struct TVersionsControls {
     QWidget* pnlVersions = nullptr;
-    std::array<QCheckBox*, VersionCount> VersionBoxes{};  // by slot: cbNKRV … cbMSG
-    QToolButton* btnSelectAllVersion = nullptr;  // "A", upper left
-    QToolButton* btnSelectEnglish = nullptr;     // "E", lower left
-    QToolButton* btnSelectKorean = nullptr;      // "K", upper right
-    QToolButton* btnUnselectAll = nullptr;       // "U", lower right
+    std::array<QCheckBox*, VersionCount> VersionBoxes{}; // by slot: cbNKRV … cbMSG
+    QToolButton* btnSelectAllVersion = nullptr;          // "A", upper left
+    QToolButton* btnSelectEnglish = nullptr;             // "E", lower left
+    QToolButton* btnSelectKorean = nullptr;              // "K", upper right
+    QToolButton* btnUnselectAll = nullptr;               // "U", lower right
 };
 
 constexpr int VersionsPanelHeight = 43;

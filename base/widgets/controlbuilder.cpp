@@ -1,17 +1,17 @@
 #include "base/widgets/controlbuilder.h"
 
 #include <QApplication>
-#include <QHash>
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
-#include <QPolygonF>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPolygonF>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QToolButton>

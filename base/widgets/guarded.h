@@ -9,14 +9,12 @@
 void RunGuarded(const std::function<void()>& command);
 
 // A slot for connect() that runs the command guarded. Signal arguments are dropped.
-template <typename Command>
-auto Guarded(Command command)
+template <typename Command> auto Guarded(Command command)
 {
     return [command = std::move(command)] { RunGuarded(command); };
 }
 
-template <typename Object>
-auto Guarded(Object* object, void (Object::*handler)())
+template <typename Object> auto Guarded(Object* object, void (Object::*handler)())
 {
     return [object, handler] { RunGuarded([object, handler] { (object->*handler)(); }); };
 }

@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-class tst_errors : public QObject {
+class tst_errors : public QObject
+{
     Q_OBJECT
 private slots:
     void strToInt_data()

@@ -3,8 +3,8 @@
 #include "app/widgets/fsarovel.h"
 #include "app/widgets/sarovelapp.h"
 #include "settings/widgets/fconfig.h"
-#include "support/widgets/controls.h"
 #include "support/datafolder.h"
+#include "support/widgets/controls.h"
 #include "support/widgets/whilemodal.h"
 #include "support/widgets/windowfixture.h"
 #include "windows/widgets/desktopopen.h"
@@ -38,7 +38,8 @@ struct THwpTexts {
 THwpTexts HwpTextsOf(const TfrmSarovel& w)
 {
     return {Control<QToolButton>(&w, "btnToHWP")->toolTip(), w.PopupItem(u"pmnToHWP"_s)->text(),
-            Control<QCheckBox>(&w, "cbWordToHan")->text(), Control<QCheckBox>(&w, "cbWordToHan")->toolTip()};
+            Control<QCheckBox>(&w, "cbWordToHan")->text(),
+            Control<QCheckBox>(&w, "cbWordToHan")->toolTip()};
 }
 
 void ChangeDialog(TfrmConfig& dialog)
@@ -164,7 +165,9 @@ void TestConfigWindow::aboutButton_showsVersionInEveryMode()
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    for (QToolButton* mode : {Control<QToolButton>(w, "btnWordS"), Control<QToolButton>(w, "btnClaS"), Control<QToolButton>(w, "btnViewB")}) {
+    for (QToolButton* mode :
+         {Control<QToolButton>(w, "btnWordS"), Control<QToolButton>(w, "btnClaS"),
+          Control<QToolButton>(w, "btnViewB")}) {
         mode->click();
         QString shown;
         QVERIFY(WhileModalOf<TfrmAbout>([w] { Control<QToolButton>(w, "btnAbout")->click(); },

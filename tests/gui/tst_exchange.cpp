@@ -5,8 +5,8 @@
 #include "exchange/widgets/clipboardcopy.h"
 #include "exchange/widgets/panefiles.h"
 #include "exchange/widgets/paneprint.h"
-#include "support/widgets/pdfreadback.h"
 #include "support/rtfreadback.h"
+#include "support/widgets/pdfreadback.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,10 +6,10 @@
 #include "exchange/savefile.h"
 #include "exchange/widgets/panefiles.h"
 #include "exchange/widgets/paneprint.h"
-#include "support/widgets/controls.h"
 #include "support/fakewordprocessors.h"
-#include "support/widgets/pdfreadback.h"
 #include "support/rtfreadback.h"
+#include "support/widgets/controls.h"
+#include "support/widgets/pdfreadback.h"
 #include "support/widgets/windowfixture.h"
 
 #include <QApplication>
@@ -139,7 +139,8 @@ private slots:
     {
         QFETCH(int, box);
         ShowVerseIn(TMode::WordS);
-        QLineEdit* boxes[] = {Control<QLineEdit>(FWindow, "edWordSWord1"), Control<QLineEdit>(FWindow, "edWordSWord2"),
+        QLineEdit* boxes[] = {Control<QLineEdit>(FWindow, "edWordSWord1"),
+                              Control<QLineEdit>(FWindow, "edWordSWord2"),
                               Control<QLineEdit>(FWindow, "edWordSWord3")};
         for (QLineEdit* each : boxes)
             each->setText(u"낱말 "_s + each->objectName());
@@ -161,8 +162,8 @@ private slots:
     {
         QFETCH(QString, control);
         ShowVerseIn(TMode::WordS);
-        QComboBox* box =
-            control == u"cbScope1"_s ? Control<QComboBox>(FWindow, "cbScope1") : Control<QComboBox>(FWindow, "FindKindCombo");
+        QComboBox* box = control == u"cbScope1"_s ? Control<QComboBox>(FWindow, "cbScope1")
+                                                  : Control<QComboBox>(FWindow, "FindKindCombo");
         box->setFocus();
 
         FWindow->btnCopyClick();
@@ -245,7 +246,8 @@ private slots:
     void deleteAll_inWordSearch_clearsPaneAndWordsButNotTheTicks()
     {
         ShowVerseIn(TMode::WordS);
-        for (QLineEdit* box : {Control<QLineEdit>(FWindow, "edWordSWord1"), Control<QLineEdit>(FWindow, "edWordSWord2"),
+        for (QLineEdit* box : {Control<QLineEdit>(FWindow, "edWordSWord1"),
+                               Control<QLineEdit>(FWindow, "edWordSWord2"),
                                Control<QLineEdit>(FWindow, "edWordSWord3")})
             box->setText(u"낱말"_s);
         const TVersionChecks ticks = FWindow->VersionChecks();
@@ -253,7 +255,8 @@ private slots:
 
         FWindow->btnDeleteAllClick();
         QCOMPARE(Control<QTextEdit>(FWindow, "WordSRE1")->toPlainText(), QString());
-        for (QLineEdit* box : {Control<QLineEdit>(FWindow, "edWordSWord1"), Control<QLineEdit>(FWindow, "edWordSWord2"),
+        for (QLineEdit* box : {Control<QLineEdit>(FWindow, "edWordSWord1"),
+                               Control<QLineEdit>(FWindow, "edWordSWord2"),
                                Control<QLineEdit>(FWindow, "edWordSWord3")})
             QCOMPARE(box->text(), QString());
         QCOMPARE(FWindow->StatusText(), u"성구 찾기"_s);

@@ -1,13 +1,13 @@
 // The main window as a whole: first start, placement, captions, mode switching and what each
 // switch saves, the tool bar, the translation panel and the font lists.
 
-#include "base/widgets/fontsetup.h"
 #include "app/widgets/fsarovel.h"
-#include "view/widgets/viewbmode.h"
 #include "app/widgets/sarovelapp.h"
+#include "base/widgets/fontsetup.h"
 #include "store/catalogue.h"
 #include "support/widgets/controls.h"
 #include "support/widgets/windowfixture.h"
+#include "view/widgets/viewbmode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +24,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QString WindowSection = u"윈도우"_s;
 const QString WordSSection = u"성구찾기"_s;
@@ -42,7 +43,8 @@ TVersionChecks OnlySlots(std::initializer_list<int> chosen)
 
 Q_DECLARE_METATYPE(TMode)
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -423,8 +425,8 @@ void TestMainWindow::toolBar_buttonsHintsAndModePanels()
         left = button->x();
     }
     QVERIFY(Control<QToolButton>(w, "btnAbout")->geometry().right() < ModeToolLeft);
-    const auto bevels =
-        Control<QWidget>(w, "pnlToolBox")->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto bevels = Control<QWidget>(w, "pnlToolBox")
+                            ->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(std::count_if(bevels.begin(), bevels.end(),
                            [](const QFrame* f) { return f->frameShape() == QFrame::VLine; }),
              5);
@@ -468,16 +470,21 @@ void TestMainWindow::versionsPanel_boxesInTwoRowsAndQuickSelections()
     QCOMPARE(box("cbNKJV")->x(), box("cbGNT")->x());
     QVERIFY(box("cbMSG")->x() > box("cbGNT")->x());
 
-        QCOMPARE(Control<QToolButton>(w, "btnSelectAllVersion")->toolTip(), u"번역판 선택: 전체"_s);
+    QCOMPARE(Control<QToolButton>(w, "btnSelectAllVersion")->toolTip(), u"번역판 선택: 전체"_s);
     QCOMPARE(Control<QToolButton>(w, "btnSelectEnglish")->toolTip(), u"번역판 선택: 영문 성경만"_s);
     QCOMPARE(Control<QToolButton>(w, "btnSelectKorean")->toolTip(), u"번역판 선택: 한글 성경만"_s);
     QCOMPARE(Control<QToolButton>(w, "btnUnselectAll")->toolTip(), u"번역판 선택: 모두 해제"_s);
-    QCOMPARE(Control<QToolButton>(w, "btnSelectEnglish")->x(), Control<QToolButton>(w, "btnSelectAllVersion")->x());
-    QVERIFY(Control<QToolButton>(w, "btnSelectEnglish")->y() > Control<QToolButton>(w, "btnSelectAllVersion")->y());
-    QCOMPARE(Control<QToolButton>(w, "btnSelectKorean")->y(), Control<QToolButton>(w, "btnSelectAllVersion")->y());
-    QVERIFY(Control<QToolButton>(w, "btnSelectKorean")->x() > Control<QToolButton>(w, "btnSelectAllVersion")->x());
+    QCOMPARE(Control<QToolButton>(w, "btnSelectEnglish")->x(),
+             Control<QToolButton>(w, "btnSelectAllVersion")->x());
+    QVERIFY(Control<QToolButton>(w, "btnSelectEnglish")->y() >
+            Control<QToolButton>(w, "btnSelectAllVersion")->y());
+    QCOMPARE(Control<QToolButton>(w, "btnSelectKorean")->y(),
+             Control<QToolButton>(w, "btnSelectAllVersion")->y());
+    QVERIFY(Control<QToolButton>(w, "btnSelectKorean")->x() >
+            Control<QToolButton>(w, "btnSelectAllVersion")->x());
     QCOMPARE(Control<QToolButton>(w, "btnUnselectAll")->pos(),
-             QPoint(Control<QToolButton>(w, "btnSelectKorean")->x(), Control<QToolButton>(w, "btnSelectEnglish")->y()));
+             QPoint(Control<QToolButton>(w, "btnSelectKorean")->x(),
+                    Control<QToolButton>(w, "btnSelectEnglish")->y()));
 
     const QByteArray before = fixture.SettingsBytes();
     Control<QToolButton>(w, "btnSelectAllVersion")->click();
@@ -500,10 +507,13 @@ void TestMainWindow::creation_fillsPickerListsAndPanes()
     QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->ChapterButtons.size(), MaxChapters);
     QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->BookButtons.first()->objectName(), u"Buttn1"_s);
     QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->BookButtons.last()->objectName(), u"Buttn66"_s);
-    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->ChapterButtons.at(9)->objectName(), u"Button10"_s);
-    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->ChapterButtons.last()->objectName(), u"Button150"_s);
+    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->ChapterButtons.at(9)->objectName(),
+             u"Button10"_s);
+    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->ChapterButtons.last()->objectName(),
+             u"Button150"_s);
     for (int pane = 0; pane < ViewPaneCount; ++pane)
-        QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->RichPanes[pane]->objectName(), u"RE%1"_s.arg(pane + 1));
+        QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->RichPanes[pane]->objectName(),
+                 u"RE%1"_s.arg(pane + 1));
     QVERIFY(Control<QFrame>(w, "pnlBook")->isHidden());
     QVERIFY(Control<QFrame>(w, "pnlChapter")->isHidden());
 }
@@ -516,7 +526,9 @@ void TestMainWindow::fontLists_areSortedWithoutAtNames()
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    for (QComboBox* list : {Control<QComboBox>(w, "cbWordSFName"), Control<QComboBox>(w, "cbClaSFName"), Control<QComboBox>(w, "cbViewBFName")}) {
+    for (QComboBox* list :
+         {Control<QComboBox>(w, "cbWordSFName"), Control<QComboBox>(w, "cbClaSFName"),
+          Control<QComboBox>(w, "cbViewBFName")}) {
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
             items.append(list->itemText(i));

@@ -1,10 +1,10 @@
 // The application object and the guard around every command: an error that escapes a
 // handler reaches the standard error box, and the program goes on.
 
+#include "app/widgets/sarovelapp.h"
 #include "base/errors.h"
 #include "base/widgets/guarded.h"
 #include "base/widgets/messagebox.h"
-#include "app/widgets/sarovelapp.h"
 
 #include <QHelpEvent>
 #include <QTest>
@@ -14,10 +14,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // An object whose event handler fails, as a command with a bad number would.
-class TFailingObject final : public QObject {
+class TFailingObject final : public QObject
+{
 public:
     bool event(QEvent* event) override
     {
@@ -27,7 +29,8 @@ public:
     }
 };
 
-class TCommands final : public QObject {
+class TCommands final : public QObject
+{
 public:
     int runs = 0;
     void Fail()
@@ -39,7 +42,8 @@ public:
 
 } // namespace
 
-class TestMainWindowApp : public QObject {
+class TestMainWindowApp : public QObject
+{
     Q_OBJECT
 
 private slots:

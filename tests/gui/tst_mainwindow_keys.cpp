@@ -21,21 +21,27 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // Every button a popup command of several modes may press, by object name.
 std::vector<QAbstractButton*> ModeCommandButtons(const TfrmSarovel& w)
 {
-    return {
-        Control<QToolButton>(&w, "btnOkWordS"),  Control<QToolButton>(&w, "btnBookPrior"),     Control<QToolButton>(&w, "btnBookNext"),     Control<QToolButton>(&w, "btnChapPrior"),
-        Control<QToolButton>(&w, "btnChapNext"),  Control<QToolButton>(&w, "btnJeolPrior"),     Control<QToolButton>(&w, "btnJeolNext"),     Control<QToolButton>(&w, "btnToLeft"),
-        Control<QToolButton>(&w, "btnToRight"),   Control<QToolButton>(&w, "btnHistory"),       Control<QToolButton>(&w, "btnOkClause"),     Control<QToolButton>(&w, "btnPreBook"),
-        Control<QToolButton>(&w, "btnNextBook"), Control<QToolButton>(&w, "btnPreChapter"),   Control<QToolButton>(&w, "btnNextChapter"), Control<QToolButton>(&w, "btnHLeft"),
-        Control<QToolButton>(&w, "btnHRight"),   Control<QToolButton>(&w, "btnViewBHistory"), Control<QToolButton>(&w, "btnOkViewB")};
+    return {Control<QToolButton>(&w, "btnOkWordS"),     Control<QToolButton>(&w, "btnBookPrior"),
+            Control<QToolButton>(&w, "btnBookNext"),    Control<QToolButton>(&w, "btnChapPrior"),
+            Control<QToolButton>(&w, "btnChapNext"),    Control<QToolButton>(&w, "btnJeolPrior"),
+            Control<QToolButton>(&w, "btnJeolNext"),    Control<QToolButton>(&w, "btnToLeft"),
+            Control<QToolButton>(&w, "btnToRight"),     Control<QToolButton>(&w, "btnHistory"),
+            Control<QToolButton>(&w, "btnOkClause"),    Control<QToolButton>(&w, "btnPreBook"),
+            Control<QToolButton>(&w, "btnNextBook"),    Control<QToolButton>(&w, "btnPreChapter"),
+            Control<QToolButton>(&w, "btnNextChapter"), Control<QToolButton>(&w, "btnHLeft"),
+            Control<QToolButton>(&w, "btnHRight"),      Control<QToolButton>(&w, "btnViewBHistory"),
+            Control<QToolButton>(&w, "btnOkViewB")};
 }
 
 // Records which of the buttons were pressed.
-class TButtonRecorder final {
+class TButtonRecorder final
+{
 public:
     explicit TButtonRecorder(const std::vector<QAbstractButton*>& buttons)
     {
@@ -84,7 +90,8 @@ QStringList DisplayedItems(const QMenu* menu)
 
 Q_DECLARE_METATYPE(TMode)
 
-class TestMainWindowKeys : public QObject {
+class TestMainWindowKeys : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -307,9 +314,9 @@ void TestMainWindowKeys::keysWithFocusInAControl_reachTheWindowCommand()
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    for (QWidget* control :
-         {static_cast<QWidget*>(Control<QLineEdit>(w, "edWordSWord2")), static_cast<QWidget*>(Control<QTextEdit>(w, "WordSRE1")),
-          static_cast<QWidget*>(Control<QComboBox>(w, "FindKindCombo"))}) {
+    for (QWidget* control : {static_cast<QWidget*>(Control<QLineEdit>(w, "edWordSWord2")),
+                             static_cast<QWidget*>(Control<QTextEdit>(w, "WordSRE1")),
+                             static_cast<QWidget*>(Control<QComboBox>(w, "FindKindCombo"))}) {
         control->setFocus();
         QVERIFY(control->hasFocus());
         QSignalSpy triggered(w->PopupItem(item), &QAction::triggered);
@@ -384,7 +391,8 @@ void TestMainWindowKeys::panes_openThePopupMenu()
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    QWidget* panes[] = {Control<QTextEdit>(w, "WordSRE1"), Control<QTextEdit>(w, "ClaSRE1"), Control<QTextEdit>(w, "RE1"), Control<QTextEdit>(w, "RE8")};
+    QWidget* panes[] = {Control<QTextEdit>(w, "WordSRE1"), Control<QTextEdit>(w, "ClaSRE1"),
+                        Control<QTextEdit>(w, "RE1"), Control<QTextEdit>(w, "RE8")};
     for (QWidget* pane : panes) {
         QCOMPARE(pane->contextMenuPolicy(), Qt::CustomContextMenu);
         emit pane->customContextMenuRequested(QPoint(5, 5));

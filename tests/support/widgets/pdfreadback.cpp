@@ -56,7 +56,7 @@ QImage PdfFirstPageImage(const QString& pdfPath)
 {
     QTemporaryDir dir;
     const QString stem = dir.filePath(u"page"_s);
-    RunPoppler(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"100"_s, u"-singlefile"_s, u"-f"_s, u"1"_s,
-                               pdfPath, stem});
+    RunPoppler(u"pdftoppm"_s,
+               {u"-png"_s, u"-r"_s, u"100"_s, u"-singlefile"_s, u"-f"_s, u"1"_s, pdfPath, stem});
     return QImage(stem + u".png"_s);
 }

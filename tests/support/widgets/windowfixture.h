@@ -11,7 +11,8 @@
 
 class TfrmSarovel;
 
-class TWindowFixture final {
+class TWindowFixture final
+{
 public:
     TWindowFixture();
     ~TWindowFixture();
