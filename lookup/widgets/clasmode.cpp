@@ -4,6 +4,7 @@
 #include "base/textparts.h"
 #include "base/widgets/eventforwarder.h"
 #include "base/widgets/guarded.h"
+#include "base/widgets/historylistkeys.h"
 #include "base/widgets/messagebox.h"
 #include "lookup/clasettings.h"
 #include "settings/savednumber.h"
@@ -180,20 +181,7 @@ bool TClaSMode::ClaSEvent(QObject* watched, QEvent* event)
         ClaS.ClaSRE1->moveCursor(QTextCursor::Start);
         return true;
     }
-    // An arrow key moves the selection without a lookup: its press sets the mark that
-    // LBClick takes back at its release.
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        if (pressed)
-            FClaSHistory.ListArrowKey();
-        else if (FClaSHistory.IsListKeyMove())
-            RunGuarded([this] { LBClick(); });
-        return false;
-    }
-    if (pressed && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        RunGuarded([this] { LBClick(); });
-        return true;
-    }
-    return false;
+    return HistoryListKey(key, pressed, FClaSHistory, [this] { LBClick(); });
 }
 
 void TClaSMode::btnOkClauseClick()

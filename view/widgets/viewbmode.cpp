@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/widgets/eventforwarder.h"
 #include "base/widgets/guarded.h"
+#include "base/widgets/historylistkeys.h"
 #include "base/widgets/messagebox.h"
 #include "settings/savednumber.h"
 #include "settings/settingsfile.h"
@@ -143,22 +144,8 @@ bool TViewBMode::ViewBEvent(QObject* watched, QEvent* event)
         FocusPane(FActivePane);
         return true;
     }
-    if (watched == ViewB.LB2) {
-        // An arrow key moves the selection without showing anything: its press sets the mark
-        // that LB2Click takes back at its release.
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            if (pressed)
-                FViewHistory.ListArrowKey();
-            else if (FViewHistory.IsListKeyMove())
-                RunGuarded([this] { LB2Click(); });
-            return false;
-        }
-        if (pressed && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            RunGuarded([this] { LB2Click(); });
-            return true;
-        }
-        return false;
-    }
+    if (watched == ViewB.LB2)
+        return HistoryListKey(key, pressed, FViewHistory, [this] { LB2Click(); });
     // A picker button: Esc closes its picker.
     if (pressed && key == Qt::Key_Escape) {
         Pickers.pnlBook->hide();
