@@ -62,14 +62,21 @@ std::optional<QString> TViewHistory::Forward()
     if (FViewHistoryIndex == LastIndex() && FViewHistorySteps == 1) {
         // Nothing lies ahead of the place just left; the next back step shows it again.
         FViewHistoryIndex = LastIndex() + 1;
-        FViewHistorySteps = 0;
-        return std::nullopt;
+        return NoHistoryStep();
     }
     if (FViewHistoryIndex < LastIndex())
         ++FViewHistoryIndex;
     if (FViewHistoryIndex > LastIndex())
-        return std::nullopt;
+        return NoHistoryStep();
     return FItems.at(FViewHistoryIndex);
+}
+
+// A step that shows nothing moves nowhere, so the next navigation records the place it leaves.
+std::optional<QString> TViewHistory::NoHistoryStep()
+{
+    FViewHistoryMove = false;
+    FViewHistorySteps = 0;
+    return std::nullopt;
 }
 
 std::optional<QString> TViewHistory::ListClick(int selected)

@@ -41,6 +41,7 @@ public:
 private:
     int LastIndex() const { return int(FItems.size()) - 1; }
     void StartHistoryStep();
+    std::optional<QString> NoHistoryStep();
 
     QStringList FItems;
     int FViewHistoryIndex = -1;

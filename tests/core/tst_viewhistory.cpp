@@ -92,17 +92,21 @@ private slots:
         QCOMPARE(walk.FHistory.Items(), (QStringList{A, B, C}));
     }
 
-    // The history flag of the forward that showed nothing is still set.
-    void navigationAfterAnEmptyForwardIsNotRecorded()
+    // A forward that showed nothing went nowhere: the place left next is not lost.
+    void navigationAfterAnEmptyForwardIsRecorded()
     {
         TViewWalk walk(A);
         walk.Navigate(B);
         walk.Navigate(C);
         walk.Forward();
+        QVERIFY(!walk.FHistory.IsHistoryMove());
         walk.Navigate(u"레 1:1"_s);
-        QCOMPARE(walk.FHistory.Items(), (QStringList{A, B}));
+        QCOMPARE(walk.FHistory.Items(), (QStringList{A, B, C}));
+        walk.Forward();
+        walk.Forward();
         walk.Navigate(u"민 1:1"_s);
-        QCOMPARE(walk.FHistory.Items(), (QStringList{A, B, u"레 1:1"_s}));
+        QCOMPARE(walk.FHistory.Items(), (QStringList{A, B, C, u"레 1:1"_s}));
+        QCOMPARE(walk.Back(), u"레 1:1"_s);
     }
 
     void leavingAPlaceAgainMovesItsEntryToTheEnd()
