@@ -19,8 +19,11 @@ constexpr int LastTrailByte = 0xFE;
 struct TCp949Table {
     std::array<char16_t, 256> single{};
     std::array<char16_t, 65536> pair{};
-    // By character: how many byte forms decode to it, and the last one (a byte or lead << 8 |
-    // trail).
+};
+
+// By character: how many byte forms decode to it, and the last one (a byte or lead << 8 |
+// trail). Only searching needs it, so reading does not pay for it.
+struct TCp949Forms {
     std::array<quint8, 65536> forms{};
     std::array<quint16, 65536> form{};
 };
@@ -38,10 +41,13 @@ std::vector<char16_t> DecodeEachSequence(const QByteArray& sequences)
     QStringDecoder decoder("windows-949");
     const QString decoded = decoder.decode(sequences);
     std::vector<char16_t> characters;
+    characters.reserve(size_t(sequences.count('\n')));
+    const QStringView all(decoded);
     qsizetype start = 0;
-    for (qsizetype end = decoded.indexOf(u'\n'); end >= 0; end = decoded.indexOf(u'\n', start)) {
-        characters.push_back(
-            SingleCharacterOrZero(QStringView(decoded).sliced(start, end - start)));
+    for (qsizetype end = 0; end < all.size(); ++end) {
+        if (all[end] != u'\n')
+            continue;
+        characters.push_back(SingleCharacterOrZero(all.sliced(start, end - start)));
         start = end + 1;
     }
     return characters;
@@ -63,12 +69,15 @@ void FillSingleBytes(TCp949Table& table)
 
 void FillPairs(TCp949Table& table)
 {
-    QByteArray pairs;
+    constexpr int PairCount =
+        (LastLeadByte - FirstLeadByte + 1) * (LastTrailByte - FirstTrailByte + 1);
+    QByteArray pairs(PairCount * 3, Qt::Uninitialized);
+    char* out = pairs.data();
     for (int lead = FirstLeadByte; lead <= LastLeadByte; ++lead) {
         for (int trail = FirstTrailByte; trail <= LastTrailByte; ++trail) {
-            pairs.append(char(lead));
-            pairs.append(char(trail));
-            pairs.append('\n');
+            *out++ = char(lead);
+            *out++ = char(trail);
+            *out++ = '\n';
         }
     }
     const std::vector<char16_t> characters = DecodeEachSequence(pairs);
@@ -79,36 +88,41 @@ void FillPairs(TCp949Table& table)
     }
 }
 
-void AddForm(TCp949Table& table, char16_t c, quint16 bytes)
-{
-    if (table.forms[c] < 2)
-        ++table.forms[c];
-    table.form[c] = bytes;
-}
-
-void FillForms(TCp949Table& table)
-{
-    for (int byte = 0; byte < 256; ++byte) {
-        const char16_t c = byte < 0x80 ? char16_t(byte) : table.single[byte];
-        if (byte < 0x80 || c)
-            AddForm(table, c, quint16(byte));
-    }
-    for (int pair = 0; pair < 65536; ++pair) {
-        if (const char16_t c = table.pair[pair])
-            AddForm(table, c, quint16(pair));
-    }
-}
-
 const TCp949Table& Cp949Table()
 {
     static const std::unique_ptr<const TCp949Table> table = [] {
         auto built = std::make_unique<TCp949Table>();
         FillSingleBytes(*built);
         FillPairs(*built);
-        FillForms(*built);
         return built;
     }();
     return *table;
+}
+
+void AddForm(TCp949Forms& forms, char16_t c, quint16 bytes)
+{
+    if (forms.forms[c] < 2)
+        ++forms.forms[c];
+    forms.form[c] = bytes;
+}
+
+const TCp949Forms& Cp949Forms()
+{
+    static const std::unique_ptr<const TCp949Forms> forms = [] {
+        const TCp949Table& table = Cp949Table();
+        auto built = std::make_unique<TCp949Forms>();
+        for (int byte = 0; byte < 256; ++byte) {
+            const char16_t c = byte < 0x80 ? char16_t(byte) : table.single[byte];
+            if (byte < 0x80 || c)
+                AddForm(*built, c, quint16(byte));
+        }
+        for (int pair = 0; pair < 65536; ++pair) {
+            if (const char16_t c = table.pair[pair])
+                AddForm(*built, c, quint16(pair));
+        }
+        return built;
+    }();
+    return *forms;
 }
 
 } // namespace
@@ -145,7 +159,7 @@ QString DecodeCp949(QByteArrayView bytes)
 
 std::optional<QByteArray> EncodeCp949Exactly(QStringView text)
 {
-    const TCp949Table& table = Cp949Table();
+    const TCp949Forms& table = Cp949Forms();
     QByteArray bytes;
     bytes.reserve(text.size() * 2);
     for (const QChar c : text) {
