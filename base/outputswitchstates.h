@@ -8,3 +8,15 @@ struct TOutputSwitchStates {
     bool toHan = false;      // direct sending to HWP
     bool toMSWord = false;   // direct sending to MS Word
 };
+
+// Where a run's output goes: the result pane, or straight to HWP or MS Word.
+enum class TOutputTarget { Pane, Hwp, Word };
+
+inline TOutputTarget OutputTargetOf(const TOutputSwitchStates& switches)
+{
+    if (switches.toHan)
+        return TOutputTarget::Hwp;
+    if (switches.toMSWord)
+        return TOutputTarget::Word;
+    return TOutputTarget::Pane;
+}

@@ -29,7 +29,7 @@ public:
     TLookupOutcome Run(const TCheckedVersions& versions, const MessageSink& showMessage);
 
 private:
-    bool SendsToWordProcessor() const { return FOutput.Target() != TLookupTarget::Pane; }
+    bool SendsToWordProcessor() const { return FOutput.Target() != TOutputTarget::Pane; }
     bool WritesBlocks() const { return FOptions.FOutputFormat != 4 && FRef.FRefKind != 1; }
     bool Matches(const TVerseLine& verse) const;
     bool IsPastReference(const TVerseLine& verse) const;

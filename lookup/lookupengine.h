@@ -4,6 +4,7 @@
 // group file of every checked translation and writes the verses in the chosen citation
 // format to the pane, to the HWP staging memo or into Word. The window and srvl share it.
 
+#include "base/outputswitchstates.h"
 #include "lookup/referenceparser.h"
 #include "settings/citationstyle.h"
 #include "store/catalogue.h"
@@ -22,8 +23,6 @@ struct TLookupOptions : TCitationStyle {
     bool EmptyLine = false; // "줄": an empty line after each single verse line
 };
 
-enum class TLookupTarget { Pane, Hwp, Word };
-
 // Where one lookup writes. The texts are ready for the target: a pane text becomes one line
 // and every line feed in it starts a further line; a text for HWP or Word ends in two line
 // feeds.
@@ -31,7 +30,7 @@ class TLookupOutput
 {
 public:
     virtual ~TLookupOutput() = default;
-    virtual TLookupTarget Target() const = 0;
+    virtual TOutputTarget Target() const = 0;
     // The reference was accepted; nothing has been written yet ("지움", the pane's indent).
     virtual void BeginOutput() {}
     // May throw; the lookup then ends silently like at any other failure.
@@ -42,7 +41,7 @@ public:
 class TPaneLines final : public TLookupOutput
 {
 public:
-    TLookupTarget Target() const override { return TLookupTarget::Pane; }
+    TOutputTarget Target() const override { return TOutputTarget::Pane; }
     void Write(const QString& text) override { FLines += text.split(u'\n'); }
     const QStringList& Lines() const { return FLines; }
 

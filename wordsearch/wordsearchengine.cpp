@@ -369,7 +369,7 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
                                    const MessageSink& showMessage)
 {
     TWordSDelivery delivery;
-    const bool toPane = output.Target() == TWordSTarget::Pane;
+    const bool toPane = output.Target() == TOutputTarget::Pane;
     // Each translation's block goes above the blocks before it, so the pane shows slot 0 first.
     std::vector<QList<TWordSLine>> blocks;
     try {
@@ -399,7 +399,7 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
                 showMessage(translation.failure);
                 delivery.failed = true;
             }
-            if (output.Target() == TWordSTarget::Hwp)
+            if (output.Target() == TOutputTarget::Hwp)
                 output.HandOver();
             blocks.push_back(std::move(block));
         }

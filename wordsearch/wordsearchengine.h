@@ -6,6 +6,7 @@
 // The window and srvl share it.
 
 #include "base/errors.h"
+#include "base/outputswitchstates.h"
 #include "settings/citationstyle.h"
 #include "store/catalogue.h"
 
@@ -90,14 +91,12 @@ struct TWordSLine {
     QList<TColourRange> colours;
 };
 
-enum class TWordSTarget { Pane, Hwp, Word };
-
 // Where the hits of a run go.
 class TWordSOutput
 {
 public:
     virtual ~TWordSOutput() = default;
-    virtual TWordSTarget Target() const = 0;
+    virtual TOutputTarget Target() const = 0;
     // HWP or Word: a name line ending in a line feed, or a hit ending in two. May throw; the
     // run then ends there.
     virtual void Send(const QString&) {}
@@ -113,7 +112,7 @@ public:
 class TWordSPaneLines final : public TWordSOutput
 {
 public:
-    TWordSTarget Target() const override { return TWordSTarget::Pane; }
+    TOutputTarget Target() const override { return TOutputTarget::Pane; }
     void ShowHits(const QList<TWordSLine>& lines) override { FLines += lines; }
     const QList<TWordSLine>& Lines() const { return FLines; }
     QStringList Texts() const;

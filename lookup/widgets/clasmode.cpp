@@ -64,29 +64,20 @@ int VersesOfChapter(int bookNumber, int chapter)
     return BookVerseCounts(bookNumber - 1, chapter);
 }
 
-TLookupTarget ClaSTarget(const TOutputSwitchStates& switches)
-{
-    if (switches.toHan)
-        return TLookupTarget::Hwp;
-    if (switches.toMSWord)
-        return TLookupTarget::Word;
-    return TLookupTarget::Pane;
-}
-
 // The lookup's texts into the pane, the HWP staging memo or Word, by the tool-panel switches.
 class TClaSWindowOutput final : public TLookupOutput
 {
 public:
     using TWordInsert = std::function<void(const QString&)>;
 
-    TClaSWindowOutput(TLookupTarget target, QTextEdit* pane, QPlainTextEdit* memo, bool clearFirst,
+    TClaSWindowOutput(TOutputTarget target, QTextEdit* pane, QPlainTextEdit* memo, bool clearFirst,
                       int indent, TWordInsert wordInsert)
         : FTarget(target), FPane(pane), FMemo(memo), FClearFirst(clearFirst), FIndent(indent),
           FWordInsert(std::move(wordInsert))
     {
     }
 
-    TLookupTarget Target() const override { return FTarget; }
+    TOutputTarget Target() const override { return FTarget; }
 
     void BeginOutput() override
     {
@@ -98,20 +89,20 @@ public:
     void Write(const QString& text) override
     {
         switch (FTarget) {
-        case TLookupTarget::Pane:
+        case TOutputTarget::Pane:
             AppendLines(FPane->document(), text);
             return;
-        case TLookupTarget::Hwp:
+        case TOutputTarget::Hwp:
             AppendLines(FMemo->document(), text);
             return;
-        case TLookupTarget::Word:
+        case TOutputTarget::Word:
             FWordInsert(text);
             return;
         }
     }
 
 private:
-    TLookupTarget FTarget;
+    TOutputTarget FTarget;
     QTextEdit* FPane;
     QPlainTextEdit* FMemo;
     bool FClearFirst;
@@ -200,10 +191,10 @@ TLookupOutcome TClaSMode::RunClaSLookup(const QString& entryText)
 {
     FHost.StagingMemo()->clear();
     const TOutputSwitchStates switches = FHost.OutputSwitches();
-    const TLookupTarget target = ClaSTarget(switches);
-    if (target == TLookupTarget::Hwp && !FHost.CheckHwpRunning())
+    const TOutputTarget target = OutputTargetOf(switches);
+    if (target == TOutputTarget::Hwp && !FHost.CheckHwpRunning())
         return TLookupOutcome::Refused;
-    if (target == TLookupTarget::Word && !FHost.AttachToWord())
+    if (target == TOutputTarget::Word && !FHost.AttachToWord())
         return TLookupOutcome::Refused;
     TClaSWindowOutput output(target, ClaS.ClaSRE1, FHost.StagingMemo(), switches.afterDelete,
                              FClaSIndent, [this](const QString& text) { FHost.WordInsert(text); });
@@ -222,7 +213,7 @@ void TClaSMode::FinishClaSLookup(TLookupOutcome outcome, const QString& entryTex
         ClaS.ClaSRE1->moveCursor(QTextCursor::Start);
         ClaS.ClaSRE1->verticalScrollBar()->setValue(0);
     }
-    if (ClaSTarget(switches) == TLookupTarget::Hwp)
+    if (OutputTargetOf(switches) == TOutputTarget::Hwp)
         FHost.HandOverToHwp();
     if (outcome == TLookupOutcome::NotFound)
         ShowMessage(NotFoundMessage());

@@ -72,11 +72,11 @@ TVersionChecks ChecksOf(const QList<int>& checked)
 class TRecordingOutput final : public TLookupOutput
 {
 public:
-    explicit TRecordingOutput(TLookupTarget target, int failingWrite = -1)
+    explicit TRecordingOutput(TOutputTarget target, int failingWrite = -1)
         : FTarget(target), FFailingWrite(failingWrite)
     {
     }
-    TLookupTarget Target() const override { return FTarget; }
+    TOutputTarget Target() const override { return FTarget; }
     void BeginOutput() override { ++begun; }
     void Write(const QString& text) override
     {
@@ -89,7 +89,7 @@ public:
     QStringList texts;
 
 private:
-    TLookupTarget FTarget;
+    TOutputTarget FTarget;
     int FFailingWrite;
 };
 
@@ -113,7 +113,7 @@ TLookupResult Lookup(const QString& entry, const QList<int>& checked, const TLoo
 } // namespace
 
 Q_DECLARE_METATYPE(TLookupOutcome)
-Q_DECLARE_METATYPE(TLookupTarget)
+Q_DECLARE_METATYPE(TOutputTarget)
 
 class tst_lookupengine : public QObject
 {
@@ -272,7 +272,7 @@ private slots:
         QFETCH(QString, message);
         TReference ref;
         TClaSPosition position;
-        TRecordingOutput output(TLookupTarget::Pane);
+        TRecordingOutput output(TOutputTarget::Pane);
         QStringList messages;
         const auto outcome = RunLookup(entry, ChecksOf({Gaeyeok}), TLookupOptions(), ref, position,
                                        output, [&](const QString& text) { messages << text; });
@@ -297,7 +297,7 @@ private slots:
         QFETCH(QList<int>, checked);
         TReference ref;
         TClaSPosition position;
-        TRecordingOutput output(TLookupTarget::Pane);
+        TRecordingOutput output(TOutputTarget::Pane);
         RunLookup(entry, ChecksOf(checked), TLookupOptions(), ref, position, output,
                   [](const QString&) {});
         QTEST(output.begun, "begun");
@@ -305,27 +305,27 @@ private slots:
 
     void sendTargets_data()
     {
-        QTest::addColumn<TLookupTarget>("target");
+        QTest::addColumn<TOutputTarget>("target");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("format");
         QTest::addColumn<QStringList>("texts");
         const QString block =
             u"(잠 2:13-15, 개역) 『[13] %1 [14] %2 [15] %3』\n\n"_s.arg(P2v13, P2v14, P2v15);
         QTest::newRow("HWP block with its name line")
-            << TLookupTarget::Hwp << u"잠 2:13-15"_s << 1 << QStringList{u"<개역>\n\n"_s, block};
+            << TOutputTarget::Hwp << u"잠 2:13-15"_s << 1 << QStringList{u"<개역>\n\n"_s, block};
         QTest::newRow("Word block with its name line")
-            << TLookupTarget::Word << u"잠 2:13-15"_s << 1 << QStringList{u"<개역>\n\n"_s, block};
+            << TOutputTarget::Word << u"잠 2:13-15"_s << 1 << QStringList{u"<개역>\n\n"_s, block};
         QTest::newRow("HWP format 4, 줄 does not matter")
-            << TLookupTarget::Hwp << u"잠 2:13-14"_s << 4
+            << TOutputTarget::Hwp << u"잠 2:13-14"_s << 4
             << QStringList{u"<개역>\n\n"_s, u"(잠 2:13, 개역) 『"_s + P2v13 + u"』\n\n"_s,
                            u"(잠 2:14, 개역) 『"_s + P2v14 + u"』\n\n"_s};
         QTest::newRow("Word single verse")
-            << TLookupTarget::Word << u"창 1:1"_s << 2
+            << TOutputTarget::Word << u"창 1:1"_s << 2
             << QStringList{u"<개역>\n\n"_s, u"(창 1:1, 개역) 『"_s + G1v1 + u"』\n\n"_s};
     }
     void sendTargets()
     {
-        QFETCH(TLookupTarget, target);
+        QFETCH(TOutputTarget, target);
         QFETCH(QString, entry);
         QFETCH(int, format);
         TReference ref;
@@ -342,7 +342,7 @@ private slots:
     {
         TReference ref;
         TClaSPosition position;
-        TRecordingOutput output(TLookupTarget::Word, 1);
+        TRecordingOutput output(TOutputTarget::Word, 1);
         const auto outcome =
             RunLookup(u"잠 2:13-15"_s, ChecksOf({Gaeyeok, Kjv}), OptionsOf(4, QString()), ref,
                       position, output, [](const QString& text) { QFAIL(qPrintable(text)); });

@@ -122,11 +122,11 @@ TRun RunToPane(const TWordSRequest& request, const QList<int>& chosen,
 class TRecordingOutput final : public TWordSOutput
 {
 public:
-    explicit TRecordingOutput(TWordSTarget target, int failAfter = -1)
+    explicit TRecordingOutput(TOutputTarget target, int failAfter = -1)
         : FTarget(target), FFailAfter(failAfter)
     {
     }
-    TWordSTarget Target() const override { return FTarget; }
+    TOutputTarget Target() const override { return FTarget; }
     void Send(const QString& text) override
     {
         if (FSends++ == FFailAfter)
@@ -137,7 +137,7 @@ public:
     const QStringList& Sent() const { return FSent; }
 
 private:
-    TWordSTarget FTarget;
+    TOutputTarget FTarget;
     int FFailAfter; // sends that succeed before one fails; -1 for none
     int FSends = 0;
     QStringList FSent;
@@ -493,7 +493,7 @@ private slots:
         const TWordSRequest request =
             Request({u"1:1 태초에"_s, u"1:1 In the beginning"_s}, u"OR"_s, u"01 창"_s, u"01 창"_s);
         const TWordSResults results = SearchTranslations(request, Checked(Bundled), never);
-        TRecordingOutput hwp(TWordSTarget::Hwp);
+        TRecordingOutput hwp(TOutputTarget::Hwp);
         const TWordSDelivery delivery =
             DeliverWordSResults(results, request, Options(u"판이름"_s), hwp, {});
         QCOMPARE(delivery.verses, 2);
@@ -504,7 +504,7 @@ private slots:
                 u"(창 1:1, KJV) 『In the beginning God created the heaven and the earth.』\n\n"_s,
                 u"|"_s, u"<改譯>\n"_s, u"|"_s, u"<개역>\n"_s,
                 u"(창 1:1, 개역) 『"_s + G1v1 + u"』\n\n"_s, u"|"_s}));
-        TRecordingOutput word(TWordSTarget::Word);
+        TRecordingOutput word(TOutputTarget::Word);
         DeliverWordSResults(results, request, Options(), word, {});
         QCOMPARE(word.Sent().size(), 2);
         QVERIFY(word.Sent().first().contains(u"KJV"_s));
@@ -515,7 +515,7 @@ private slots:
         const std::atomic_bool never{false};
         const TWordSRequest request = Request({u"태초"_s}, u"AND"_s, u"01 창"_s, u"01 창"_s);
         const TWordSResults results = SearchTranslations(request, Checked(Bundled), never);
-        TRecordingOutput word(TWordSTarget::Word, 1);
+        TRecordingOutput word(TOutputTarget::Word, 1);
         const TWordSDelivery delivery = DeliverWordSResults(results, request, Options(), word, {});
         QVERIFY(delivery.stopped);
         QCOMPARE(word.Sent().size(), 1);

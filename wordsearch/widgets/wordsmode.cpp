@@ -28,29 +28,20 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-TWordSTarget WordSTarget(const TOutputSwitchStates& switches)
-{
-    if (switches.toHan)
-        return TWordSTarget::Hwp;
-    if (switches.toMSWord)
-        return TWordSTarget::Word;
-    return TWordSTarget::Pane;
-}
-
 // The hits into the pane, the HWP staging memo or Word, by the tool-panel switches.
 class TWordSWindowOutput final : public TWordSOutput
 {
 public:
-    TWordSWindowOutput(TWordSTarget target, TModeHost& host, QTextEdit* pane,
+    TWordSWindowOutput(TOutputTarget target, TModeHost& host, QTextEdit* pane,
                        const std::array<QColor, MaxSearchWords>& wordColors, int indent)
         : FTarget(target), FHost(host), FPane(pane), FWordColors(wordColors), FIndent(indent)
     {
     }
 
-    TWordSTarget Target() const override { return FTarget; }
+    TOutputTarget Target() const override { return FTarget; }
     void Send(const QString& text) override
     {
-        if (FTarget == TWordSTarget::Hwp)
+        if (FTarget == TOutputTarget::Hwp)
             AppendLines(FHost.StagingMemo()->document(), text);
         else
             FHost.WordInsert(text);
@@ -62,7 +53,7 @@ public:
     }
 
 private:
-    TWordSTarget FTarget;
+    TOutputTarget FTarget;
     TModeHost& FHost;
     QTextEdit* FPane;
     std::array<QColor, MaxSearchWords> FWordColors;
@@ -269,10 +260,10 @@ void TWordSMode::btnOkWordSClick()
     }
     FHost.StagingMemo()->clear();
     const TOutputSwitchStates switches = FHost.OutputSwitches();
-    const TWordSTarget target = WordSTarget(switches);
-    if (target == TWordSTarget::Hwp && !FHost.CheckHwpRunning())
+    const TOutputTarget target = OutputTargetOf(switches);
+    if (target == TOutputTarget::Hwp && !FHost.CheckHwpRunning())
         return;
-    if (target == TWordSTarget::Word && !FHost.AttachToWord())
+    if (target == TOutputTarget::Word && !FHost.AttachToWord())
         return;
     if (WordS.cbScope1->currentText().isEmpty() || WordS.cbScope2->currentText().isEmpty()) {
         ShowMessage(NoRangeMessage);
@@ -347,7 +338,7 @@ int TWordSMode::DeliverWordSRun(const TRun& run)
     std::array<QColor, MaxSearchWords> colors;
     for (int w = 0; w < MaxSearchWords; ++w)
         colors[w] = ColorFromSettingsValue(FWordColors[w]);
-    TWordSWindowOutput output(WordSTarget(run.switches), FHost, WordS.WordSRE1, colors,
+    TWordSWindowOutput output(OutputTargetOf(run.switches), FHost, WordS.WordSRE1, colors,
                               FWordSIndent);
     const TWordSOptions options = WordSOptionsOf(FHost.OutputOptions(), FWordSNameLine,
                                                  run.switches.versionName, run.switches.emptyLine);
