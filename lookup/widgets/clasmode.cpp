@@ -4,7 +4,7 @@
 #include "base/textparts.h"
 #include "base/widgets/eventforwarder.h"
 #include "base/widgets/guarded.h"
-#include "base/widgets/historylistkeys.h"
+#include "base/widgets/historylist.h"
 #include "base/widgets/messagebox.h"
 #include "lookup/clasettings.h"
 #include "settings/savednumber.h"
@@ -315,14 +315,7 @@ void TClaSMode::btnToRightClick()
 
 void TClaSMode::btnHistoryClick()
 {
-    QListWidget* list = ClaS.LB;
-    list->clear();
-    list->addItems(FClaSHistory.Items());
-    list->setFixedHeight(HistoryListHeight(list->count()));
-    list->setCurrentRow(FClaSHistory.Index());
-    list->show();
-    list->raise();
-    list->setFocus();
+    OpenHistoryList(ClaS.LB, FClaSHistory.Items(), FClaSHistory.Index());
 }
 
 void TClaSMode::LBClick()

@@ -3,7 +3,7 @@
 #include "base/errors.h"
 #include "base/widgets/eventforwarder.h"
 #include "base/widgets/guarded.h"
-#include "base/widgets/historylistkeys.h"
+#include "base/widgets/historylist.h"
 #include "base/widgets/messagebox.h"
 #include "settings/savednumber.h"
 #include "settings/settingsfile.h"

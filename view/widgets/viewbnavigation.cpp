@@ -3,7 +3,7 @@
 
 #include "view/widgets/viewbmode.h"
 
-#include "base/historylist.h"
+#include "base/widgets/historylist.h"
 #include "base/widgets/messagebox.h"
 #include "settings/widgets/panetext.h"
 
@@ -296,14 +296,7 @@ void TViewBMode::btnHRightClick()
 
 void TViewBMode::btnViewBHistoryClick()
 {
-    QListWidget* list = ViewB.LB2;
-    list->clear();
-    list->addItems(FViewHistory.Items());
-    list->setFixedHeight(HistoryListHeight(list->count()));
-    list->setCurrentRow(FViewHistory.Index());
-    list->show();
-    list->raise();
-    list->setFocus();
+    OpenHistoryList(ViewB.LB2, FViewHistory.Items(), FViewHistory.Index());
 }
 
 void TViewBMode::LB2Click()

@@ -1,16 +1,23 @@
 #pragma once
 
-// The keys of a history list (the lookup's LB, the view's LB2). An arrow key moves the
-// selection without a lookup: its press sets the history's mark, which the click run at its
-// release takes back. Enter is a click.
+// The history lists of the lookup (LB) and the view (LB2).
 
 #include "base/widgets/guarded.h"
 
+#include <QStringList>
 #include <Qt>
 
 #include <functional>
 
-// True when the key is eaten. History offers ListArrowKey() and IsListKeyMove().
+class QListWidget;
+
+// Fills the list with the history's entries, sized to them, on the current one, and gives it
+// the focus over the panel.
+void OpenHistoryList(QListWidget* list, const QStringList& items, int current);
+
+// An arrow key moves the selection without a lookup: its press sets the history's mark, which
+// the click run at its release takes back. Enter is a click. True when the key is eaten. History
+// offers ListArrowKey() and IsListKeyMove().
 template <typename History>
 bool HistoryListKey(int key, bool pressed, History& history, const std::function<void()>& click)
 {
