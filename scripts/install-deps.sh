@@ -24,6 +24,28 @@ done
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+# Runs apt-get; while another package manager run holds its lock, waits for it (up to five
+# minutes, with a message) instead of failing at once.
+lock_wait_seconds=300
+apt_get() {
+    local log waited=0
+    log=$(mktemp)
+    until $sudo env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get "$@" 2>"$log"; do
+        if ! grep -qiE 'could not get lock|unable to acquire|unable to lock' "$log" ||
+            [ "$waited" -ge "$lock_wait_seconds" ]; then
+            cat "$log" >&2
+            rm -f "$log"
+            return 1
+        fi
+        [ "$waited" -eq 0 ] && echo "Another package manager run holds the lock; waiting for it (up to $((lock_wait_seconds / 60)) minutes)..." >&2
+        sleep 5
+        waited=$((waited + 5))
+    done
+    cat "$log" >&2
+    rm -f "$log"
+}
+
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout="$lock_wait_seconds" "${missing[@]}"
