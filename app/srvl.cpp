@@ -51,8 +51,8 @@ int RunSrvl(const QStringList& arguments, QTextStream& out, QTextStream& err)
         const auto command = std::find_if(std::begin(SrvlCommands), std::end(SrvlCommands),
                                           [&](const TSrvlCommand& c) { return c.name == name; });
         if (command == std::end(SrvlCommands))
-            throw TUsageError(
-                u"srvl: 모르는 명령입니다 (unknown command): %1. srvl --help"_s.arg(name));
+            throw TUsageError(u"srvl: 모르는 명령입니다 (unknown command): %1. srvl --help"_s.arg(
+                QuotedArgument(name)));
         return command->run(arguments.mid(1), out, err);
     } catch (const TUsageError& error) {
         err << error.Message() << u'\n';

@@ -41,6 +41,17 @@ QString DecodeUtf16(QByteArrayView bytes, bool bigEndian)
     return text;
 }
 
+// QString::fromUtf8 drops a byte-order mark at the start of what it decodes. Only the file's
+// first mark selects the encoding; one at the start of a later line is a character of that line,
+// so decoding the line alone must keep it, as decoding the whole file does.
+QString DecodeUtf8KeepingMark(QByteArrayView bytes)
+{
+    constexpr QByteArrayView Mark("\xEF\xBB\xBF");
+    if (!bytes.startsWith(Mark))
+        return QString::fromUtf8(bytes);
+    return QChar(QChar::ByteOrderMark) + QString::fromUtf8(bytes.sliced(Mark.size()));
+}
+
 } // namespace
 
 TEncodingMark EncodingOfBytes(QByteArrayView bytes)
@@ -58,7 +69,7 @@ QString DecodeBytes(QByteArrayView bytes, TTextEncoding encoding)
 {
     switch (encoding) {
     case TTextEncoding::Utf8:
-        return QString::fromUtf8(bytes);
+        return DecodeUtf8KeepingMark(bytes);
     case TTextEncoding::Utf16LE:
         return DecodeUtf16(bytes, false);
     case TTextEncoding::Utf16BE:

@@ -2,6 +2,23 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+
+constexpr qsizetype MaxQuotedLength = 60;
+
+} // namespace
+
+QString QuotedArgument(const QString& argument)
+{
+    if (argument.size() <= MaxQuotedLength)
+        return argument;
+    qsizetype kept = MaxQuotedLength;
+    if (argument.at(kept - 1).isHighSurrogate())
+        --kept;
+    return u"%1… (%2자 / %2 characters)"_s.arg(argument.first(kept)).arg(argument.size());
+}
+
 QString OptionValue(const QStringList& arguments, qsizetype& i, const QString& option)
 {
     const QString& argument = arguments.at(i);

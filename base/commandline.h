@@ -22,6 +22,10 @@ private:
     QString FMessage;
 };
 
+// An argument as a message quotes it: whole when short, otherwise its start and its length, so
+// that a mistyped argument of several megabytes does not flood the terminal.
+QString QuotedArgument(const QString& argument);
+
 // "--name" or "--name=..."
 bool IsOption(const QString& argument, const QString& option);
 // The value of option at arguments[i]: after its "=", or the next argument (i moves on to it).

@@ -42,7 +42,8 @@ TLookupArguments ParseLookupArguments(const QStringList& arguments)
         else if (IsOption(argument, u"--format"_s))
             parsed.format = OptionValue(arguments, i, u"--format"_s);
         else
-            throw TUsageError(u"srvl: 모르는 옵션입니다 (unknown option): %1"_s.arg(argument));
+            throw TUsageError(
+                u"srvl: 모르는 옵션입니다 (unknown option): %1"_s.arg(QuotedArgument(argument)));
     }
     return parsed;
 }
@@ -53,7 +54,8 @@ int FormatNumber(const QString& text)
     const int format = text.trimmed().toInt(&ok, 10);
     if (!ok || format < 1 || format > 4)
         throw TUsageError(
-            u"srvl: --format은 1에서 4까지입니다 (--format takes 1, 2, 3 or 4): %1"_s.arg(text));
+            u"srvl: --format은 1에서 4까지입니다 (--format takes 1, 2, 3 or 4): %1"_s.arg(
+                QuotedArgument(text)));
     return format;
 }
 

@@ -22,7 +22,8 @@ TVersionChecks ChecksOfLabels(const QString& list)
             });
         if (found == VersionLabels().end())
             throw TUsageError(u"srvl: 모르는 번역판 약칭입니다 (unknown translation label): '%1'\n"
-                              u"번역판 약칭 / translation labels: %2"_s.arg(label, KnownLabels()));
+                              u"번역판 약칭 / translation labels: %2"_s.arg(QuotedArgument(label),
+                                                                            KnownLabels()));
         checks[found - VersionLabels().begin()] = true;
     }
     return checks;

@@ -14,6 +14,7 @@
 
 #include <QTextStream>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,6 +25,9 @@ namespace
 {
 
 constexpr int DefaultTerminalWidth = 80;
+// Wider than any terminal a screen holds; every output line is padded to the width, so an
+// unbounded one would fill the memory.
+constexpr int MaxTerminalWidth = 1000;
 constexpr int MinColumnWidth = 10;
 const QString ColumnSeparator = u" | "_s;
 
@@ -66,6 +70,7 @@ QString SrvlViewHelp()
                       [성경보기]에 저장된 보이는 창들의 번역판을 씁니다.
   --side-by-side[=폭] 번역판을 터미널의 열로 나란히 절마다 맞추어 보입니다. 한글과 한자는
                       두 칸으로 셉니다. 폭이 없으면 COLUMNS, 그것도 없으면 80칸입니다.
+                      폭은 1000칸까지입니다.
   --help              이 도움말을 보입니다.
 
 [성경보기]의 책장절, 장절, 판명추가, 빈줄, 창수, 창모양, 번역판과 [기타]의
@@ -89,7 +94,7 @@ to standard error.
                         translations of the visible panes in [성경보기] of srvl.opt
   --side-by-side[=WIDTH] lays the translations out side by side in terminal columns,
                         aligned verse by verse; Korean and Hanja count as two columns.
-                        WIDTH defaults to COLUMNS, or 80 without it
+                        WIDTH defaults to COLUMNS, or 80 without it; at most 1000
   --help                shows this help
 
 The labels and empty lines (책장절, 장절, 판명추가, 빈줄), the panes (창수, 창모양, 번역판)
@@ -127,7 +132,8 @@ TViewArguments ParseViewArguments(const QStringList& arguments)
             if (argument.contains(u'='))
                 parsed.width = argument.section(u'=', 1);
         } else {
-            throw TUsageError(u"srvl: 모르는 옵션입니다 (unknown option): %1"_s.arg(argument));
+            throw TUsageError(
+                u"srvl: 모르는 옵션입니다 (unknown option): %1"_s.arg(QuotedArgument(argument)));
         }
     }
     return parsed;
@@ -141,7 +147,7 @@ QString ViewNameOf(const QString& item)
             return version.viewName;
     }
     throw TUsageError(u"srvl: 모르는 번역판입니다 (unknown translation): '%1'\n"
-                      u"번역판 / translations: %2"_s.arg(item, KnownVersions()));
+                      u"번역판 / translations: %2"_s.arg(QuotedArgument(item), KnownVersions()));
 }
 
 QStringList NamesOfList(const QString& list)
@@ -164,15 +170,16 @@ QStringList StoredPaneNames(const TViewBSettings& settings)
     return names;
 }
 
+// A typed width outside the bounds is refused; COLUMNS, which the shell sets, is clamped.
 int TerminalWidth(const std::optional<QString>& width)
 {
     bool ok = false;
     const int columns = width ? width->toInt(&ok) : qEnvironmentVariableIntValue("COLUMNS", &ok);
-    if (width && (!ok || columns <= 0))
-        throw TUsageError(
-            u"srvl: --side-by-side의 폭은 양의 정수입니다 (WIDTH is a positive number): %1"_s.arg(
-                *width));
-    return ok && columns > 0 ? columns : DefaultTerminalWidth;
+    if (width && (!ok || columns <= 0 || columns > MaxTerminalWidth))
+        throw TUsageError(u"srvl: --side-by-side의 폭은 1에서 %1까지의 정수입니다 (WIDTH is a "
+                          u"number from 1 to %1): %2"_s.arg(MaxTerminalWidth)
+                              .arg(QuotedArgument(*width)));
+    return ok && columns > 0 ? std::min(columns, MaxTerminalWidth) : DefaultTerminalWidth;
 }
 
 QString PaneHeading(int pane, const QString& name)

@@ -19,6 +19,13 @@ int StoredBook(const TSettingsFile& ini, const QString& key, int def)
     return book >= 0 && book < BookCount ? book : def;
 }
 
+// A chapter outside the book would show an empty pane, and the steps from it count past int.
+int StoredChapter(const TSettingsFile& ini, const QString& key, int book, int def)
+{
+    const int chapter = ini.ReadInteger(ViewBKeys::Section, key, def);
+    return chapter >= 1 && chapter <= BookChapterCounts(book) ? chapter : def;
+}
+
 TViewBPaneSettings ReadPane(const TSettingsFile& ini, int pane, const QString& defaultFontName)
 {
     using namespace ViewBKeys;
@@ -32,7 +39,7 @@ TViewBPaneSettings ReadPane(const TSettingsFile& ini, int pane, const QString& d
     settings.BackColor = ini.ReadInteger(Section, PaneKey(BackColor, pane), DefaultBackColor(pane));
     settings.FPaneBook = StoredBook(ini, PaneKey(Book, pane), ViewBDefaults::PaneBook);
     settings.FPaneChapter =
-        ini.ReadInteger(Section, PaneKey(Chapter, pane), ViewBDefaults::PaneChapter);
+        StoredChapter(ini, PaneKey(Chapter, pane), settings.FPaneBook, ViewBDefaults::PaneChapter);
     return settings;
 }
 
@@ -69,7 +76,7 @@ TViewBSettings ReadViewBSettings(const TSettingsFile& ini, const QString& defaul
     TViewBSettings settings;
     settings.EmptyLine = ini.ReadBool(Section, EmptyLine, ViewBDefaults::EmptyLine);
     settings.FViewBook = StoredBook(ini, Book, ViewBDefaults::Book);
-    settings.FViewChapter = ini.ReadInteger(Section, Chapter, ViewBDefaults::Chapter);
+    settings.FViewChapter = StoredChapter(ini, Chapter, settings.FViewBook, ViewBDefaults::Chapter);
     settings.All = ini.ReadBool(Section, All, ViewBDefaults::All);
     settings.JangJeol = ini.ReadBool(Section, JangJeol, ViewBDefaults::JangJeol);
     settings.VersionName = ini.ReadBool(Section, VersionName, ViewBDefaults::VersionName);

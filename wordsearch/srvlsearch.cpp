@@ -42,7 +42,7 @@ TColorWhen ColorWhen(const QString& value)
         return TColorWhen::Never;
     throw TUsageError(
         u"srvl: --color는 auto, always, never 중 하나입니다 (--color takes auto, always or never): %1"_s
-            .arg(value));
+            .arg(QuotedArgument(value)));
 }
 
 TSearchArguments ParseSearchArguments(const QStringList& arguments)
@@ -70,7 +70,8 @@ TSearchArguments ParseSearchArguments(const QStringList& arguments)
         else if (IsOption(argument, u"--range"_s))
             parsed.range = OptionValue(arguments, i, u"--range"_s);
         else
-            throw TUsageError(u"srvl: 모르는 옵션입니다 (unknown option): %1"_s.arg(argument));
+            throw TUsageError(
+                u"srvl: 모르는 옵션입니다 (unknown option): %1"_s.arg(QuotedArgument(argument)));
     }
     if (parsed.words.size() > MaxSearchWords)
         throw TUsageError(u"srvl: 낱말은 세 개까지입니다 (at most three words)."_s);
@@ -87,7 +88,7 @@ int RangeBook(const QString& text)
     const int number = name.left(2).toInt(&ok);
     if (ok && number >= 1 && number <= BookCount)
         return number - 1;
-    throw TUsageError(u"srvl: 모르는 책입니다 (unknown book): '%1'"_s.arg(text));
+    throw TUsageError(u"srvl: 모르는 책입니다 (unknown book): '%1'"_s.arg(QuotedArgument(text)));
 }
 
 // The range boxes of the window: "01 창", "66 계".
@@ -103,8 +104,8 @@ TScopeTexts ScopeTexts(const TSettingsFile& ini, const std::optional<QString>& r
                 ini.ReadString(WordSKeys::Section, WordSKeys::Scope2, WordSDefaults::Scope2)};
     const qsizetype dash = range->indexOf(u'-');
     if (dash < 0)
-        throw TUsageError(
-            u"srvl: --range는 처음-끝 입니다 (--range takes FROM-TO): %1"_s.arg(*range));
+        throw TUsageError(u"srvl: --range는 처음-끝 입니다 (--range takes FROM-TO): %1"_s.arg(
+            QuotedArgument(*range)));
     return {TrimBlanks(range->left(dash)), TrimBlanks(range->mid(dash + 1))};
 }
 
@@ -117,7 +118,7 @@ int ScopeBook(const QString& text, bool fromCommandLine)
     } catch (const ConvertError&) {
         throw TUsageError(
             u"srvl: srvl.opt [성구찾기]의 범위가 책 번호로 시작하지 않습니다 (the stored range does not start with a book number): '%1'"_s
-                .arg(text));
+                .arg(QuotedArgument(text)));
     }
 }
 

@@ -15,11 +15,13 @@ namespace
 {
 
 constexpr double PointsPerInch = 72.0;
+// Twenty inches, wider than any pane; a stored indent beyond it is laid out as this.
+constexpr int MaxIndentPoints = 1440;
 
 void SetLeftIndent(const QTextEdit* pane, QTextCursor cursor, int points)
 {
     QTextBlockFormat format;
-    format.setLeftMargin(PointsToPanePixels(pane, std::max(0, points)));
+    format.setLeftMargin(PointsToPanePixels(pane, points));
     cursor.mergeBlockFormat(format);
 }
 
@@ -36,7 +38,7 @@ void AppendLines(QTextDocument* document, const QString& text)
 
 double PointsToPanePixels(const QTextEdit* pane, int points)
 {
-    return points * pane->logicalDpiX() / PointsPerInch;
+    return std::clamp(points, 0, MaxIndentPoints) * double(pane->logicalDpiX()) / PointsPerInch;
 }
 
 void IndentLastParagraph(QTextEdit* pane, int points)

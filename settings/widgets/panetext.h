@@ -16,7 +16,8 @@ class QWidget;
 void AppendLines(QTextDocument* document, const QString& text);
 
 // Indents are stored in points, as the rich-text panes of the settings file's writers measured
-// them; the panes lay them out in pixels of their screen.
+// them; the panes lay them out in pixels of their screen. A negative indent counts as none and
+// one wider than any pane as the widest.
 double PointsToPanePixels(const QTextEdit* pane, int points);
 // The last paragraph, below which the next output goes, so that it carries the indent on.
 void IndentLastParagraph(QTextEdit* pane, int points);

@@ -96,6 +96,10 @@ private slots:
                                                              "2\x00\r\x00\n\x00"
                                                              "3\x00\r\x0A\x00"_ba;
         QTest::newRow("only a byte-order mark") << "\xEF\xBB\xBF"_ba;
+        QTest::newRow("UTF-8 mark again at a line start") << "\xEF\xBB\xBF"
+                                                             "01\xE0\xA0\n\xEF\xBB\xBF"
+                                                             "02x\n"_ba;
+        QTest::newRow("UTF-8 mark twice") << "\xEF\xBB\xBF\xEF\xBB\xBF"_ba;
         QTest::newRow("empty lines") << "\n\n\r\r\n"_ba;
     }
     void brokenBytes_sameLinesAsDecodingAll()

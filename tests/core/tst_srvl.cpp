@@ -131,6 +131,26 @@ private slots:
         QCOMPARE(run.out, QStringList());
     }
 
+    // A mistyped argument of any length is quoted by its start and its length.
+    void longArgumentQuotedShortened_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        const QString longText = QString(30000, u'가');
+        QTest::newRow("unknown command") << QStringList{longText};
+        QTest::newRow("unknown option") << QStringList{u"view"_s, u"--"_s + longText, u"창 1"_s};
+        QTest::newRow("unknown label")
+            << QStringList{u"lookup"_s, u"--versions"_s, longText, u"창 1:1"_s};
+        QTest::newRow("range") << QStringList{u"search"_s, u"--range"_s, longText, u"빛"_s};
+    }
+    void longArgumentQuotedShortened()
+    {
+        QFETCH(QStringList, arguments);
+        const TSrvlRun run = RunSrvlIn(FFolder, arguments);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.size() < 1000, qPrintable(run.err.left(200)));
+        QVERIFY2(run.err.contains(u"가가가… (3000"_s), qPrintable(run.err));
+    }
+
     void missingFileKeepsTheEarlierTranslation()
     {
         TDataFolder folder(TDataFolder::TMode::Copy);

@@ -75,6 +75,9 @@ private slots:
         QTest::newRow("책명 past 요한계시록") << u"책명"_s << u"66"_s;
         QTest::newRow("책명 negative") << u"책명"_s << u"-1"_s;
         QTest::newRow("책명3 past 요한계시록") << u"책명3"_s << u"99"_s;
+        QTest::newRow("장수 the smallest int") << u"장수"_s << u"-2147483648"_s;
+        QTest::newRow("장수 past 창세기") << u"장수"_s << u"51"_s;
+        QTest::newRow("장수3 zero") << u"장수3"_s << u"0"_s;
     }
     void storedValuesTheViewCannotUse()
     {
@@ -87,6 +90,8 @@ private slots:
         QCOMPARE(read.WinShape, defaults.WinShape);
         QCOMPARE(read.FViewBook, defaults.FViewBook);
         QCOMPARE(read.Panes[3].FPaneBook, ViewBDefaults::PaneBook);
+        QCOMPARE(read.FViewChapter, defaults.FViewChapter);
+        QCOMPARE(read.Panes[3].FPaneChapter, ViewBDefaults::PaneChapter);
     }
 
     void saveWritesEveryKeyInOrder_data()

@@ -194,6 +194,34 @@ private slots:
         QVERIFY(run.out.isEmpty());
     }
 
+    // Every line is padded to the width, so a width no terminal has must not reach the layout.
+    void sideBySideWidthIsBounded_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QByteArray>("columns");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("the widest accepted") << u"--side-by-side=1000"_s << QByteArray() << 0;
+        QTest::newRow("one more refused") << u"--side-by-side=1001"_s << QByteArray() << 1;
+        QTest::newRow("the largest int refused")
+            << u"--side-by-side=2147483647"_s << QByteArray() << 1;
+        QTest::newRow("a huge COLUMNS clamped") << u"--side-by-side"_s << "2147483647"_ba << 0;
+    }
+    void sideBySideWidthIsBounded()
+    {
+        QFETCH(QString, option);
+        QFETCH(QByteArray, columns);
+        QFETCH(int, exitCode);
+        qputenv("COLUMNS", columns);
+        const TViewRun run = RunView({option, u"--versions=개역,KJV"_s, u"창 1"_s});
+        qunsetenv("COLUMNS");
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out.isEmpty(), exitCode != 0);
+        for (const QString& line : run.out)
+            QVERIFY(TextColumns(line) <= 1000);
+        if (exitCode == 0) // two columns of (1000 - 3) / 2 around " | "
+            QCOMPARE(TextColumns(run.out.at(1)), 999);
+    }
+
     void terminalColumns_data()
     {
         QTest::addColumn<QString>("text");

@@ -427,6 +427,21 @@ private slots:
         QCOMPARE(list->count(), 3); // history moves add nothing
     }
 
+    // Past 22,369,621 points the pixels no longer fit an int: the widest indent is used.
+    void storedIndentBeyondAnyPane()
+    {
+        TWindowFixture fixture;
+        fixture.Write(u"성경절찾기"_s, u"들여쓰기"_s, u"2147483647"_s);
+        TfrmSarovel* w = fixture.Start();
+        QVERIFY(w);
+        w->btnClaSClick();
+        const QTextEdit* pane = Control<QTextEdit>(w, "ClaSRE1");
+        const double widest = PointsToPanePixels(pane, 1440);
+        QCOMPARE(pane->document()->firstBlock().blockFormat().leftMargin(), widest);
+        QCOMPARE(PointsToPanePixels(pane, 22369622), widest);
+        QCOMPARE(PointsToPanePixels(pane, -2147483647 - 1), 0.0);
+    }
+
     void emptyIndentBecomesZero()
     {
         TLookupWindow lookup;

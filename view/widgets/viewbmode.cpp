@@ -395,7 +395,7 @@ void TViewBMode::edViewBIndentExit()
 void TViewBMode::ApplyPaneIndent(int k)
 {
     QTextEdit* pane = RichPanes[k];
-    const double indent = PointsToPanePixels(pane, std::max(0, FPaneIndent[k]));
+    const double indent = PointsToPanePixels(pane, FPaneIndent[k]);
     QTextBlockFormat format;
     format.setLeftMargin(indent);
     format.setTextIndent(-indent);

@@ -35,7 +35,7 @@ void ReplaceDocument(QTextEdit* pane, QTextDocument* document)
 
 QTextBlockFormat HangingFormat(const QTextEdit* pane, int indentPoints)
 {
-    const double pixels = PointsToPanePixels(pane, std::max(0, indentPoints));
+    const double pixels = PointsToPanePixels(pane, indentPoints);
     QTextBlockFormat format;
     format.setLeftMargin(pixels);
     format.setTextIndent(-pixels);
