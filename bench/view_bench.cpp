@@ -89,11 +89,10 @@ int FindKeyInText(const QList<QTextEdit*>& panes, const QString& key)
 
 qsizetype EightPanesOfLines(TBibleFileCache& files)
 {
-    TViewLineFields fields;
     qsizetype lines = 0;
     for (int k = 0; k < Panes; ++k) {
         const QString& name = Translations.at(k % Translations.size());
-        lines += PaneChapterLines(name, name, 18, 119, TViewOptions(), fields, files).FLines.size();
+        lines += PaneChapterLines(name, name, 18, 119, TViewOptions(), files).FLines.size();
     }
     return lines;
 }

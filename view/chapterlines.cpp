@@ -67,8 +67,11 @@ TBookScan ScanBook(const TBibleFileBytes& file, int book)
 // The book's lines pass through the view's fields one by one, as if parsed now; those of the
 // chapter become the pane's lines.
 void ChapterOfScan(const TBookScan& scan, int chapter, const QString& shortLabel,
-                   const TViewOptions& options, TViewLineFields& fields, QList<TPaneLine>& out)
+                   const TViewOptions& options, TPaneChapter& out)
 {
+    if (scan.lines.isEmpty())
+        return;
+    TViewLineFields& fields = out.FFields.emplace();
     for (const TScannedLine& line : scan.lines) {
         if (!line.hasColon) {
             fields.FViewLineChapter = 0;
@@ -78,10 +81,10 @@ void ChapterOfScan(const TBookScan& scan, int chapter, const QString& shortLabel
         fields = {line.name, line.chapter, line.verse};
         if (line.chapter != chapter)
             continue;
-        out.append({DisplayLine(VerseLabel(fields, shortLabel, options), line.text, options),
-                    line.chapter, line.verse});
+        out.FLines.append({DisplayLine(VerseLabel(fields, shortLabel, options), line.text, options),
+                           line.chapter, line.verse});
         if (options.FEmptyLine)
-            out.append(TPaneLine{});
+            out.FLines.append(TPaneLine{});
     }
 }
 
@@ -127,8 +130,7 @@ QString ViewBibleFilePath(const QString& viewName, int book)
 }
 
 TPaneChapter PaneChapterLines(const QString& name, const QString& paneVersion, int book,
-                              int chapter, const TViewOptions& options, TViewLineFields& fields,
-                              TBibleFileCache& files)
+                              int chapter, const TViewOptions& options, TBibleFileCache& files)
 {
     const QString path = ViewBibleFilePath(name, book);
     if (const QString problem = BibleFileProblem(path); !problem.isEmpty()) {
@@ -137,15 +139,14 @@ TPaneChapter PaneChapterLines(const QString& name, const QString& paneVersion, i
         const QString text = QFileInfo::exists(path)
                                  ? name + u' ' + problem
                                  : name + u" 성경파일("_s + path + u")이 없음."_s;
-        return {TPaneLoad::MissingFile, {TPaneLine{text}}};
+        return {TPaneLoad::MissingFile, {TPaneLine{text}}, std::nullopt};
     }
     // A bad line or an unreadable file ends the load silently with what was built so far.
     const auto scan = files.BookScan(path, book, ScanBook);
     if (!scan)
-        return {TPaneLoad::Stopped, {}};
+        return {TPaneLoad::Stopped, {}, std::nullopt};
     TPaneChapter chapterLines;
-    ChapterOfScan(*scan, chapter, ViewVersionLabel(paneVersion), options, fields,
-                  chapterLines.FLines);
+    ChapterOfScan(*scan, chapter, ViewVersionLabel(paneVersion), options, chapterLines);
     if (scan->stopped)
         chapterLines.FOutcome = TPaneLoad::Stopped;
     return chapterLines;

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class TBibleFileCache;
 
 // The display options read at every load: the four switches of pnlTBViewB and the view's
@@ -52,6 +54,9 @@ enum class TPaneLoad {
 struct TPaneChapter {
     TPaneLoad FOutcome = TPaneLoad::Loaded;
     QList<TPaneLine> FLines;
+    // What ParseViewLine left after the book's last line; none when no line of the book was
+    // read, so that the fields of the load before stand.
+    std::optional<TViewLineFields> FFields;
 };
 
 // The view names of the 27 translations in slot order: the items of ViewEKKind.
@@ -65,8 +70,7 @@ QString ViewBibleFilePath(const QString& viewName, int book);
 // The lines LoadPaneChapter puts into a pane: chapter of book (0..65) in translation name.
 // paneVersion is the pane's stored translation, whose short label the lines carry.
 TPaneChapter PaneChapterLines(const QString& name, const QString& paneVersion, int book,
-                              int chapter, const TViewOptions& options, TViewLineFields& fields,
-                              TBibleFileCache& files);
+                              int chapter, const TViewOptions& options, TBibleFileCache& files);
 
 // "창세기(&J)": the caption of btnBook for a book.
 QString BookButtonCaption(int book);

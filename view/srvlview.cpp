@@ -308,9 +308,13 @@ int RunViewCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     TViewLineFields fields;
     fields.FViewLineVerse = 1;
     QList<TShownPane> panes;
-    for (const QString& name : names)
-        panes.append({name, PaneChapterLines(name, name, ref.FPlace.FViewBook,
-                                             ref.FPlace.FViewChapter, options, fields, files)});
+    for (const QString& name : names) {
+        TPaneChapter chapter = PaneChapterLines(name, name, ref.FPlace.FViewBook,
+                                                ref.FPlace.FViewChapter, options, files);
+        if (chapter.FFields)
+            fields = *chapter.FFields;
+        panes.append({name, std::move(chapter)});
+    }
     if (parsed.sideBySide)
         PrintSideBySide(panes, width, out);
     else

@@ -47,8 +47,7 @@ TPaneChapter Load(const QString& name, const QString& paneVersion, int book, int
                   const TViewOptions& options = {})
 {
     TBibleFileCache files;
-    TViewLineFields fields;
-    return PaneChapterLines(name, paneVersion, book, chapter, options, fields, files);
+    return PaneChapterLines(name, paneVersion, book, chapter, options, files);
 }
 
 QStringList LinesOf(const std::shared_ptr<const TBibleFileBytes>& file)
@@ -281,21 +280,20 @@ private slots:
         SetExeDirForTests(folder.Path());
         TBibleFileCache kept;
         for (const int chapter : {1, 2, 1, 3}) {
-            TViewLineFields keptFields, freshFields;
             TBibleFileCache fresh;
-            const TPaneChapter fromKept = PaneChapterLines(u"개역한글판"_s, u"개역한글판"_s, 0,
-                                                           chapter, {}, keptFields, kept);
-            const TPaneChapter fromFresh = PaneChapterLines(u"개역한글판"_s, u"개역한글판"_s, 0,
-                                                            chapter, {}, freshFields, fresh);
+            const TPaneChapter fromKept =
+                PaneChapterLines(u"개역한글판"_s, u"개역한글판"_s, 0, chapter, {}, kept);
+            const TPaneChapter fromFresh =
+                PaneChapterLines(u"개역한글판"_s, u"개역한글판"_s, 0, chapter, {}, fresh);
             QCOMPARE(fromKept.FLines, fromFresh.FLines);
-            QCOMPARE(keptFields.FViewLineVerse, freshFields.FViewLineVerse);
-            QCOMPARE(keptFields.FViewLineName, freshFields.FViewLineName);
+            QVERIFY(fromKept.FFields && fromFresh.FFields);
+            QCOMPARE(fromKept.FFields->FViewLineVerse, fromFresh.FFields->FViewLineVerse);
+            QCOMPARE(fromKept.FFields->FViewLineName, fromFresh.FFields->FViewLineName);
         }
         QCOMPARE(kept.FileReads(), 1);
         QVERIFY(folder.WriteFile(u"korhrv1.bdf"_s,
                                  Utf8WithBom(u"01창 1:1 바뀐 절\r\n01창 1:2 없던 절\r\n"_s)));
-        TViewLineFields fields;
-        QCOMPARE(Texts(PaneChapterLines(u"개역한글판"_s, u"개역한글판"_s, 0, 1, {}, fields, kept)),
+        QCOMPARE(Texts(PaneChapterLines(u"개역한글판"_s, u"개역한글판"_s, 0, 1, {}, kept)),
                  (QStringList{u"(창 1:1, 개역) 바뀐 절"_s, u"(창 1:2, 개역) 없던 절"_s}));
     }
 

@@ -21,8 +21,7 @@ QList<TPaneLine> ChapterOf(const QString& name, int book, int chapter, bool empt
     TViewOptions options;
     options.FEmptyLine = emptyLines;
     TBibleFileCache files;
-    TViewLineFields fields;
-    return PaneChapterLines(name, name, book, chapter, options, fields, files).FLines;
+    return PaneChapterLines(name, name, book, chapter, options, files).FLines;
 }
 
 } // namespace

@@ -503,17 +503,16 @@ void TestMainWindow::creation_fillsPickerListsAndPanes()
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
-    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->BookButtons.size(), BookCount);
-    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->ChapterButtons.size(), MaxChapters);
-    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->BookButtons.first()->objectName(), u"Buttn1"_s);
-    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->BookButtons.last()->objectName(), u"Buttn66"_s);
-    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->ChapterButtons.at(9)->objectName(),
-             u"Button10"_s);
-    QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->ChapterButtons.last()->objectName(),
-             u"Button150"_s);
+    const TViewBMode* view = Control<TViewBMode>(w, "ViewBMode");
+    const TViewPickers& pickers = view->PickerButtons();
+    QCOMPARE(int(pickers.BookButtons.size()), BookCount);
+    QCOMPARE(int(pickers.ChapterButtons.size()), MaxChapters);
+    QCOMPARE(pickers.BookButtons.front()->objectName(), u"Buttn1"_s);
+    QCOMPARE(pickers.BookButtons.back()->objectName(), u"Buttn66"_s);
+    QCOMPARE(pickers.ChapterButtons.at(9)->objectName(), u"Button10"_s);
+    QCOMPARE(pickers.ChapterButtons.back()->objectName(), u"Button150"_s);
     for (int pane = 0; pane < ViewPaneCount; ++pane)
-        QCOMPARE(Control<TViewBMode>(w, "ViewBMode")->RichPanes[pane]->objectName(),
-                 u"RE%1"_s.arg(pane + 1));
+        QCOMPARE(view->Pane(pane).Text()->objectName(), u"RE%1"_s.arg(pane + 1));
     QVERIFY(Control<QFrame>(w, "pnlBook")->isHidden());
     QVERIFY(Control<QFrame>(w, "pnlChapter")->isHidden());
 }

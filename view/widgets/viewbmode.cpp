@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,11 +22,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTextBlockFormat>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
-#include <QTextFrame>
 #include <QToolButton>
 
 #include <algorithm>
@@ -37,18 +35,9 @@ TViewBMode::TViewBMode(TModeHost& host, QWidget* client, QWidget* toolbar, QWidg
       TBViewB(BuildTBViewB(toolbar)), Pickers(BuildViewPickers(window))
 {
     setObjectName(u"ViewBMode"_s);
-    FillPickerButtonLists();
-    RichPanes = ViewB.Panes();
+    for (QTextEdit* text : ViewB.Panes())
+        FPanes.emplace_back(text);
     BindViewBEvents();
-}
-
-void TViewBMode::FillPickerButtonLists()
-{
-    QWidget* window = Pickers.pnlBook->parentWidget();
-    for (int number = 1; number <= BookCount; ++number)
-        BookButtons.append(window->findChild<QPushButton*>(u"Buttn%1"_s.arg(number)));
-    for (int number = 1; number <= MaxChapters; ++number)
-        ChapterButtons.append(window->findChild<QPushButton*>(u"Button%1"_s.arg(number)));
 }
 
 void TViewBMode::BindViewBEvents()
@@ -89,11 +78,13 @@ void TViewBMode::BindViewBEvents()
         this, [this](QObject* watched, QEvent* event) { return ViewBEvent(watched, event); });
     for (QObject* watched : std::initializer_list<QObject*>{ViewB.edClause, ViewB.LB2, ViewB.bkPan})
         watched->installEventFilter(forwarder);
-    for (QTextEdit* pane : RichPanes) {
-        pane->installEventFilter(forwarder);
-        pane->viewport()->installEventFilter(forwarder);
+    for (const TViewPane& pane : FPanes) {
+        pane.Text()->installEventFilter(forwarder);
+        pane.Text()->viewport()->installEventFilter(forwarder);
     }
-    for (QPushButton* button : BookButtons + ChapterButtons)
+    for (QPushButton* button : Pickers.BookButtons)
+        button->installEventFilter(forwarder);
+    for (QPushButton* button : Pickers.ChapterButtons)
         button->installEventFilter(forwarder);
     BindPaneEvents();
     BindPickerEvents();
@@ -102,7 +93,7 @@ void TViewBMode::BindViewBEvents()
 void TViewBMode::BindPaneEvents()
 {
     for (int k = 0; k < ViewPaneCount; ++k) {
-        QScrollBar* bar = RichPanes[k]->verticalScrollBar();
+        QScrollBar* bar = FPanes[k].Text()->verticalScrollBar();
         connect(bar, &QScrollBar::valueChanged, this, Guarded([this, k] { PaneScrolled(k); }));
         // Working a pane's scroll bar makes it the active pane before it scrolls.
         connect(bar, &QScrollBar::actionTriggered, this, Guarded([this, k] {
@@ -114,11 +105,11 @@ void TViewBMode::BindPaneEvents()
 
 void TViewBMode::BindPickerEvents()
 {
-    for (int book = 0; book < BookButtons.size(); ++book)
-        connect(BookButtons[book], &QPushButton::clicked, this,
+    for (int book = 0; book < BookCount; ++book)
+        connect(Pickers.BookButtons[book], &QPushButton::clicked, this,
                 Guarded([this, book] { Buttn11Click(book); }));
-    for (int index = 0; index < ChapterButtons.size(); ++index)
-        connect(ChapterButtons[index], &QPushButton::clicked, this,
+    for (int index = 0; index < MaxChapters; ++index)
+        connect(Pickers.ChapterButtons[index], &QPushButton::clicked, this,
                 Guarded([this, index] { Button11Click(index); }));
 }
 
@@ -131,7 +122,7 @@ bool TViewBMode::ViewBEvent(QObject* watched, QEvent* event)
         return false;
     }
     for (int k = 0; k < ViewPaneCount; ++k) {
-        if (watched == RichPanes[k] || watched == RichPanes[k]->viewport())
+        if (watched == FPanes[k].Text() || watched == FPanes[k].Text()->viewport())
             return PaneEvent(k, event);
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
@@ -161,9 +152,6 @@ bool TViewBMode::PaneEvent(int k, QEvent* event)
     case QEvent::FocusIn:
         RunGuarded([this, k] { RE1Enter(k); });
         break;
-    case QEvent::KeyRelease:
-        RunGuarded([this] { SyncLinkedPanes(); });
-        break;
     case QEvent::Wheel:
         // The wheel scrolls the pane under the mouse, which then leads the others.
         if (k != FActivePane)
@@ -178,7 +166,7 @@ bool TViewBMode::PaneEvent(int k, QEvent* event)
 // Scrolling of the active pane by the user, whatever did it: wheel, scroll bar, keys, mouse.
 void TViewBMode::PaneScrolled(int k)
 {
-    if (FMovingPanes || k != FActivePane)
+    if (FPanes[k].MovesItself() || k != FActivePane)
         return;
     SyncLinkedPanes();
 }
@@ -224,42 +212,39 @@ void TViewBMode::ViewBEnter()
 
 void TViewBMode::RestoreViewB(const TViewBSettings& stored)
 {
-    FStored = stored;
     TBViewB.cbViewBEmptyLine->setChecked(stored.EmptyLine);
-    FViewBook = stored.FViewBook;
-    FViewChapter = stored.FViewChapter;
+    FViewPlace = {stored.FViewBook, stored.FViewChapter};
     FViewLineFields.FViewLineVerse = 1;
     FViewVerse = 1;
-    SetBookCaption(FViewBook);
-    ViewB.btnChapter->setText(QString::number(FViewChapter) + u"(&K)"_s);
+    SetBookCaption(FViewPlace.FViewBook);
+    ViewB.btnChapter->setText(QString::number(FViewPlace.FViewChapter) + u"(&K)"_s);
     SetOptionSwitches(stored.All, stored.JangJeol);
     TBViewB.cbViewBVName->setChecked(stored.VersionName);
     TBViewB.cbWinNum->setCurrentText(stored.WinNum);
     TBViewB.cbWinShape->setCurrentText(stored.WinShape);
     TBViewB.cbConnect->setChecked(stored.Connect);
     for (int k = 0; k < ViewPaneCount; ++k) {
-        const TViewBPaneSettings& pane = stored.Panes[k];
-        FPaneBook[k] = 1;
-        FPaneChapter[k] = 1;
-        FPaneVersion[k] = pane.FPaneVersion;
-        SetPaneFontFamily(RichPanes[k], pane.FontName);
-        SetPaneFontSize(RichPanes[k], pane.FontSize);
-        FPaneIndent[k] = pane.Indent;
-        FPaneFontColor[k] = pane.FontColor;
-        ApplyPaneColor(RichPanes[k], QPalette::Text, ViewB.btnFColor, pane.FontColor);
-    }
-    for (int k = 0; k < ViewPaneCount; ++k) {
-        FPaneBackColor[k] = stored.Panes[k].BackColor;
-        ApplyPaneColor(RichPanes[k], QPalette::Base, ViewB.btnBColor, FPaneBackColor[k]);
+        const TViewBPaneSettings& own = stored.Panes[k];
+        TViewPane& pane = FPanes[k];
+        pane.SetPlace({1, 1});
+        pane.SetVersion(own.FPaneVersion);
+        SetPaneFontFamily(pane.Text(), own.FontName);
+        SetPaneFontSize(pane.Text(), own.FontSize);
+        pane.SetIndent(own.Indent);
+        pane.SetFontColor(own.FontColor, ViewB.btnFColor);
+        pane.SetBackColor(own.BackColor, ViewB.btnBColor);
     }
     FActivePane = 0;
     FLastTopLine = 0;
     FViewHistory = TViewHistory();
     bkPanResize();
-    FRestoringPanes = true;
-    for (int k = 0; k < ViewPaneCount && IsPaneShown(k); ++k)
-        LoadPaneChapter(FPaneVersion[k], k);
-    FRestoringPanes = false;
+    // Unlinked, each pane returns to its own stored book and chapter.
+    const std::span<TViewPane> shown = ShownPanes();
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const TViewBPaneSettings& own = stored.Panes[k];
+        LoadPaneChapter(shown[k],
+                        IsLinked() ? FViewPlace : TViewPlace{own.FPaneBook, own.FPaneChapter});
+    }
 }
 
 // The two labels are radio buttons of one group: a chapter-only label stored as true wins,
@@ -278,12 +263,12 @@ void TViewBMode::SaveViewBSettings()
 {
     // A size or indent that is not a number costs no key: the pane's own value is stored and
     // the box shows it again.
-    QTextEdit* active = ActiveViewPane();
+    const TViewPane& active = ActivePane();
     QStringList complaints;
-    const int size = NumberToSave(ViewB.cbViewBFSize->currentText(), active->font().pointSize(),
-                                  u"글꼴 크기"_s, complaints);
-    const int indent = NumberToSave(ViewB.edViewBIndent->text(), FPaneIndent[FActivePane],
-                                    u"들여쓰기"_s, complaints);
+    const int size = NumberToSave(ViewB.cbViewBFSize->currentText(),
+                                  active.Text()->font().pointSize(), u"글꼴 크기"_s, complaints);
+    const int indent =
+        NumberToSave(ViewB.edViewBIndent->text(), active.Indent(), u"들여쓰기"_s, complaints);
     if (!complaints.isEmpty()) {
         const QSignalBlocker blocker(ViewB.cbViewBFSize);
         ViewB.cbViewBFSize->setCurrentText(QString::number(size));
@@ -291,8 +276,8 @@ void TViewBMode::SaveViewBSettings()
         ShowMessage(complaints.join(u'\n'));
     }
     TViewBSettings settings;
-    settings.FViewBook = FViewBook;
-    settings.FViewChapter = FViewChapter;
+    settings.FViewBook = FViewPlace.FViewBook;
+    settings.FViewChapter = FViewPlace.FViewChapter;
     settings.All = TBViewB.cbViewBAll->isChecked();
     settings.JangJeol = TBViewB.cbViewBJangJeol->isChecked();
     settings.VersionName = TBViewB.cbViewBVName->isChecked();
@@ -301,22 +286,30 @@ void TViewBMode::SaveViewBSettings()
     settings.WinShape = TBViewB.cbWinShape->currentText();
     settings.Connect = TBViewB.cbConnect->isChecked();
     for (int k = 0; k < ViewPaneCount; ++k) {
-        const QFont font = RichPanes[k]->font();
-        settings.Panes[k] = {FPaneVersion[k], font.family(),     font.pointSize(),
-                             FPaneIndent[k],  FPaneFontColor[k], FPaneBackColor[k],
-                             FPaneBook[k],    FPaneChapter[k]};
+        const TViewPane& pane = FPanes[k];
+        const QFont font = pane.Text()->font();
+        settings.Panes[k] = {
+            pane.Version(),   font.family(),    font.pointSize(),       pane.Indent(),
+            pane.FontColor(), pane.BackColor(), pane.Place().FViewBook, pane.Place().FViewChapter};
     }
     WriteViewBSettings(SettingsFile(), settings);
 }
 
 QTextEdit* TViewBMode::ActiveViewPane() const
 {
-    return RichPanes[FActivePane];
+    return FPanes[FActivePane].Text();
 }
 
-bool TViewBMode::IsPaneShown(int k) const
+std::span<TViewPane> TViewBMode::ShownPanes()
 {
-    return !RichPanes[k]->isHidden();
+    const auto hidden = std::find_if(FPanes.begin(), FPanes.end(),
+                                     [](const TViewPane& pane) { return !pane.IsShown(); });
+    return {FPanes.begin(), hidden};
+}
+
+bool TViewBMode::IsLinked() const
+{
+    return TBViewB.cbConnect->isChecked();
 }
 
 void TViewBMode::bkPanResize()
@@ -326,42 +319,17 @@ void TViewBMode::bkPanResize()
                                             ViewB.bkPan->width(), ViewB.bkPan->height());
     TBViewB.cbWinNum->setCurrentText(QString::number(layout.FPaneCount));
     for (int k = 0; k < layout.FPanes.size(); ++k) {
-        PlacePane(k, layout.FPanes[k]);
-        RichPanes[k]->show();
+        FPanes[k].SetGeometry(layout.FPanes[k]);
+        FPanes[k].Text()->show();
     }
     for (int k = layout.FPaneCount; k < ViewPaneCount; ++k)
-        RichPanes[k]->hide();
+        FPanes[k].Text()->hide();
     for (int k = 0; k < layout.FPaneCount; ++k)
-        RichPanes[k]->update();
+        FPanes[k].Text()->update();
     // The tool bar must not act on a pane that is gone.
     if (FActivePane >= layout.FPaneCount)
         RE1Enter(0);
     ShowPaneVersions();
-}
-
-// A pane of another size wraps its verses anew; the line at its top stays there.
-void TViewBMode::PlacePane(int k, const QRect& place)
-{
-    QTextEdit* pane = RichPanes[k];
-    if (pane->geometry() == place)
-        return;
-    const bool keepsTop = IsPaneShown(k) && pane->verticalScrollBar()->value() > 0;
-    const int topLine = keepsTop ? TopLineOf(k) : 0;
-    pane->setGeometry(place);
-    KeepScrollRoom(k);
-    if (keepsTop)
-        ScrollPaneTo(k, topLine, PaneTopMargin(k));
-}
-
-// Room below the last line for a pane's height, so that any verse, the last one too, can come
-// to the top of the pane and stand level with the same verse in the other panes.
-void TViewBMode::KeepScrollRoom(int k)
-{
-    QTextEdit* pane = RichPanes[k];
-    QTextFrame* root = pane->document()->rootFrame();
-    QTextFrameFormat format = root->frameFormat();
-    format.setBottomMargin(pane->viewport()->height());
-    root->setFrameFormat(format);
 }
 
 void TViewBMode::cbWinShapeCloseUp(QWidget* sender)
@@ -370,8 +338,8 @@ void TViewBMode::cbWinShapeCloseUp(QWidget* sender)
         TBViewB.cbWinShape->setCurrentText(ShapeForCount(StrToInt(TBViewB.cbWinNum->currentText()),
                                                          TBViewB.cbWinShape->currentText()));
     bkPanResize();
-    for (int k = 0; k < ViewPaneCount && IsPaneShown(k); ++k)
-        LoadPaneChapter(FPaneVersion[k], k);
+    for (TViewPane& pane : ShownPanes())
+        LoadPaneChapter(pane, FViewPlace);
 }
 
 void TViewBMode::cbViewBFNameCloseUp(QWidget* sender)
@@ -386,34 +354,18 @@ void TViewBMode::cbViewBFNameCloseUp(QWidget* sender)
 
 void TViewBMode::edViewBIndentExit()
 {
-    FPaneIndent[FActivePane] = StrToInt(ViewB.edViewBIndent->text());
-    ApplyPaneIndent(FActivePane);
+    ActivePane().SetIndent(StrToInt(ViewB.edViewBIndent->text()));
     ActiveViewPane()->moveCursor(QTextCursor::Start);
-}
-
-// The lines a verse wraps into hang by the indent below its first line.
-void TViewBMode::ApplyPaneIndent(int k)
-{
-    QTextEdit* pane = RichPanes[k];
-    const double indent = PointsToPanePixels(pane, FPaneIndent[k]);
-    QTextBlockFormat format;
-    format.setLeftMargin(indent);
-    format.setTextIndent(-indent);
-    QTextCursor cursor(pane->document());
-    cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(format);
 }
 
 void TViewBMode::btnFColorClick()
 {
-    ChoosePaneColor(ViewB.pnlViewB, ActiveViewPane(), QPalette::Text, ViewB.btnFColor,
-                    FPaneFontColor[FActivePane]);
+    ActivePane().ChooseFontColor(ViewB.pnlViewB, ViewB.btnFColor);
 }
 
 void TViewBMode::btnBColorClick()
 {
-    ChoosePaneColor(ViewB.pnlViewB, ActiveViewPane(), QPalette::Base, ViewB.btnBColor,
-                    FPaneBackColor[FActivePane]);
+    ActivePane().ChooseBackColor(ViewB.pnlViewB, ViewB.btnBColor);
 }
 
 TViewOptions TViewBMode::CurrentViewOptions() const
@@ -429,54 +381,35 @@ void TViewBMode::SetBookCaption(int book)
     ViewB.btnBook->setText(BookButtonCaption(book));
 }
 
-void TViewBMode::LoadPaneChapter(const QString& name, int k)
+void TViewBMode::LoadPaneChapter(TViewPane& pane, const TViewPlace& place)
 {
-    const QString shown = name.isEmpty() ? ViewB.ViewEKKind->currentText() : name;
-    if (!TBViewB.cbConnect->isChecked() && FRestoringPanes) {
-        FViewBook = FStored.Panes[k].FPaneBook;
-        FViewChapter = FStored.Panes[k].FPaneChapter;
-    }
-    FPaneBook[k] = FViewBook;
-    FPaneChapter[k] = FViewChapter;
-    const TPaneChapter chapter = PaneChapterLines(shown, FPaneVersion[k], FViewBook, FViewChapter,
-                                                  CurrentViewOptions(), FViewLineFields, FFiles);
-    FillPane(k, chapter);
+    const QString shown =
+        pane.Version().isEmpty() ? ViewB.ViewEKKind->currentText() : pane.Version();
+    pane.SetPlace(place);
+    const TPaneChapter chapter = PaneChapterLines(shown, pane.Version(), place.FViewBook,
+                                                  place.FViewChapter, CurrentViewOptions(), FFiles);
+    if (chapter.FFields)
+        FViewLineFields = *chapter.FFields;
+    pane.Fill(chapter);
     if (chapter.FOutcome != TPaneLoad::Loaded)
         return;
-    SetBookCaption(FViewBook);
-    ViewB.btnChapter->setText(ChapterButtonCaption(FViewBook, FViewChapter));
-}
-
-// The whole text at once, so the pane is not laid out and painted line by line.
-void TViewBMode::FillPane(int k, const TPaneChapter& chapter)
-{
-    QTextEdit* pane = RichPanes[k];
-    QStringList texts;
-    texts.reserve(chapter.FLines.size());
-    for (const TPaneLine& line : chapter.FLines)
-        texts << line.FText;
-    FMovingPanes = true;
-    pane->setPlainText(texts.join(u'\n'));
-    FPaneLines[k] = chapter.FLines;
-    ApplyPaneIndent(k);
-    KeepScrollRoom(k);
-    pane->moveCursor(QTextCursor::Start);
-    pane->verticalScrollBar()->setValue(0);
-    FMovingPanes = false;
+    SetBookCaption(place.FViewBook);
+    ViewB.btnChapter->setText(ChapterButtonCaption(place.FViewBook, place.FViewChapter));
 }
 
 void TViewBMode::ShowPaneVersions()
 {
     QString text;
-    for (int k = 0; k < ViewPaneCount && IsPaneShown(k); ++k)
-        text += u"  ("_s + QString::number(k + 1) + u") "_s + FPaneVersion[k];
+    int number = 0;
+    for (const TViewPane& pane : ShownPanes())
+        text += u"  ("_s + QString::number(++number) + u") "_s + pane.Version();
     FHost.SetStatusText(u' ' + text);
 }
 
 void TViewBMode::ViewEKKindCloseUp()
 {
-    FPaneVersion[FActivePane] = ViewB.ViewEKKind->currentText();
-    LoadPaneChapter(FPaneVersion[FActivePane], FActivePane);
+    ActivePane().SetVersion(ViewB.ViewEKKind->currentText());
+    LoadPaneChapter(ActivePane(), FViewPlace);
     FocusPane(FActivePane);
     ShowPaneVersions();
     ScrollPanesToVerse();
@@ -485,8 +418,8 @@ void TViewBMode::ViewEKKindCloseUp()
 QList<QWidget*> TViewBMode::PopupPanes() const
 {
     QList<QWidget*> panes{ViewB.pnlViewB};
-    for (QTextEdit* pane : ViewB.Panes())
-        panes.append(pane);
+    for (const TViewPane& pane : FPanes)
+        panes.append(pane.Text());
     return panes;
 }
 

@@ -12,13 +12,14 @@
 #include "view/viewhistory.h"
 #include "view/viewnavigation.h"
 #include "view/widgets/viewbpanel.h"
+#include "view/widgets/viewpane.h"
 
 #include <QList>
 
-#include <array>
+#include <span>
+#include <vector>
 
 class QEvent;
-class QPushButton;
 
 class TViewBMode final : public TSarovelMode
 {
@@ -65,7 +66,8 @@ public:
     void btnBColorClick();
 
     // Chapter display.
-    void LoadPaneChapter(const QString& name, int k);
+    // The chapter at place in the pane's translation (ViewEKKind's when it has none).
+    void LoadPaneChapter(TViewPane& pane, const TViewPlace& place);
     void ShowPaneVersions();
     void ScrollPanesToVerse();
     void ViewEKKindCloseUp();
@@ -89,13 +91,12 @@ public:
     void btnViewBHistoryClick();
     void LB2Click();
 
-    // Looked up by name when the mode is created: Buttn1..Buttn66, Button1..Button150.
-    QList<QPushButton*> BookButtons;
-    QList<QPushButton*> ChapterButtons;
-    std::array<QTextEdit*, ViewPaneCount> RichPanes{};
+    // RE1..RE8.
+    const TViewPane& Pane(int k) const { return FPanes[k]; }
+    // Buttn1..Buttn66 and Button1..Button150 as the panel built them.
+    const TViewPickers& PickerButtons() const { return Pickers; }
 
 private:
-    void FillPickerButtonLists();
     void BindViewBEvents();
     void BindPaneEvents();
     void BindPickerEvents();
@@ -107,46 +108,30 @@ private:
 
     void RestoreViewB(const TViewBSettings& stored);
     void SetOptionSwitches(bool all, bool jangJeol);
-    void ApplyPaneIndent(int k);
     TViewOptions CurrentViewOptions() const;
     void SetBookCaption(int book);
-    void FillPane(int k, const TPaneChapter& chapter);
-    bool IsPaneShown(int k) const;
+    TViewPane& ActivePane() { return FPanes[FActivePane]; }
+    // The panes in use: from RE1 up to the first hidden one.
+    std::span<TViewPane> ShownPanes();
+    bool IsLinked() const;
     void FocusPane(int k);
     void StepView(TViewBStep step);
     void GoToViewPosition();
     void RecordViewDeparture();
     void ShowHistoryEntry(const std::optional<QString>& entry);
     void PlacePicker(QWidget* picker, QWidget* under);
-    // The pixel offset of line n of pane k from the top of the pane's document.
-    int LineTop(int k, int line) const;
-    int TopLineOf(int k) const;
-    void ScrollPaneTo(int k, int line, int offset);
-    int PaneTopMargin(int k) const;
-    void PlacePane(int k, const QRect& place);
-    void KeepScrollRoom(int k);
 
     TModeHost& FHost;
     TViewBControls ViewB;
     TToolViewBControls TBViewB;
     TViewPickers Pickers;
+    // Each keeps its translation, place and appearance beside its text, and the lines that
+    // say which verse each line shows, which the linked panes follow.
+    std::vector<TViewPane> FPanes;
 
-    // Each pane's translation, place and appearance kept beside its text; the lines carry the
-    // chapter and verse of every line shown, which the linked panes follow.
-    std::array<QString, ViewPaneCount> FPaneVersion;
-    std::array<int, ViewPaneCount> FPaneBook{};
-    std::array<int, ViewPaneCount> FPaneChapter{};
-    std::array<int, ViewPaneCount> FPaneIndent{};
-    std::array<int, ViewPaneCount> FPaneFontColor{};
-    std::array<int, ViewPaneCount> FPaneBackColor{};
-    std::array<QList<TPaneLine>, ViewPaneCount> FPaneLines;
-
-    int FViewBook = 0;
-    int FViewChapter = 1;
+    TViewPlace FViewPlace;
     int FViewVerse = 1;
     int FActivePane = 0;
-    bool FRestoringPanes = false;
-    TViewBSettings FStored; // read at the first entry; the unlinked panes' own places
     TViewLineFields FViewLineFields;
     // The active pane's scroll position when the panes were last aligned.
     int FLastTopLine = 0;
@@ -154,7 +139,5 @@ private:
     TViewHistory FViewHistory;
     QString FPassedReference;
     bool ViewBEntered = false;
-    // While the view moves panes itself, their scrolling is not the user's.
-    bool FMovingPanes = false;
     TBibleFileCache FFiles;
 };

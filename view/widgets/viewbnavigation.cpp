@@ -5,23 +5,16 @@
 
 #include "base/widgets/historylist.h"
 #include "base/widgets/messagebox.h"
-#include "settings/widgets/panetext.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QtMath>
 
 #include <algorithm>
 
@@ -40,120 +33,74 @@ void TViewBMode::RE1Enter(int k)
     if (k < 0 || k >= ViewPaneCount)
         return;
     FActivePane = k;
-    QTextEdit* pane = RichPanes[k];
-    ViewB.ViewEKKind->setCurrentIndex(ViewB.ViewEKKind->findText(FPaneVersion[k]));
-    ApplyPaneColor(pane, QPalette::Text, ViewB.btnFColor, FPaneFontColor[k]);
-    ApplyPaneColor(pane, QPalette::Base, ViewB.btnBColor, FPaneBackColor[k]);
+    TViewPane& pane = FPanes[k];
+    ViewB.ViewEKKind->setCurrentIndex(ViewB.ViewEKKind->findText(pane.Version()));
+    pane.ShowColorsOn(ViewB.btnFColor, ViewB.btnBColor);
     {
         // Showing the pane's values is no change of them.
+        const QFont font = pane.Text()->font();
         const QSignalBlocker sizeBlocker(ViewB.cbViewBFSize);
-        ViewB.cbViewBFName->setCurrentIndex(ViewB.cbViewBFName->findText(pane->font().family()));
-        ViewB.cbViewBFSize->setCurrentText(QString::number(pane->font().pointSize()));
+        ViewB.cbViewBFName->setCurrentIndex(ViewB.cbViewBFName->findText(font.family()));
+        ViewB.cbViewBFSize->setCurrentText(QString::number(font.pointSize()));
     }
-    ViewB.edViewBIndent->setText(QString::number(FPaneIndent[k]));
-    if (TBViewB.cbConnect->isChecked())
+    ViewB.edViewBIndent->setText(QString::number(pane.Indent()));
+    if (IsLinked())
         return;
     // Unlinked, each pane keeps its own place and the step buttons move the active one.
-    SetBookCaption(FPaneBook[k]);
-    ViewB.btnChapter->setText(ChapterButtonCaption(FPaneBook[k], FPaneChapter[k]));
-    FViewBook = FPaneBook[k];
-    FViewChapter = FPaneChapter[k];
+    FViewPlace = pane.Place();
+    SetBookCaption(FViewPlace.FViewBook);
+    ViewB.btnChapter->setText(ChapterButtonCaption(FViewPlace.FViewBook, FViewPlace.FViewChapter));
 }
 
 void TViewBMode::FocusPane(int k)
 {
     RE1Enter(k);
-    RichPanes[k]->setFocus();
+    FPanes[k].Text()->setFocus();
 }
 
-// The line at the top of the pane's text, below the margin its first line has: the first
-// line that reaches below that height.
-int TViewBMode::TopLineOf(int k) const
-{
-    QTextEdit* pane = RichPanes[k];
-    const QAbstractTextDocumentLayout* layout = pane->document()->documentLayout();
-    const int textTop = pane->verticalScrollBar()->value() + PaneTopMargin(k);
-    QTextBlock block = pane->cursorForPosition(QPoint(0, PaneTopMargin(k))).block();
-    while (block.next().isValid() && layout->blockBoundingRect(block).bottom() <= textTop)
-        block = block.next();
-    return block.blockNumber();
-}
-
-int TViewBMode::LineTop(int k, int line) const
-{
-    QTextDocument* document = RichPanes[k]->document();
-    return int(
-        document->documentLayout()->blockBoundingRect(document->findBlockByNumber(line)).top());
-}
-
-// Where a pane's first line stands when it shows its text from the start.
-int TViewBMode::PaneTopMargin(int k) const
-{
-    return int(RichPanes[k]->document()->documentMargin());
-}
-
-// Line comes offset pixels below the pane's top, with the caret on it.
-void TViewBMode::ScrollPaneTo(int k, int line, int offset)
-{
-    QTextEdit* pane = RichPanes[k];
-    const bool moving = FMovingPanes;
-    FMovingPanes = true;
-    pane->setTextCursor(QTextCursor(pane->document()->findBlockByNumber(line)));
-    pane->verticalScrollBar()->setValue(LineTop(k, line) - offset);
-    FMovingPanes = moving;
-}
-
-// The verse at the top of the active pane comes to the same height in every other pane; the
-// lines say which verse they show, so a colon or digits inside a verse text do not matter.
+// The verse at the top of the active pane comes to the same height in every other pane.
 void TViewBMode::SyncLinkedPanes()
 {
-    if (!TBViewB.cbConnect->isChecked())
+    if (!IsLinked())
         return;
-    const int active = FActivePane;
-    const int top = RichPanes[active]->verticalScrollBar()->value();
+    const TViewPane& active = ActivePane();
+    const int top = active.ScrollValue();
     if (top == FLastTopLine)
         return;
     FLastTopLine = top;
-    const std::optional<TVerseAnchor> anchor = TopVerse(FPaneLines[active], TopLineOf(active));
+    const std::optional<TVerseAnchor> anchor = active.TopVerse();
     if (!anchor)
         return;
-    FViewChapter = anchor->FChapter;
+    FViewPlace.FViewChapter = anchor->FChapter;
     FViewVerse = anchor->FVerse;
-    const int offset = LineTop(active, anchor->FLine) - top;
-    for (int k = 0; k < ViewPaneCount; ++k) {
-        if (k == active)
-            continue;
-        if (!IsPaneShown(k))
-            break;
-        const int line = LineOfVerse(FPaneLines[k], anchor->FChapter, anchor->FVerse);
-        if (line >= 0)
-            ScrollPaneTo(k, line, offset);
-    }
+    const int offset = active.LineTop(anchor->FLine) - top;
+    for (TViewPane& pane : ShownPanes())
+        if (&pane != &active)
+            pane.AlignTo(*anchor, offset);
 }
 
+// Unlinked, only the active pane moves.
 void TViewBMode::ScrollPanesToVerse()
 {
+    const TVerseAnchor verse{FViewPlace.FViewChapter, FViewVerse};
     bool told = false;
-    for (int k = 0; k < ViewPaneCount; ++k) {
-        if (!TBViewB.cbConnect->isChecked() && k != FActivePane)
+    for (TViewPane& pane : ShownPanes()) {
+        if (!IsLinked() && &pane != &ActivePane())
             continue;
-        if (!IsPaneShown(k))
-            break;
-        const int line = LineOfVerse(FPaneLines[k], FViewChapter, FViewVerse);
-        if (line >= 0) {
-            ScrollPaneTo(k, line, PaneTopMargin(k));
-        } else if (!told) {
+        if (!pane.AlignTo(verse, pane.TopMargin()) && !told) {
             ShowMessage(VerseMissingMessage());
             told = true;
         }
     }
-    FLastTopLine = ActiveViewPane()->verticalScrollBar()->value();
+    FLastTopLine = ActivePane().ScrollValue();
 }
 
+// Always from RE1, also when another pane is active.
 void TViewBMode::RecordViewDeparture()
 {
-    FLastTopLine = RichPanes[0]->verticalScrollBar()->value();
-    const std::optional<TVerseAnchor> anchor = TopVerse(FPaneLines[0], TopLineOf(0));
+    const TViewPane& first = FPanes.front();
+    FLastTopLine = first.ScrollValue();
+    const std::optional<TVerseAnchor> anchor = first.TopVerse();
     FViewHistory.RecordViewDeparture(
         DepartureEntry(FCaptionBook, anchor ? anchor->FChapter : 0, anchor ? anchor->FVerse : 0));
 }
@@ -161,22 +108,19 @@ void TViewBMode::RecordViewDeparture()
 void TViewBMode::GoToViewPosition()
 {
     RecordViewDeparture();
-    if (TBViewB.cbConnect->isChecked()) {
-        for (int k = 0; k < ViewPaneCount; ++k) {
-            if (IsPaneShown(k))
-                LoadPaneChapter(FPaneVersion[k], k);
-        }
+    if (IsLinked()) {
+        for (TViewPane& pane : ShownPanes())
+            LoadPaneChapter(pane, FViewPlace);
     } else {
-        LoadPaneChapter(FPaneVersion[FActivePane], FActivePane);
+        LoadPaneChapter(ActivePane(), FViewPlace);
     }
     FocusPane(FActivePane);
 }
 
 void TViewBMode::StepView(TViewBStep step)
 {
-    for (const TViewPlace& place : ViewStepPlaces({FViewBook, FViewChapter}, step)) {
-        FViewBook = place.FViewBook;
-        FViewChapter = place.FViewChapter;
+    for (const TViewPlace& place : ViewStepPlaces(FViewPlace, step)) {
+        FViewPlace = place;
         GoToViewPosition();
     }
     ViewB.edClause->clear();
@@ -215,23 +159,23 @@ void TViewBMode::PlacePicker(QWidget* picker, QWidget* under)
 void TViewBMode::btnBookClick()
 {
     PlacePicker(Pickers.pnlBook, ViewB.btnBook);
-    BookButtons[FViewBook]->setFocus();
+    Pickers.BookButtons[FViewPlace.FViewBook]->setFocus();
 }
 
 void TViewBMode::btnChapterClick()
 {
     QFrame* picker = Pickers.pnlChapter;
-    picker->resize(picker->width(), ChapterPickerHeight(FViewBook));
-    for (int index = 0; index < ChapterButtons.size(); ++index)
-        ChapterButtons[index]->setEnabled(IsChapterButtonEnabled(FViewBook, index));
+    const TViewPlace& place = FViewPlace;
+    picker->resize(picker->width(), ChapterPickerHeight(place.FViewBook));
+    for (int index = 0; index < MaxChapters; ++index)
+        Pickers.ChapterButtons[index]->setEnabled(IsChapterButtonEnabled(place.FViewBook, index));
     PlacePicker(picker, ViewB.btnChapter);
-    ChapterButtons[std::clamp(FViewChapter - 1, 0, MaxChapters - 1)]->setFocus();
+    Pickers.ChapterButtons[std::clamp(place.FViewChapter - 1, 0, MaxChapters - 1)]->setFocus();
 }
 
 void TViewBMode::Buttn11Click(int book)
 {
-    FViewBook = book;
-    FViewChapter = 1;
+    FViewPlace = {book, 1};
     GoToViewPosition();
     ViewB.edClause->clear();
     Pickers.pnlBook->hide();
@@ -240,7 +184,7 @@ void TViewBMode::Buttn11Click(int book)
 
 void TViewBMode::Button11Click(int index)
 {
-    FViewChapter = index + 1;
+    FViewPlace.FViewChapter = index + 1;
     GoToViewPosition();
     ViewB.edClause->clear();
     Pickers.pnlChapter->hide();
@@ -267,8 +211,7 @@ void TViewBMode::btnOkViewBClick()
     case TViewEntry::Accepted:
         break;
     }
-    FViewBook = ref.FPlace.FViewBook;
-    FViewChapter = ref.FPlace.FViewChapter;
+    FViewPlace = ref.FPlace;
     FViewVerse = ref.FViewVerse;
     GoToViewPosition();
     if (FViewLineFields.FViewLineVerse > 0)

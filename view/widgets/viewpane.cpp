@@ -1,0 +1,170 @@
+#include "view/widgets/viewpane.h"
+
+#include "settings/widgets/panetext.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QRect>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+
+namespace
+{
+
+// Marks a pane as moving itself for as long as the guard lives; nested moves keep the mark.
+class TMovingPane
+{
+public:
+    explicit TMovingPane(bool& moving) : FMoving(moving), FWas(moving) { FMoving = true; }
+    ~TMovingPane() { FMoving = FWas; }
+    Q_DISABLE_COPY_MOVE(TMovingPane)
+
+private:
+    bool& FMoving;
+    bool FWas;
+};
+
+} // namespace
+
+bool TViewPane::IsShown() const
+{
+    return !FText->isHidden();
+}
+
+void TViewPane::SetIndent(int points)
+{
+    FIndent = points;
+    ApplyIndent();
+}
+
+// The lines a verse wraps into hang by the indent below its first line.
+void TViewPane::ApplyIndent()
+{
+    const double indent = PointsToPanePixels(FText, FIndent);
+    QTextBlockFormat format;
+    format.setLeftMargin(indent);
+    format.setTextIndent(-indent);
+    QTextCursor cursor(FText->document());
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(format);
+}
+
+void TViewPane::SetFontColor(int value, QToolButton* button)
+{
+    FFontColor = value;
+    ApplyPaneColor(FText, QPalette::Text, button, value);
+}
+
+void TViewPane::SetBackColor(int value, QToolButton* button)
+{
+    FBackColor = value;
+    ApplyPaneColor(FText, QPalette::Base, button, value);
+}
+
+void TViewPane::ChooseFontColor(QWidget* parent, QToolButton* button)
+{
+    ChoosePaneColor(parent, FText, QPalette::Text, button, FFontColor);
+}
+
+void TViewPane::ChooseBackColor(QWidget* parent, QToolButton* button)
+{
+    ChoosePaneColor(parent, FText, QPalette::Base, button, FBackColor);
+}
+
+void TViewPane::ShowColorsOn(QToolButton* fontButton, QToolButton* backButton)
+{
+    SetFontColor(FFontColor, fontButton);
+    SetBackColor(FBackColor, backButton);
+}
+
+// The whole text at once, so the pane is not laid out and painted line by line.
+void TViewPane::Fill(const TPaneChapter& chapter)
+{
+    QStringList texts;
+    texts.reserve(chapter.FLines.size());
+    for (const TPaneLine& line : chapter.FLines)
+        texts << line.FText;
+    const TMovingPane moving(FMoving);
+    FText->setPlainText(texts.join(u'\n'));
+    FLines = chapter.FLines;
+    ApplyIndent();
+    KeepScrollRoom();
+    FText->moveCursor(QTextCursor::Start);
+    FText->verticalScrollBar()->setValue(0);
+}
+
+void TViewPane::SetGeometry(const QRect& place)
+{
+    if (FText->geometry() == place)
+        return;
+    const bool keepsTop = IsShown() && ScrollValue() > 0;
+    const int topLine = keepsTop ? TopLine() : 0;
+    FText->setGeometry(place);
+    KeepScrollRoom();
+    if (keepsTop)
+        ScrollTo(topLine, TopMargin());
+}
+
+// Room below the last line for the pane's height, so that any verse, the last one too, can
+// come to the top of the pane and stand level with the same verse in the other panes.
+void TViewPane::KeepScrollRoom()
+{
+    QTextFrame* root = FText->document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    format.setBottomMargin(FText->viewport()->height());
+    root->setFrameFormat(format);
+}
+
+int TViewPane::ScrollValue() const
+{
+    return FText->verticalScrollBar()->value();
+}
+
+// Below the margin its first line has: the first line that reaches below that height.
+int TViewPane::TopLine() const
+{
+    const QAbstractTextDocumentLayout* layout = FText->document()->documentLayout();
+    const int textTop = ScrollValue() + TopMargin();
+    QTextBlock block = FText->cursorForPosition(QPoint(0, TopMargin())).block();
+    while (block.next().isValid() && layout->blockBoundingRect(block).bottom() <= textTop)
+        block = block.next();
+    return block.blockNumber();
+}
+
+std::optional<TVerseAnchor> TViewPane::TopVerse() const
+{
+    return ::TopVerse(FLines, TopLine());
+}
+
+int TViewPane::LineTop(int line) const
+{
+    QTextDocument* document = FText->document();
+    return int(
+        document->documentLayout()->blockBoundingRect(document->findBlockByNumber(line)).top());
+}
+
+int TViewPane::TopMargin() const
+{
+    return int(FText->document()->documentMargin());
+}
+
+void TViewPane::ScrollTo(int line, int offset)
+{
+    const TMovingPane moving(FMoving);
+    FText->setTextCursor(QTextCursor(FText->document()->findBlockByNumber(line)));
+    FText->verticalScrollBar()->setValue(LineTop(line) - offset);
+}
+
+// The lines say which verse they show, so a colon or digits inside a verse text do not matter.
+bool TViewPane::AlignTo(const TVerseAnchor& anchor, int offset)
+{
+    const int line = LineOfVerse(FLines, anchor.FChapter, anchor.FVerse);
+    if (line < 0)
+        return false;
+    ScrollTo(line, offset);
+    return true;
+}

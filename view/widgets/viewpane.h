@@ -1,0 +1,82 @@
+#pragma once
+
+// One pane of the Bible view: its text control with the translation, place and appearance it
+// shows, the lines of its chapter, and the moves that bring a line or a verse to its top.
+
+#include "view/chapterlines.h"
+#include "view/viewnavigation.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QRect;
+class QTextEdit;
+class QToolButton;
+class QWidget;
+
+class TViewPane
+{
+public:
+    explicit TViewPane(QTextEdit* text) : FText(text) {}
+
+    QTextEdit* Text() const { return FText; }
+    bool IsShown() const;
+
+    // The view name of its translation, as an item of ViewEKKind; empty until restored.
+    const QString& Version() const { return FVersion; }
+    void SetVersion(const QString& version) { FVersion = version; }
+    // The book and chapter last loaded into it.
+    const TViewPlace& Place() const { return FPlace; }
+    void SetPlace(const TViewPlace& place) { FPlace = place; }
+
+    // The hanging indent, in points, of the lines a verse wraps into.
+    int Indent() const { return FIndent; }
+    void SetIndent(int points);
+    // Settings colour values of its text and background.
+    int FontColor() const { return FFontColor; }
+    int BackColor() const { return FBackColor; }
+    void SetFontColor(int value, QToolButton* button);
+    void SetBackColor(int value, QToolButton* button);
+    // The colour dialog; on OK the pane and the button take the choice.
+    void ChooseFontColor(QWidget* parent, QToolButton* button);
+    void ChooseBackColor(QWidget* parent, QToolButton* button);
+    // The two colour buttons show the pane's colours.
+    void ShowColorsOn(QToolButton* fontButton, QToolButton* backButton);
+
+    // The whole chapter at once, shown from its start.
+    void Fill(const TPaneChapter& chapter);
+    const QList<TPaneLine>& Lines() const { return FLines; }
+
+    // A pane of another size wraps its verses anew; the line at its top stays there.
+    void SetGeometry(const QRect& place);
+    int ScrollValue() const;
+    // The line at the top of the pane's text.
+    int TopLine() const;
+    // The verse it shows at its top, if any.
+    std::optional<TVerseAnchor> TopVerse() const;
+    // The pixel offset of a line from the top of the pane's document.
+    int LineTop(int line) const;
+    // Where its first line stands when it shows its text from the start.
+    int TopMargin() const;
+    // The line comes offset pixels below the pane's top, with the caret on it.
+    void ScrollTo(int line, int offset);
+    // The verse of anchor comes offset pixels below the top; false when the pane lacks it.
+    bool AlignTo(const TVerseAnchor& anchor, int offset);
+    // True while the pane moves itself: its scrolling then is not the user's.
+    bool MovesItself() const { return FMoving; }
+
+private:
+    void ApplyIndent();
+    void KeepScrollRoom();
+
+    QTextEdit* FText;
+    QString FVersion;
+    TViewPlace FPlace;
+    int FIndent = 0;
+    int FFontColor = 0;
+    int FBackColor = 0;
+    QList<TPaneLine> FLines;
+    bool FMoving = false;
+};
