@@ -2,7 +2,6 @@
 
 #include "base/cp949.h"
 
-#include <QStringEncoder>
 #include <QtEndian>
 
 namespace
@@ -88,11 +87,10 @@ QString DecodeText(const QByteArray& bytes)
 
 QByteArray EncodeCp949OrUtf8(const QString& text)
 {
-    QStringEncoder cp949("windows-949");
-    const QByteArray bytes = cp949.encode(text);
     // Read back as the program reads, so CP949 bytes that look like a byte-order mark count too.
-    if (!cp949.hasError() && DecodeText(bytes) == text)
-        return bytes;
+    if (const std::optional<QByteArray> bytes = EncodeCp949(text);
+        bytes && DecodeText(*bytes) == text)
+        return *bytes;
     return "\xEF\xBB\xBF" + text.toUtf8();
 }
 

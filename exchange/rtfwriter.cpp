@@ -1,8 +1,8 @@
 #include "exchange/rtfwriter.h"
 
+#include "base/cp949.h"
+
 #include <QHash>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace
 {
@@ -47,20 +47,10 @@ public:
     }
 
     // The character's CP949 bytes, or '?' when CP949 has none.
-    QByteArray FallbackOf(QChar c)
-    {
-        if (c.isSurrogate())
-            return "?";
-        // The converter substitutes what it cannot map, so only a round trip tells.
-        const QString text(c);
-        const QByteArray bytes = FEncoder.encode(text);
-        return QString(FDecoder.decode(bytes)) == text ? bytes : QByteArray("?");
-    }
+    QByteArray FallbackOf(QChar c) { return EncodeCp949(QStringView(&c, 1)).value_or("?"); }
 
 private:
     QHash<char16_t, QByteArray> FEscapes;
-    QStringEncoder FEncoder{"windows-949", QStringConverter::Flag::Stateless};
-    QStringDecoder FDecoder{"windows-949", QStringConverter::Flag::Stateless};
 };
 
 class TRtfWriter final

@@ -112,7 +112,7 @@ std::optional<QByteArray> SearchBytesOf(const QString& text, TTextEncoding encod
     case TTextEncoding::Cp949:
         break;
     }
-    return EncodeCp949Exactly(text);
+    return EncodeCp949(text);
 }
 
 TBibleFileBytes::TBibleFileBytes(QByteArray bytes) : FBytes(std::move(bytes))

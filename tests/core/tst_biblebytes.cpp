@@ -1,4 +1,5 @@
 #include "base/codec.h"
+#include "base/cp949.h"
 #include "base/errors.h"
 #include "store/biblebytes.h"
 #include "store/biblefile.h"
@@ -36,8 +37,7 @@ QByteArray WithMark(const QString& text, TTextEncoding encoding)
     case TTextEncoding::Cp949:
         break;
     }
-    QStringEncoder encoder("windows-949");
-    return encoder.encode(text);
+    return EncodeCp949(text).value();
 }
 
 QStringList LinesOf(const TBibleFileBytes& file)

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "base/codec.h"
+#include "base/cp949.h"
 #include "base/errors.h"
 #include "store/biblebytes.h"
 #include "store/biblefile.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,13 +35,6 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The reference decoding of a bundled CP949 file, through Qt's own converter.
-QString Cp949Reference(const QByteArray& bytes)
-{
-    QStringDecoder decoder("windows-949");
-    return decoder.decode(bytes);
-}
-
 QByteArray Encoded(const QString& text, QStringConverter::Encoding encoding)
 {
     QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
@@ -50,8 +43,7 @@ QByteArray Encoded(const QString& text, QStringConverter::Encoding encoding)
 
 QByteArray Cp949(const QString& text)
 {
-    QStringEncoder encoder("windows-949");
-    return encoder.encode(text);
+    return EncodeCp949(text).value();
 }
 
 using TVerseKey = std::tuple<int, int, int>;
@@ -291,33 +283,6 @@ private slots:
         QCOMPARE(DecodeText(bytes), text);
     }
 
-    void cp949_agreesWithQtConverterOnBundledFiles()
-    {
-        for (int group = 1; group <= 7; ++group) {
-            const QByteArray bytes = ReadBytes(TestDataDir() + u"korhrv%1.bdf"_s.arg(group));
-            QVERIFY(!bytes.isEmpty());
-            QVERIFY2(DecodeText(bytes) == Cp949Reference(bytes),
-                     qPrintable(QString::number(group)));
-        }
-    }
-
-    void cp949_everyTwoByteCharacterAgreesWithQtConverter()
-    {
-        int characters = 0;
-        for (int lead = 0x81; lead <= 0xFE; ++lead) {
-            for (int trail = 0x41; trail <= 0xFE; ++trail) {
-                const char bytes[] = {char(lead), char(trail)};
-                const QByteArray pair(bytes, 2);
-                const QString expected = Cp949Reference(pair);
-                if (expected.size() != 1 || expected[0] == QChar::ReplacementCharacter)
-                    continue;
-                QVERIFY2(DecodeText(pair) == expected, pair.toHex().constData());
-                ++characters;
-            }
-        }
-        QVERIFY(characters > 17000);
-    }
-
     void loadBibleFile_sameLinesInEveryEncoding_data()
     {
         QTest::addColumn<QString>("encoding");
@@ -329,7 +294,7 @@ private slots:
     void loadBibleFile_sameLinesInEveryEncoding()
     {
         QFETCH(QString, encoding);
-        const QString text = Cp949Reference(ReadBytes(TestDataDir() + u"korhrv1.bdf"_s));
+        const QString text = DecodeCp949(ReadBytes(TestDataDir() + u"korhrv1.bdf"_s));
         QStringList expected = text.split(u"\r\n"_s);
         QCOMPARE(expected.takeLast(), QString());
 

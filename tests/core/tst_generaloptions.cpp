@@ -1,8 +1,8 @@
+#include "base/cp949.h"
 #include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
 
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,10 +77,10 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(
-            QStringEncoder("windows-949")
-                .encode(u"[기타]\r\n장절앞=0\r\n출력형식=4\r\n본문괄호=없음\r\n장절괄호="
+            EncodeCp949(u"[기타]\r\n장절앞=0\r\n출력형식=4\r\n본문괄호=없음\r\n장절괄호="
                         u"〔〕\r\n절괄호=<>\r\n"
-                        u"보기장절괄호=[]\r\n보기본문괄호=『』\r\nHWPVersion=한글 2005\r\n"_s));
+                        u"보기장절괄호=[]\r\n보기본문괄호=『』\r\nHWPVersion=한글 2005\r\n"_s)
+                .value());
         file.close();
 
         const TGeneralOptions options = ReadGeneralOptions(TSettingsFile(path));

@@ -1,8 +1,8 @@
+#include "base/cp949.h"
 #include "exchange/rtfwriter.h"
 
 #include "support/rtfreadback.h"
 
-#include <QStringDecoder>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -32,7 +32,7 @@ QString EveryKsSyllable()
         for (int trail = 0xa1; trail <= 0xfe; ++trail)
             bytes += char(lead) + QByteArray(1, char(trail));
     }
-    return QStringDecoder("windows-949").decode(bytes);
+    return DecodeCp949(bytes);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/cp949.h"
 #include "base/errors.h"
 #include "settings/settingsfile.h"
 
@@ -5,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,15 +22,7 @@ const QByteArray Utf8Mark = "\xEF\xBB\xBF";
 
 QByteArray Cp949(const QString& text)
 {
-    QStringEncoder encoder("windows-949");
-    const QByteArray bytes = encoder.encode(text);
-    Q_ASSERT(!encoder.hasError());
-    return bytes;
-}
-
-QString FromCp949(const QByteArray& bytes)
-{
-    return QStringDecoder("windows-949").decode(bytes);
+    return EncodeCp949(text).value();
 }
 
 QByteArray Utf16(const QString& text, QStringConverter::Encoding encoding)
@@ -242,7 +234,7 @@ private slots:
         if (!before.isNull())
             WriteBytes(FPath, Cp949(before));
         TSettingsFile(FPath).WriteString(section, key, value);
-        QCOMPARE(FromCp949(ReadBytes(FPath)), after);
+        QCOMPARE(DecodeCp949(ReadBytes(FPath)), after);
         QCOMPARE(ReadBytes(FPath), Cp949(after));
         QVERIFY(!QFile::exists(FPath + u".tmp"_s));
     }
@@ -323,9 +315,7 @@ private slots:
     void valueOutsideCp949_writesUtf8WithMark()
     {
         const QString vietnamese = u"Tiếng Việt"_s;
-        QStringEncoder cp949("windows-949");
-        const QByteArray lossy = cp949.encode(vietnamese);
-        QVERIFY(cp949.hasError() && !lossy.isEmpty());
+        QCOMPARE(EncodeCp949(vietnamese), std::nullopt);
 
         WriteBytes(FPath, Cp949(OldInstallation));
         TSettingsFile ini(FPath);

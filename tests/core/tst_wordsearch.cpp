@@ -1,4 +1,5 @@
 #include "base/codec.h"
+#include "base/cp949.h"
 #include "base/exedir.h"
 #include "base/text.h"
 #include "store/biblefile.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTest>
 
 #include <stdexcept>
@@ -145,8 +145,7 @@ private:
 
 QByteArray Cp949(const QString& text)
 {
-    QStringEncoder encoder("windows-949");
-    return encoder.encode(text);
+    return EncodeCp949(text).value();
 }
 
 } // namespace

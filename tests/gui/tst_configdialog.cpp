@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "base/cp949.h"
 #include "base/widgets/messagebox.h"
 #include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -173,7 +173,7 @@ QByteArray TestConfigDialog::SettingsBytes() const
 QStringList TestConfigDialog::SettingsLines() const
 {
     QStringList lines;
-    const QString text = QStringDecoder("windows-949").decode(SettingsBytes());
+    const QString text = DecodeCp949(SettingsBytes());
     for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
         const QString trimmed = line.trimmed();
         lines << (trimmed.startsWith(u'[') ? trimmed : trimmed.section(u'=', 0, 0));
