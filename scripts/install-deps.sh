@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for a purpose: build, test or run.
-# Usage: scripts/install-deps.sh build|test|run|bench|package ...
+# Usage: scripts/install-deps.sh build|test|run|bench|package|windows ...
 set -euo pipefail
 
 packages=()
@@ -12,6 +12,9 @@ for purpose in "$@"; do
                        qt6-translations-l10n) ;;
         bench) packages+=(diatheke sword-text-kjv libsword-utils hyperfine) ;;
         package) packages+=(dpkg-dev file lintian appstream desktop-file-utils) ;;
+        # Cross-building for Windows and running the result under wine on a virtual display;
+        # only the 64-bit toolchain (the mingw-w64 metapackage would add the 32-bit one).
+        windows) packages+=(cmake make g++-mingw-w64-x86-64-posix wine wine64 xvfb locales) ;;
         *) echo "unknown purpose: $purpose" >&2; exit 2 ;;
     esac
 done

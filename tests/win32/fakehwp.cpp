@@ -1,0 +1,68 @@
+// A stand-in for HWP: a hidden main window of the class named on the command line that, on
+// HWP's paste command, appends the clipboard's text (UTF-16LE, as it stands) to a file.
+// Usage: fakehwp CLASS OUTPUT-FILE [--hang]
+// With --hang it creates its window and then never pumps a message, as a hung HWP.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+
+namespace
+{
+
+constexpr WPARAM PasteCommand = 99488; // WM_COMMAND: high word 1, low word 33952
+const wchar_t* OutputPath = nullptr;
+
+void AppendClipboardText(HWND window)
+{
+    if (!OpenClipboard(window))
+        return;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+            if (FILE* file = _wfopen(OutputPath, L"ab")) {
+                std::fwrite(text, sizeof(wchar_t), std::wcslen(text), file);
+                std::fclose(file);
+            }
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+}
+
+LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && wParam == PasteCommand && lParam == 0) {
+        AppendClipboardText(window);
+        return 0;
+    }
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc < 3)
+        return 2;
+    OutputPath = argv[2];
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = WindowProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = argv[1];
+    if (!RegisterClassW(&windowClass))
+        return 1;
+    if (!CreateWindowExW(0, argv[1], L"fake HWP", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                         400, 300, nullptr, nullptr, windowClass.hInstance, nullptr))
+        return 1;
+    if (argc > 3 && std::wcscmp(argv[3], L"--hang") == 0)
+        Sleep(INFINITE);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        DispatchMessageW(&message);
+    return 0;
+}

@@ -1,0 +1,114 @@
+// The hand-over to HWP as the program makes it (text on the clipboard, HWP's main window found
+// by its class, the paste command sent), against a fake HWP in its own process.
+
+#include "exchange/win32/win32clipboard.h"
+#include "exchange/win32/win32window.h"
+
+#include "win32testsupport.h"
+
+#include <windows.h>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+
+const std::u16string HwpClass = u"HwpApp : 8.0";
+constexpr std::uint32_t PasteMessage = WM_COMMAND;
+constexpr std::uintptr_t PasteWParam = 99488;
+constexpr auto PasteTimeout = 5000ms;
+
+// A fake HWP running with its main window, pasting into its own file.
+class TRunningHwp
+{
+public:
+    explicit TRunningHwp(const std::u16string& options = u"")
+        : FPasted(u"pasted"), FProcess(u"fakehwp.exe", Quoted(HwpClass) + u" " +
+                                                           Quoted(FPasted.Path()) + u" " + options)
+    {
+        CHECK(WaitFor([this] { return Win32::FindTopLevelWindow(HwpClass).has_value(); }));
+        FWindow = *Win32::FindTopLevelWindow(HwpClass);
+    }
+
+    Win32::TWindowHandle Window() const { return FWindow; }
+    std::string Pasted() const { return FPasted.Bytes(); }
+    void Close()
+    {
+        PostMessageW(reinterpret_cast<HWND>(FWindow), WM_CLOSE, 0, 0);
+        CHECK(FProcess.WaitForExit());
+    }
+
+private:
+    TScratchFile FPasted;
+    TTestProcess FProcess;
+    Win32::TWindowHandle FWindow = 0;
+};
+
+Win32::TDelivery HandOver(const std::u16string& text)
+{
+    CHECK(Win32::PutTextOnClipboard(text));
+    const auto window = Win32::FindTopLevelWindow(HwpClass);
+    CHECK(window);
+    return Win32::SendWindowMessage(*window, PasteMessage, PasteWParam, 0, PasteTimeout);
+}
+
+void koreanTextWithLineBreaks_arrivesAsItWasSent()
+{
+    TRunningHwp hwp;
+    const std::u16string text = u"태초에 하나님이\r\n천지를 창조하시니라";
+    CHECK(HandOver(text) == Win32::TDelivery::Handled);
+    CHECK(hwp.Pasted() == Utf16Bytes(text));
+}
+
+// A word search hands over one block per translation, each replacing the clipboard at once.
+void handOversInQuickSuccession_arriveOnceAndInOrder()
+{
+    TRunningHwp hwp;
+    std::u16string expected;
+    for (int block = 1; block <= 20; ++block) {
+        const std::string number = std::to_string(block);
+        std::u16string text = u"<";
+        text.append(number.begin(), number.end());
+        text += u"> 창 1:1 태초에\r\n";
+        CHECK(HandOver(text) == Win32::TDelivery::Handled);
+        expected += text;
+    }
+    CHECK(hwp.Pasted() == Utf16Bytes(expected));
+}
+
+void noHwpRunning_findsNoWindow()
+{
+    CHECK(!Win32::FindTopLevelWindow(HwpClass));
+}
+
+void hwpClosedAfterBeingFound_isReportedGone()
+{
+    TRunningHwp hwp;
+    hwp.Close();
+    CHECK(Win32::SendWindowMessage(hwp.Window(), PasteMessage, PasteWParam, 0, PasteTimeout) ==
+          Win32::TDelivery::WindowGone);
+}
+
+void hungHwp_givesUpAfterTheTimeOut()
+{
+    TRunningHwp hwp(u"--hang");
+    CHECK(Win32::PutTextOnClipboard(u"block"));
+    CHECK(Win32::SendWindowMessage(hwp.Window(), PasteMessage, PasteWParam, 0, 300ms) ==
+          Win32::TDelivery::TimedOut);
+    CHECK(hwp.Pasted().empty());
+}
+
+} // namespace
+
+int main()
+{
+    return RunTestCases({
+        {"koreanTextWithLineBreaks_arrivesAsItWasSent",
+         koreanTextWithLineBreaks_arrivesAsItWasSent},
+        {"handOversInQuickSuccession_arriveOnceAndInOrder",
+         handOversInQuickSuccession_arriveOnceAndInOrder},
+        {"noHwpRunning_findsNoWindow", noHwpRunning_findsNoWindow},
+        {"hwpClosedAfterBeingFound_isReportedGone", hwpClosedAfterBeingFound_isReportedGone},
+        {"hungHwp_givesUpAfterTheTimeOut", hungHwp_givesUpAfterTheTimeOut},
+    });
+}
