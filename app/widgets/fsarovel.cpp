@@ -71,6 +71,8 @@ void TfrmSarovel::BuildControls()
         for (QLineEdit* box : mode->EditTargets().boxes)
             SelectAllOnFocus(box);
     Memo1 = MakeStagingMemo(client);
+    FDirectSender = std::make_unique<TWindowDirectSender>(
+        Memo1, [this]() -> TWordProcessors& { return WordProcessors(); });
     layout->addWidget(ToolBox.pnlToolBox);
     layout->addWidget(Versions.pnlVersions);
     // The visible mode panel fills the rest; with none shown the stretch keeps the bars on top.
@@ -139,7 +141,6 @@ void TfrmSarovel::HideModePanels()
 void TfrmSarovel::FormShow()
 {
     ToolBox.pnlToolBox->setFixedHeight(ToolBoxHeight);
-    FPassedReference.clear();
     FOptions = ReadGeneralOptions(SettingsFile());
     ApplyHWPVersion();
     EnterLastMode();

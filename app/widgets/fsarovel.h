@@ -5,13 +5,13 @@
 // and close. The modes own their panels and are asked, in the order word search, lookup,
 // view, for what a command of several modes needs.
 
+#include "app/widgets/directsender.h"
 #include "app/widgets/toolbox.h"
 #include "app/widgets/versionspanel.h"
 #include "base/widgets/outputswitches.h"
 #include "exchange/wordprocessors.h"
 #include "settings/generaloptions.h"
 #include "settings/outputswitchkeys.h"
-#include "settings/widgets/sarovelmode.h"
 #include "store/catalogue.h"
 
 #include <QMainWindow>
@@ -51,7 +51,7 @@ public:
     // The four HWP texts from FOptions.FHWPVersion.
     void ApplyHWPVersion();
     // Caption and hint of cbWordToHan; the word search and the lookup set them at every entry.
-    void ApplyWordToHanTexts();
+    void ApplyWordToHanTexts() override;
     // After the configuration dialog saved: "기타" again, then ApplyHWPVersion.
     void ReapplyGeneralOptions();
     QString StatusText() const;
@@ -59,12 +59,11 @@ public:
 
     // --- Translation panel and output switches (fsarovel_toolbar.cpp) ---
     TVersionChecks VersionChecks() const override;
-    void SetVersionChecks(const TVersionChecks& checks) override;
+    void SetVersionChecks(const TVersionChecks& checks);
     void LoadChecksAndSwitches(const TOutputSwitchKeys& keys) override;
-    void SaveSwitchesAndChecks(const TOutputSwitchKeys& keys) override;
     TOutputSwitchStates OutputSwitches() const override;
     const TGeneralOptions& OutputOptions() const override { return FOptions; }
-    QPlainTextEdit* StagingMemo() const override { return Memo1; }
+    TDirectSender& DirectSender() override { return *FDirectSender; }
 
     // --- Mode switching (fsarovel_modes.cpp) ---
     // The visible mode panel; TMode::None before the first entry or after an unknown "최종".
@@ -101,11 +100,6 @@ public:
     void btnToHWPClick();
     void btnToMSWordClick();
     void btnPassToViewClick();
-    bool CheckHwpRunning() override;
-    void HandOverToHwp() override;
-    // Attaches FWordBasic, kept by the sender until the next attach or the window's end.
-    bool AttachToWord() override;
-    void WordInsert(const QString& text) override;
     // Tests play HWP and Word through a platform of their own; the window keeps it.
     void UseWordProcessorPlatform(std::unique_ptr<TWordProcessorPlatform> platform);
 
@@ -174,6 +168,6 @@ private:
     TWordProcessors& WordProcessors();
     std::unique_ptr<TWordProcessorPlatform> FWordPlatform =
         std::make_unique<TNoWordProcessorPlatform>();
-    std::unique_ptr<TWordProcessors> FWordProcessors; // holds FWordBasic
-    QString FPassedReference; // the verse the word search or lookup hands to the view
+    std::unique_ptr<TWordProcessors> FWordProcessors;   // holds FWordBasic
+    std::unique_ptr<TWindowDirectSender> FDirectSender; // Memo1 and FWordProcessors
 };

@@ -8,7 +8,6 @@
 #include "exchange/widgets/panefiles.h"
 #include "exchange/widgets/paneprint.h"
 #include "view/viewhistory.h"
-#include "view/widgets/viewbmode.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -135,8 +134,8 @@ void TfrmSarovel::btnSaveClick()
 void TfrmSarovel::btnPrintClick()
 {
     if (const TSarovelMode* mode = ShownMode())
-        PrintPane(*mode->ResultPane(), mode->ReadsBibleView() ? ViewPaneJobTitle : PaneJobTitle,
-                  this);
+        PrintPane(*mode->ResultPane(),
+                  mode->PrintsUnderViewTitle() ? ViewPaneJobTitle : PaneJobTitle, this);
 }
 
 // The result panes check for HWP before they touch the clipboard; the view copies first and
@@ -147,10 +146,10 @@ void TfrmSarovel::btnToHWPClick()
     if (!mode)
         return;
     QTextEdit* pane = mode->ResultPane();
-    const bool inView = mode->ReadsBibleView();
-    WordProcessors().SendSelectionToHwp(SelectedPlainText(*pane), !inView, [pane, inView] {
+    const bool refocus = mode->RefocusesAfterSending();
+    WordProcessors().SendSelectionToHwp(SelectedPlainText(*pane), !refocus, [pane, refocus] {
         CopyPlainToClipboard(*pane);
-        if (inView)
+        if (refocus)
             pane->setFocus();
     });
 }
@@ -162,11 +161,11 @@ void TfrmSarovel::btnToMSWordClick()
     if (!mode)
         return;
     QTextEdit* pane = mode->ResultPane();
-    const bool inView = mode->ReadsBibleView();
+    const bool refocus = mode->RefocusesAfterSending();
     const bool sent = WordProcessors().SendSelectionToWord(SelectedPlainText(*pane),
-                                                           inView ? TWordAttachKind::LocalObject
-                                                                  : TWordAttachKind::KeepAttached);
-    if (sent && inView)
+                                                           refocus ? TWordAttachKind::LocalObject
+                                                                   : TWordAttachKind::KeepAttached);
+    if (sent && refocus)
         pane->setFocus();
 }
 
@@ -175,35 +174,17 @@ void TfrmSarovel::btnToMSWordClick()
 void TfrmSarovel::btnPassToViewClick()
 {
     const TSarovelMode* mode = ShownMode();
-    if (!mode || mode->ReadsBibleView())
+    if (!mode || mode->AcceptsHandOver())
         return;
     const QString selected = SelectedPlainText(*mode->ResultPane());
     if (selected.isEmpty()) {
         ShowMessage(NoVerseSelectedMessage());
         return;
     }
-    FViewB->PassReference(selected);
-    btnViewBClick();
-}
-
-bool TfrmSarovel::CheckHwpRunning()
-{
-    return WordProcessors().CheckHwpRunning();
-}
-
-void TfrmSarovel::HandOverToHwp()
-{
-    const QString staged = Memo1->toPlainText();
-    Memo1->clear();
-    WordProcessors().HandOverToHwp(staged, PutPlainTextOnClipboard);
-}
-
-bool TfrmSarovel::AttachToWord()
-{
-    return WordProcessors().AttachToWord();
-}
-
-void TfrmSarovel::WordInsert(const QString& text)
-{
-    TWordProcessors::WordInsert(WordProcessors().WordBasic(), text);
+    for (TSarovelMode* target : FModes) {
+        if (target->AcceptsHandOver()) {
+            target->TakeHandOver(selected);
+            return SwitchMode(target);
+        }
+    }
 }

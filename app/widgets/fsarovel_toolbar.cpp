@@ -61,15 +61,7 @@ void TfrmSarovel::LoadChecksAndSwitches(const TOutputSwitchKeys& keys)
 {
     const TSettingsFile& ini = SettingsFile();
     SetVersionChecks(LoadVersionChecks(ini, keys.section));
-    ApplyWordToHanTexts();
     SetOutputSwitchStates(TBWordS, LoadOutputSwitches(ini, keys));
-}
-
-void TfrmSarovel::SaveSwitchesAndChecks(const TOutputSwitchKeys& keys)
-{
-    TSettingsFile& ini = SettingsFile();
-    SaveOutputSwitches(ini, keys, OutputSwitchStates(TBWordS));
-    SaveVersionChecks(ini, keys.section, VersionChecks());
 }
 
 TOutputSwitchStates TfrmSarovel::OutputSwitches() const

@@ -19,14 +19,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -68,12 +66,9 @@ int VersesOfChapter(int bookNumber, int chapter)
 class TClaSWindowOutput final : public TLookupOutput
 {
 public:
-    using TWordInsert = std::function<void(const QString&)>;
-
-    TClaSWindowOutput(TOutputTarget target, QTextEdit* pane, QPlainTextEdit* memo, bool clearFirst,
-                      int indent, TWordInsert wordInsert)
-        : FTarget(target), FPane(pane), FMemo(memo), FClearFirst(clearFirst), FIndent(indent),
-          FWordInsert(std::move(wordInsert))
+    TClaSWindowOutput(TOutputTarget target, QTextEdit* pane, TDirectSender& sender, bool clearFirst,
+                      int indent)
+        : FTarget(target), FPane(pane), FSender(sender), FClearFirst(clearFirst), FIndent(indent)
     {
     }
 
@@ -88,26 +83,18 @@ public:
 
     void Write(const QString& text) override
     {
-        switch (FTarget) {
-        case TOutputTarget::Pane:
+        if (FTarget == TOutputTarget::Pane)
             AppendLines(FPane->document(), text);
-            return;
-        case TOutputTarget::Hwp:
-            AppendLines(FMemo->document(), text);
-            return;
-        case TOutputTarget::Word:
-            FWordInsert(text);
-            return;
-        }
+        else
+            FSender.Send(FTarget, text);
     }
 
 private:
     TOutputTarget FTarget;
     QTextEdit* FPane;
-    QPlainTextEdit* FMemo;
+    TDirectSender& FSender;
     bool FClearFirst;
     int FIndent;
-    TWordInsert FWordInsert;
 };
 
 } // namespace
@@ -189,15 +176,12 @@ void TClaSMode::btnOkClauseClick()
 
 TLookupOutcome TClaSMode::RunClaSLookup(const QString& entryText)
 {
-    FHost.StagingMemo()->clear();
     const TOutputSwitchStates switches = FHost.OutputSwitches();
     const TOutputTarget target = OutputTargetOf(switches);
-    if (target == TOutputTarget::Hwp && !FHost.CheckHwpRunning())
+    if (!FHost.DirectSender().Prepare(target))
         return TLookupOutcome::Refused;
-    if (target == TOutputTarget::Word && !FHost.AttachToWord())
-        return TLookupOutcome::Refused;
-    TClaSWindowOutput output(target, ClaS.ClaSRE1, FHost.StagingMemo(), switches.afterDelete,
-                             FClaSIndent, [this](const QString& text) { FHost.WordInsert(text); });
+    TClaSWindowOutput output(target, ClaS.ClaSRE1, FHost.DirectSender(), switches.afterDelete,
+                             FClaSIndent);
     const TLookupOptions options =
         LookupOptionsOf(FHost.OutputOptions(), FNameLine, switches.versionName, switches.emptyLine);
     return RunLookup(entryText, FHost.VersionChecks(), options, FRef, FClaSPosition, output,
@@ -214,7 +198,7 @@ void TClaSMode::FinishClaSLookup(TLookupOutcome outcome, const QString& entryTex
         ClaS.ClaSRE1->verticalScrollBar()->setValue(0);
     }
     if (OutputTargetOf(switches) == TOutputTarget::Hwp)
-        FHost.HandOverToHwp();
+        FHost.DirectSender().HandOverToHwp();
     if (outcome == TLookupOutcome::NotFound)
         ShowMessage(NotFoundMessage());
     else
@@ -360,6 +344,7 @@ void TClaSMode::ClaSEnter()
         ClaSEntered = true;
     }
     FHost.LoadChecksAndSwitches(ClaSSwitchKeys);
+    FHost.ApplyWordToHanTexts();
     ClaS.edClaSWord->setFocus();
     FHost.SetStatusText(u" 성경절찾기"_s);
 }

@@ -6,7 +6,7 @@
 #include "lookup/lookupengine.h"
 #include "lookup/lookupnavigation.h"
 #include "lookup/widgets/claspanel.h"
-#include "settings/widgets/sarovelmode.h"
+#include "mode/widgets/sarovelmode.h"
 
 #include <optional>
 

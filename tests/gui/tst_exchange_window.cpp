@@ -465,15 +465,16 @@ private slots:
     {
         FPlatform->RunHwp(u"HwpApp : 8.0"_s);
         QPlainTextEdit* memo = Control<QPlainTextEdit>(FWindow, "Memo1");
-        QVERIFY(FWindow->CheckHwpRunning());
+        TDirectSender& sender = FWindow->DirectSender();
+        QVERIFY(sender.Prepare(TOutputTarget::Hwp));
 
         memo->appendPlainText(u"<MSG>\n\n"_s);
         memo->appendPlainText(u"(창 1:1, MSG) 『First this』\n\n"_s);
-        FWindow->HandOverToHwp();
+        sender.HandOverToHwp();
         QCOMPARE(memo->toPlainText(), QString());
-        FWindow->HandOverToHwp(); // a translation without hits stages nothing
+        sender.HandOverToHwp(); // a translation without hits stages nothing
         memo->appendPlainText(u"(창 1:1, 개정) 『태초에』\n\n"_s);
-        FWindow->HandOverToHwp();
+        sender.HandOverToHwp();
         FPlatform->LetHwpCatchUp();
 
         QCOMPARE(FPlatform->PastedTexts(),
@@ -484,11 +485,13 @@ private slots:
 
     void wordInsert_goesToTheAttachedWordInOrder()
     {
-        QVERIFY_THROWS_EXCEPTION(AutomationError, FWindow->WordInsert(u"before any attach"_s));
+        TDirectSender& sender = FWindow->DirectSender();
+        QVERIFY_THROWS_EXCEPTION(AutomationError,
+                                 sender.Send(TOutputTarget::Word, u"before any attach"_s));
         FPlatform->RunWord();
-        QVERIFY(FWindow->AttachToWord());
-        FWindow->WordInsert(u"<개정>\n\n"_s);
-        FWindow->WordInsert(u"(창 1:1) 『태초에』\n\n"_s);
+        QVERIFY(sender.Prepare(TOutputTarget::Word));
+        sender.Send(TOutputTarget::Word, u"<개정>\n\n"_s);
+        sender.Send(TOutputTarget::Word, u"(창 1:1) 『태초에』\n\n"_s);
         QCOMPARE(FPlatform->InsertedTexts(),
                  (QStringList{u"<개정>\n\n"_s, u"(창 1:1) 『태초에』\n\n"_s}));
     }

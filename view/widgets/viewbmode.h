@@ -5,7 +5,7 @@
 // reference, the history and the verse handed over from the other modes; entering and saving
 // the section "성경보기".
 
-#include "settings/widgets/sarovelmode.h"
+#include "mode/widgets/sarovelmode.h"
 #include "view/biblefilecache.h"
 #include "view/chapterlines.h"
 #include "view/viewbsettings.h"
@@ -42,7 +42,11 @@ public:
     void Enter() override { ViewBEnter(); }
     void SaveSettings() override { SaveViewBSettings(); }
     QTextEdit* ResultPane() const override { return ActiveViewPane(); }
-    bool ReadsBibleView() const override { return true; }
+    bool PrintsUnderViewTitle() const override { return true; }
+    bool RefocusesAfterSending() const override { return true; }
+    bool AcceptsHandOver() const override { return true; }
+    // The selected output text of another mode, looked up at the next entry.
+    void TakeHandOver(const QString& selected) override { FPassedReference = selected; }
     TEditTargets EditTargets() const override;
     void DeleteAll() override;
     void FocusDirectInput() override;
@@ -52,8 +56,6 @@ public:
     void ViewBEnter();
     void SaveViewBSettings();
     QTextEdit* ActiveViewPane() const;
-    // btnPassToViewClick of the other modes: the selected output text, shown at the next entry.
-    void PassReference(const QString& selected) { FPassedReference = selected; }
 
     // Layout and appearance.
     void bkPanResize();

@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QThread>
@@ -32,21 +31,15 @@ namespace
 class TWordSWindowOutput final : public TWordSOutput
 {
 public:
-    TWordSWindowOutput(TOutputTarget target, TModeHost& host, QTextEdit* pane,
+    TWordSWindowOutput(TOutputTarget target, TDirectSender& sender, QTextEdit* pane,
                        const std::array<QColor, MaxSearchWords>& wordColors, int indent)
-        : FTarget(target), FHost(host), FPane(pane), FWordColors(wordColors), FIndent(indent)
+        : FTarget(target), FSender(sender), FPane(pane), FWordColors(wordColors), FIndent(indent)
     {
     }
 
     TOutputTarget Target() const override { return FTarget; }
-    void Send(const QString& text) override
-    {
-        if (FTarget == TOutputTarget::Hwp)
-            AppendLines(FHost.StagingMemo()->document(), text);
-        else
-            FHost.WordInsert(text);
-    }
-    void HandOver() override { FHost.HandOverToHwp(); }
+    void Send(const QString& text) override { FSender.Send(FTarget, text); }
+    void HandOver() override { FSender.HandOverToHwp(); }
     void ShowHits(const QList<TWordSLine>& lines) override
     {
         PutHitsAtTop(FPane, lines, FWordColors, FIndent);
@@ -54,7 +47,7 @@ public:
 
 private:
     TOutputTarget FTarget;
-    TModeHost& FHost;
+    TDirectSender& FSender;
     QTextEdit* FPane;
     std::array<QColor, MaxSearchWords> FWordColors;
     int FIndent;
@@ -151,6 +144,7 @@ bool TWordSMode::WordSEvent(QObject* watched, QEvent* event)
 void TWordSMode::btnWordSClick()
 {
     FHost.LoadChecksAndSwitches(WordSSwitchKeys);
+    FHost.ApplyWordToHanTexts();
     if (!WordSEntered) {
         ReadWordSFirstEntrySettings(SettingsFile());
         WordSEntered = true;
@@ -258,12 +252,8 @@ void TWordSMode::btnOkWordSClick()
         ShowMessage(NoWordMessage);
         return;
     }
-    FHost.StagingMemo()->clear();
     const TOutputSwitchStates switches = FHost.OutputSwitches();
-    const TOutputTarget target = OutputTargetOf(switches);
-    if (target == TOutputTarget::Hwp && !FHost.CheckHwpRunning())
-        return;
-    if (target == TOutputTarget::Word && !FHost.AttachToWord())
+    if (!FHost.DirectSender().Prepare(OutputTargetOf(switches)))
         return;
     if (WordS.cbScope1->currentText().isEmpty() || WordS.cbScope2->currentText().isEmpty()) {
         ShowMessage(NoRangeMessage);
@@ -338,8 +328,8 @@ int TWordSMode::DeliverWordSRun(const TRun& run)
     std::array<QColor, MaxSearchWords> colors;
     for (int w = 0; w < MaxSearchWords; ++w)
         colors[w] = ColorFromSettingsValue(FWordColors[w]);
-    TWordSWindowOutput output(OutputTargetOf(run.switches), FHost, WordS.WordSRE1, colors,
-                              FWordSIndent);
+    TWordSWindowOutput output(OutputTargetOf(run.switches), FHost.DirectSender(), WordS.WordSRE1,
+                              colors, FWordSIndent);
     const TWordSOptions options = WordSOptionsOf(FHost.OutputOptions(), FWordSNameLine,
                                                  run.switches.versionName, run.switches.emptyLine);
     return DeliverWordSResults(run.results, run.request, options, output, ShowMessage).verses;

@@ -3,7 +3,7 @@
 // The word-search mode: its panel and handlers, the search run off the GUI thread with the
 // hits handed to the pane, to HWP or to Word, entering and saving the section "성구찾기".
 
-#include "settings/widgets/sarovelmode.h"
+#include "mode/widgets/sarovelmode.h"
 #include "wordsearch/widgets/wordspanel.h"
 #include "wordsearch/wordsearchengine.h"
 

@@ -19,11 +19,27 @@
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QTextEdit;
 class QWidget;
 
 enum class TMode { None, WordS, ClaS, ViewB };
+
+// The word search's and the lookup's direct sending of their output to HWP or MS Word.
+class TDirectSender
+{
+public:
+    // Empties the text staged for HWP; for HWP or Word, true when it runs (Word is attached),
+    // otherwise false after its message.
+    virtual bool Prepare(TOutputTarget target) = 0;
+    // The text staged for HWP as a new last line, or inserted into Word. Throws
+    // AutomationError when Word refuses it.
+    virtual void Send(TOutputTarget target, const QString& text) = 0;
+    // HWP pastes the staged text; nothing is staged afterwards.
+    virtual void HandOverToHwp() = 0;
+
+protected:
+    ~TDirectSender() = default;
+};
 
 // What a mode needs of the window around it.
 class TModeHost
@@ -32,24 +48,15 @@ public:
     virtual void SetStatusText(const QString& text) = 0;
     // The translation panel's ticks.
     virtual TVersionChecks VersionChecks() const = 0;
-    virtual void SetVersionChecks(const TVersionChecks& checks) = 0;
-    // Entering the word search or the lookup: the mode's ticks, HWP texts and output switches.
+    // Entering the word search or the lookup: the mode's ticks and output switches.
     virtual void LoadChecksAndSwitches(const TOutputSwitchKeys& keys) = 0;
-    // Leaving it: the output switches, then the ticks.
-    virtual void SaveSwitchesAndChecks(const TOutputSwitchKeys& keys) = 0;
+    // The HWP year on the caption and hint of the "to HWP" switch.
+    virtual void ApplyWordToHanTexts() = 0;
     // The switches of pnlTBWordS as they stand.
     virtual TOutputSwitchStates OutputSwitches() const = 0;
     // Section "기타": brackets, output format, HWP version.
     virtual const TGeneralOptions& OutputOptions() const = 0;
-    // Memo1, where direct sending to HWP stages its text.
-    virtual QPlainTextEdit* StagingMemo() const = 0;
-    // The word processors (HWP, MS Word) for direct sending.
-    virtual bool CheckHwpRunning() = 0;
-    // Memo1's staged text to HWP; Memo1 is empty afterwards.
-    virtual void HandOverToHwp() = 0;
-    virtual bool AttachToWord() = 0;
-    // "Insert" of the text into the attached Word. Throws AutomationError.
-    virtual void WordInsert(const QString& text) = 0;
+    virtual TDirectSender& DirectSender() = 0;
 
 protected:
     ~TModeHost() = default;
@@ -115,9 +122,15 @@ public:
     virtual QTextEdit* ResultPane() const = 0;
     // Saved with its colours rather than as plain text.
     virtual bool HasRichResults() const { return false; }
-    // The read-only panes of the view: printed under the view's title, sent from the active
-    // pane which gets the focus back.
-    virtual bool ReadsBibleView() const { return false; }
+    // Printed under the Bible view's title rather than the results' one.
+    virtual bool PrintsUnderViewTitle() const { return false; }
+    // The send commands copy the selection before they look for HWP, attach Word for this
+    // one command only, and give the result pane the focus back.
+    virtual bool RefocusesAfterSending() const { return false; }
+    // The mode that takes the selection another mode hands over ("선택절 성경보기로 보기"); it
+    // is shown right after.
+    virtual bool AcceptsHandOver() const { return false; }
+    virtual void TakeHandOver(const QString& /*selected*/) {}
     virtual TEditTargets EditTargets() const = 0;
     // "모두 지우기".
     virtual void DeleteAll() = 0;

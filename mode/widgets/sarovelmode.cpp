@@ -1,0 +1,3 @@
+// The meta-object of TSarovelMode is compiled with this library.
+
+#include "mode/widgets/sarovelmode.h"
