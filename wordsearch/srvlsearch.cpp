@@ -196,7 +196,7 @@ int RunSrvlSearch(const QStringList& arguments, QTextStream& out, QTextStream& e
     for (const TWordSLine& line : pane.Lines())
         out << (color ? Coloured(line) : line.text) << u'\n';
     out.flush();
-    err << WordSStatusLine(boxes, delivery.verses, false) << u'\n';
+    err << WordSStatusLine(request, delivery.verses, false) << u'\n';
     if (delivery.failed)
         return SrvlFailed;
     return delivery.verses > 0 ? SrvlFound : SrvlNotFound;

@@ -228,31 +228,39 @@ std::vector<TFileOutcome> SearchFiles(const std::vector<TFileTask>& tasks,
     return outcomes;
 }
 
-// A translation's scan ends at its first file that is missing or cannot be read; a cancelled file
-// ends the whole run after the hits it had found.
-TWordSResults Assemble(const std::vector<TFileTask>& tasks, std::vector<TFileOutcome>& outcomes)
+// Every checked translation has its entry, also one whose range holds no file (a range that
+// ends before it starts), so that its name line is written. A translation's scan ends at its
+// first file that is missing or cannot be read; a cancelled file ends the whole run after the
+// hits it had found.
+TWordSResults Assemble(const TCheckedVersions& versions, const std::vector<TFileTask>& tasks,
+                       std::vector<TFileOutcome>& outcomes)
 {
     TWordSResults results;
+    for (int slot = VersionCount - 1; slot >= 0; --slot) {
+        if (versions.IsChecked(slot))
+            results.translations.push_back({slot, {}, {}});
+    }
+    auto hits = results.translations.begin();
     bool translationEnded = false;
     for (size_t i = 0; i < tasks.size(); ++i) {
-        if (results.translations.empty() || results.translations.back().slot != tasks[i].slot) {
-            results.translations.push_back({tasks[i].slot, {}, {}});
+        if (hits->slot != tasks[i].slot) {
+            ++hits;
             translationEnded = false;
         }
         if (translationEnded)
             continue;
-        TTranslationHits& hits = results.translations.back();
         TFileOutcome& outcome = outcomes[i];
-        hits.bodies += std::move(outcome.bodies);
+        hits->bodies += std::move(outcome.bodies);
         switch (outcome.state) {
         case TFileState::Done:
             break;
         case TFileState::Failed:
-            hits.failure = outcome.failure;
+            hits->failure = outcome.failure;
             translationEnded = true;
             break;
         case TFileState::Cancelled:
             results.cancelled = true;
+            results.translations.erase(hits + 1, results.translations.end());
             return results;
         }
     }
@@ -300,7 +308,7 @@ TWordSResults SearchTranslations(const TWordSRequest& request, const TCheckedVer
     const TSearchPattern pattern(request);
     const std::vector<TFileTask> tasks = FileTasks(request, versions);
     std::vector<TFileOutcome> outcomes = SearchFiles(tasks, pattern, cancel);
-    return Assemble(tasks, outcomes);
+    return Assemble(versions, tasks, outcomes);
 }
 
 QString FormatSearchHit(const QString& body, const QString& label, const TWordSOptions& options)
@@ -416,14 +424,11 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
     return delivery;
 }
 
-QString WordSStatusLine(const std::array<QString, MaxSearchWords>& boxes, int verses,
-                        bool cancelled)
+QString WordSStatusLine(const TWordSRequest& request, int verses, bool cancelled)
 {
-    QString status = u'"' + boxes[0] + u'"';
-    for (int w = 1; w < MaxSearchWords; ++w) {
-        if (!boxes[w].isEmpty())
-            status += u", \""_s + boxes[w] + u'"';
-    }
+    QString status = u'"' + request.FSearchWords[0] + u'"';
+    for (int w = 1; w < request.wordCount; ++w)
+        status += u", \""_s + request.FSearchWords[w] + u'"';
     status += u" : 총 "_s + QString::number(verses) + u" 절"_s;
     if (cancelled)
         status += u" (중단됨)"_s;

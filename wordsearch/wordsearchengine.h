@@ -133,7 +133,6 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
                                    const TWordSOptions& options, TWordSOutput& output,
                                    const MessageSink& showMessage);
 
-// '"word1", "word2" : 총 N 절': words 2 and 3 when their boxes are not empty; a cancelled run
-// says so at the end.
-QString WordSStatusLine(const std::array<QString, MaxSearchWords>& boxes, int verses,
-                        bool cancelled);
+// '"word1", "word2" : 총 N 절': the words the run searched, as typed (a word 3 without a word 2
+// was not searched, so it is not named); a cancelled run says so at the end.
+QString WordSStatusLine(const TWordSRequest& request, int verses, bool cancelled);

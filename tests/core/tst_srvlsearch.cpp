@@ -46,10 +46,10 @@ private slots:
         QTest::newRow("book names and abbreviations")
             << gaeyeok + QStringList{u"--range=창세기-창"_s, u"태초"_s} << QStringList{G1v1Line}
             << u"\"태초\" : 총 1 절"_s << 0;
-        QTest::newRow("an empty word 2: one word, word 3 still listed")
+        QTest::newRow("an empty word 2: one word, word 3 not named")
             << gaeyeok +
                    QStringList{u"--range"_s, u"창-창"_s, u"--"_s, u"태초"_s, QString(), u"없는말"_s}
-            << QStringList{G1v1Line} << u"\"태초\", \"없는말\" : 총 1 절"_s << 0;
+            << QStringList{G1v1Line} << u"\"태초\" : 총 1 절"_s << 0;
         QTest::newRow("--or") << gaeyeok + QStringList{u"--or"_s, u"--range"_s, u"창-창"_s,
                                                        u"태초"_s, u"없는말"_s}
                               << QStringList{G1v1Line} << u"\"태초\", \"없는말\" : 총 1 절"_s << 0;

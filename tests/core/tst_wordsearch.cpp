@@ -373,16 +373,18 @@ private slots:
         const TRun run = RunToPane(Request({u"하나님"_s}), Bundled, Options(u"판줄이름"_s));
         QCOMPARE(run.delivery.verses, 7170);
         QCOMPARE(run.lines.size(), 2 * 7170 + 3 * 2);
-        QCOMPARE(WordSStatusLine({u"하나님"_s, {}, {}}, run.delivery.verses, false),
+        QCOMPARE(WordSStatusLine(Request({u"하나님"_s}), run.delivery.verses, false),
                  u"\"하나님\" : 총 7170 절"_s);
     }
 
+    // Nothing is found, yet every ticked translation has its name line and empty line.
     void ranges_firstAfterLastFindsNothing()
     {
-        const TRun run =
-            RunToPane(Request({u"하나님"_s}, u"AND"_s, u"40 마"_s, u"39 말"_s), Bundled);
+        const TRun run = RunToPane(Request({u"하나님"_s}, u"AND"_s, u"40 마"_s, u"39 말"_s),
+                                   Bundled, Options(u"이름"_s));
         QCOMPARE(run.delivery.verses, 0);
         QVERIFY(run.messages.isEmpty());
+        QCOMPARE(run.lines, (QStringList{u"<개역>"_s, {}, u"<改譯>"_s, {}, u"<KJV>"_s, {}}));
     }
 
     void ranges_oneBookStopsBeforeTheNext()
@@ -529,24 +531,28 @@ private slots:
         QVERIFY(results.cancelled);
         for (const TTranslationHits& hits : results.translations)
             QVERIFY(hits.bodies.isEmpty());
-        QCOMPARE(WordSStatusLine({u"the"_s, {}, {}}, 0, true), u"\"the\" : 총 0 절 (중단됨)"_s);
+        QCOMPARE(WordSStatusLine(Request({u"the"_s}), 0, true), u"\"the\" : 총 0 절 (중단됨)"_s);
     }
 
-    void statusLine_listsTheBoxesAsTyped_data()
+    void statusLine_namesTheWordsSearchedAsTyped_data()
     {
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("status");
         QTest::newRow("word 2 of one space")
-            << QStringList{u"a"_s, u" "_s, {}} << u"\"a\", \" \" : 총 3 절"_s;
+            << QStringList{u"a"_s, u" "_s, {}} << u"\"a\" : 총 3 절"_s;
         QTest::newRow("word 3 without word 2")
-            << QStringList{u"믿음"_s, {}, u"사랑"_s} << u"\"믿음\", \"사랑\" : 총 3 절"_s;
+            << QStringList{u"믿음"_s, {}, u"사랑"_s} << u"\"믿음\" : 총 3 절"_s;
+        QTest::newRow("two words, one with a blank")
+            << QStringList{u"믿음"_s, u" 소망"_s, {}} << u"\"믿음\", \" 소망\" : 총 3 절"_s;
         QTest::newRow("three words")
             << QStringList{u" a"_s, u"b"_s, u"c"_s} << u"\" a\", \"b\", \"c\" : 총 3 절"_s;
     }
-    void statusLine_listsTheBoxesAsTyped()
+    void statusLine_namesTheWordsSearchedAsTyped()
     {
         QFETCH(QStringList, boxes);
-        QTEST(WordSStatusLine({boxes[0], boxes[1], boxes[2]}, 3, false), "status");
+        const TWordSRequest request =
+            MakeWordSRequest({boxes[0], boxes[1], boxes[2]}, u"AND"_s, 0, BookCount - 1);
+        QTEST(WordSStatusLine(request, 3, false), "status");
     }
 
 private:

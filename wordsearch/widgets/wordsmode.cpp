@@ -67,7 +67,6 @@ bool StartsWithNumber(const QString& scopeText)
 
 // One search in progress: what it looks for, where the hits go, and the scan's thread.
 struct TWordSMode::TRun {
-    std::array<QString, MaxSearchWords> boxes;
     TWordSRequest request;
     TCheckedVersions versions;
     TOutputSwitchStates switches;
@@ -260,7 +259,6 @@ void TWordSMode::btnOkWordSClick()
         return;
     }
     auto run = std::make_unique<TRun>();
-    run->boxes = boxes;
     run->request =
         MakeWordSRequest(boxes, WordS.FindKindCombo->currentText(), ScopeBook(0), ScopeBook(1));
     BuildCheckedVersions(FHost.VersionChecks(), run->versions);
@@ -316,7 +314,7 @@ void TWordSMode::FinishWordSRun()
     if (!WordS.pnlWordS->isHidden()) {
         // A run stopped by Esc says so, also when the scan had just finished.
         const bool stopped = run->results.cancelled || run->cancel;
-        FHost.SetStatusText(WordSStatusLine(run->boxes, verses, stopped));
+        FHost.SetStatusText(WordSStatusLine(run->request, verses, stopped));
         WordS.edWordSWord1->setFocus();
         WordS.edWordSWord1->selectAll();
     }
