@@ -40,6 +40,7 @@ private:
     void AddNameLine(const QString& label);
     void WriteSingleVerseLine(const QString& line, const QString& label);
     void WriteBlock(const QString& label);
+    void Emit(const QString& text);
 
     const QString FCitation;
     const TReference& FRef;
@@ -51,12 +52,13 @@ private:
     int FLabelChapter = 0;
     bool FFoundInTranslation = false;
     bool FFound = false;
+    bool FBegun = false;
+    QStringList FWaiting; // name lines written before the first verse was found
 };
 
 TLookupOutcome TLookupRun::Run(const TCheckedVersions& versions, const MessageSink& showMessage)
 {
     const int group = BookGroupOf(FRef.FRefBook);
-    FOutput.BeginOutput();
     for (int slot = 0; slot < VersionCount; ++slot) {
         if (!versions.IsChecked(slot))
             continue;
@@ -185,26 +187,44 @@ void TLookupRun::AddNameLine(const QString& label)
         return;
     const QString name = u'<' + label + u'>';
     if (SendsToWordProcessor())
-        FOutput.Write(name + u"\n\n"_s);
+        Emit(name + u"\n\n"_s);
     else if (FOptions.EmptyLine)
-        FOutput.Write(name + u'\n');
+        Emit(name + u'\n');
     else
-        FOutput.Write(u'\n' + name + u'\n');
+        Emit(u'\n' + name + u'\n');
 }
 
 void TLookupRun::WriteSingleVerseLine(const QString& line, const QString& label)
 {
     const QString text = FormatCitation(VerseLineBody(line), QString(), label, FOptions);
     if (SendsToWordProcessor())
-        FOutput.Write(text + u"\n\n"_s);
+        Emit(text + u"\n\n"_s);
     else
-        FOutput.Write(FOptions.EmptyLine ? text + u'\n' : text);
+        Emit(FOptions.EmptyLine ? text + u'\n' : text);
 }
 
 void TLookupRun::WriteBlock(const QString& label)
 {
     const QString text = FormatCitation(FBodyText, FCitation, label, FOptions);
-    FOutput.Write(text + (SendsToWordProcessor() ? u"\n\n"_s : u"\n"_s));
+    Emit(text + (SendsToWordProcessor() ? u"\n\n"_s : u"\n"_s));
+}
+
+// Nothing reaches the output before the first verse is found, so that a lookup that finds
+// none leaves the pane as it was ("지움" clears it at the first text); the name lines written
+// before that verse wait for it.
+void TLookupRun::Emit(const QString& text)
+{
+    if (!FFound) {
+        FWaiting << text;
+        return;
+    }
+    if (!FBegun) {
+        FOutput.BeginOutput();
+        FBegun = true;
+    }
+    for (const QString& waiting : std::exchange(FWaiting, {}))
+        FOutput.Write(waiting);
+    FOutput.Write(text);
 }
 
 } // namespace

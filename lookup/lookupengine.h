@@ -31,7 +31,8 @@ class TLookupOutput
 public:
     virtual ~TLookupOutput() = default;
     virtual TOutputTarget Target() const = 0;
-    // The reference was accepted; nothing has been written yet ("지움", the pane's indent).
+    // The first text of a lookup that found a verse is about to be written ("지움", the pane's
+    // indent); a lookup that finds none writes nothing.
     virtual void BeginOutput() {}
     // May throw; the lookup then ends silently like at any other failure.
     virtual void Write(const QString& text) = 0;

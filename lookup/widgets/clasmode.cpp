@@ -193,7 +193,8 @@ void TClaSMode::FinishClaSLookup(TLookupOutcome outcome, const QString& entryTex
     if (outcome != TLookupOutcome::Found && outcome != TLookupOutcome::NotFound)
         return;
     const TOutputSwitchStates switches = FHost.OutputSwitches();
-    if (switches.afterDelete) {
+    // A lookup that found nothing left the pane as it was.
+    if (switches.afterDelete && outcome == TLookupOutcome::Found) {
         ClaS.ClaSRE1->moveCursor(QTextCursor::Start);
         ClaS.ClaSRE1->verticalScrollBar()->setValue(0);
     }

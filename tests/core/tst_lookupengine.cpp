@@ -238,9 +238,9 @@ private slots:
         QTest::newRow("창 12:50-12:60 finds nothing")
             << u"창 12:50-12:60"_s << gaeyeok << 1 << u"판 이름"_s << TLookupOutcome::NotFound
             << QStringList();
-        QTest::newRow("format 4 writes the name line even when nothing is found")
+        QTest::newRow("format 4 writes no name line when nothing is found")
             << u"창 12:50-12:60"_s << gaeyeok << 4 << u"판 이름"_s << TLookupOutcome::NotFound
-            << QStringList{QString(), u"<개역>"_s, QString()};
+            << QStringList();
         QTest::newRow("no translation checked") << u"창 1:1"_s << QList<int>() << 1 << u"판"_s
                                                 << TLookupOutcome::NotFound << QStringList();
         QTest::newRow("창 12:1,,3 stops silently") << u"창 12:1,,3"_s << gaeyeok << 1 << u"판"_s
@@ -282,25 +282,35 @@ private slots:
         QCOMPARE(output.texts, QStringList());
     }
 
-    void outputBeginsOnlyForAnAcceptedReference_data()
+    // "지움" clears the pane when the output begins: a lookup that finds nothing must not,
+    // also where the name lines of format 4 come before the verses.
+    void outputBeginsOnlyWithAFoundVerse_data()
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QList<int>>("checked");
+        QTest::addColumn<int>("format");
         QTest::addColumn<int>("begun");
-        QTest::newRow("a number that is not one") << u"창 12:1-5,7"_s << QList<int>{Gaeyeok} << 0;
-        QTest::newRow("nothing found") << u"창 12:50-12:60"_s << QList<int>{Gaeyeok} << 1;
-        QTest::newRow("no translation checked") << u"창 1:1"_s << QList<int>() << 1;
+        QTest::addColumn<int>("texts");
+        QTest::newRow("a number that is not one")
+            << u"창 12:1-5,7"_s << QList<int>{Gaeyeok} << 1 << 0 << 0;
+        QTest::newRow("nothing found") << u"창 12:50-12:60"_s << QList<int>{Gaeyeok} << 1 << 0 << 0;
+        QTest::newRow("no translation checked") << u"창 1:1"_s << QList<int>() << 1 << 0 << 0;
+        QTest::newRow("found") << u"창 1:1-2"_s << QList<int>{Gaeyeok} << 1 << 1 << 2;
+        QTest::newRow("found, name lines first")
+            << u"창 1:1-2"_s << QList<int>{Gaeyeok, Kjv} << 4 << 1 << 6;
     }
-    void outputBeginsOnlyForAnAcceptedReference()
+    void outputBeginsOnlyWithAFoundVerse()
     {
         QFETCH(QString, entry);
         QFETCH(QList<int>, checked);
+        QFETCH(int, format);
         TReference ref;
         TClaSPosition position;
         TRecordingOutput output(TOutputTarget::Pane);
-        RunLookup(entry, ChecksOf(checked), TLookupOptions(), ref, position, output,
+        RunLookup(entry, ChecksOf(checked), OptionsOf(format, u"이름"_s), ref, position, output,
                   [](const QString&) {});
         QTEST(output.begun, "begun");
+        QTEST(int(output.texts.size()), "texts");
     }
 
     void sendTargets_data()

@@ -218,6 +218,13 @@ private slots:
                      .blockFormat()
                      .leftMargin(),
                  PointsToPanePixels(Control<QTextEdit>(lookup.w, "ClaSRE1"), 40));
+        // A left indent: the wrapped lines of the block start where its first line starts.
+        QTextDocument* document = Control<QTextEdit>(lookup.w, "ClaSRE1")->document();
+        document->documentLayout()->blockBoundingRect(document->firstBlock());
+        const QTextLayout* layout = document->firstBlock().layout();
+        QVERIFY(layout->lineCount() > 1);
+        for (int line = 1; line < layout->lineCount(); ++line)
+            QCOMPARE(layout->lineAt(line).x(), layout->lineAt(0).x());
     }
 
     void ctrlEnterRunsTheLookupOnce()
@@ -241,12 +248,16 @@ private slots:
         QCOMPARE(lookup.PaneLines(), (QStringList{G1v1Line, G1v1Line}));
     }
 
-    void notFoundShowsTheMessageAndAddsNoHistory()
+    // With "지움" ticked the user's earlier text (output, pasted or edited) stays.
+    void notFoundShowsTheMessageKeepsThePaneAndAddsNoHistory()
     {
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
+        QVERIFY(Control<QCheckBox>(lookup.w, "cbWordSAfterDel")->isChecked());
+        Control<QTextEdit>(lookup.w, "ClaSRE1")->setPlainText(u"my own notes"_s);
         lookup.LookUp(u"창 12:50-12:60"_s);
         QCOMPARE(lookup.fixture.Messages, QStringList{u"찾는 성경절이 없습니다."_s});
+        QCOMPARE(lookup.PaneLines(), QStringList{u"my own notes"_s});
         lookup.Button(u"btnHistory"_s)->click();
         QCOMPARE(Control<QListWidget>(lookup.w, "LB")->count(), 0);
     }
