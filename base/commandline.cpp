@@ -1,5 +1,8 @@
 #include "base/commandline.h"
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -32,4 +35,12 @@ QString OptionValue(const QStringList& arguments, qsizetype& i, const QString& o
 bool IsOption(const QString& argument, const QString& option)
 {
     return argument == option || argument.startsWith(option + u'=');
+}
+
+std::optional<int> StdoutTerminalColumns()
+{
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0)
+        return std::nullopt;
+    return size.ws_col;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Exit codes: the command wrote what was asked (or help was asked for); it was refused or
 // stopped (a message, a missing data file, a wrong argument); nothing was found.
 constexpr int SrvlFound = 0;
@@ -31,3 +33,6 @@ bool IsOption(const QString& argument, const QString& option);
 // The value of option at arguments[i]: after its "=", or the next argument (i moves on to it).
 // Throws TUsageError when there is none.
 QString OptionValue(const QStringList& arguments, qsizetype& i, const QString& option);
+
+// The columns of the terminal that standard output shows; none when it is not a terminal.
+std::optional<int> StdoutTerminalColumns();

@@ -69,7 +69,8 @@ QString SrvlViewHelp()
                       번역판 이름(개역한글판, 영문KJV) 모두 됩니다. 없으면 srvl.opt
                       [성경보기]에 저장된 보이는 창들의 번역판을 씁니다.
   --side-by-side[=폭] 번역판을 터미널의 열로 나란히 절마다 맞추어 보입니다. 한글과 한자는
-                      두 칸으로 셉니다. 폭이 없으면 COLUMNS, 그것도 없으면 80칸입니다.
+                      두 칸으로 셉니다. 폭이 없으면 COLUMNS, 그것도 없으면 터미널의 폭,
+                      터미널이 아니면 80칸입니다.
                       폭은 1000칸까지입니다.
   --help              이 도움말을 보입니다.
 
@@ -94,7 +95,8 @@ to standard error.
                         translations of the visible panes in [성경보기] of srvl.opt
   --side-by-side[=WIDTH] lays the translations out side by side in terminal columns,
                         aligned verse by verse; Korean and Hanja count as two columns.
-                        WIDTH defaults to COLUMNS, or 80 without it; at most 1000
+                        WIDTH defaults to COLUMNS, else the terminal's width, else
+                        80; at most 1000
   --help                shows this help
 
 The labels and empty lines (책장절, 장절, 판명추가, 빈줄), the panes (창수, 창모양, 번역판)
@@ -170,16 +172,23 @@ QStringList StoredPaneNames(const TViewBSettings& settings)
     return names;
 }
 
-// A typed width outside the bounds is refused; COLUMNS, which the shell sets, is clamped.
+// A typed width outside the bounds is refused. Without one, an exported COLUMNS wins (as for
+// ls), then the terminal's own width; either is clamped.
 int TerminalWidth(const std::optional<QString>& width)
 {
     bool ok = false;
-    const int columns = width ? width->toInt(&ok) : qEnvironmentVariableIntValue("COLUMNS", &ok);
-    if (width && (!ok || columns <= 0 || columns > MaxTerminalWidth))
-        throw TUsageError(u"srvl: --side-by-side의 폭은 1에서 %1까지의 정수입니다 (WIDTH is a "
-                          u"number from 1 to %1): %2"_s.arg(MaxTerminalWidth)
-                              .arg(QuotedArgument(*width)));
-    return ok && columns > 0 ? std::min(columns, MaxTerminalWidth) : DefaultTerminalWidth;
+    if (width) {
+        const int columns = width->toInt(&ok);
+        if (!ok || columns <= 0 || columns > MaxTerminalWidth)
+            throw TUsageError(u"srvl: --side-by-side의 폭은 1에서 %1까지의 정수입니다 (WIDTH is a "
+                              u"number from 1 to %1): %2"_s.arg(MaxTerminalWidth)
+                                  .arg(QuotedArgument(*width)));
+        return columns;
+    }
+    int columns = qEnvironmentVariableIntValue("COLUMNS", &ok);
+    if (!ok || columns <= 0)
+        columns = StdoutTerminalColumns().value_or(DefaultTerminalWidth);
+    return std::min(columns, MaxTerminalWidth);
 }
 
 QString PaneHeading(int pane, const QString& name)

@@ -181,6 +181,10 @@ int RunSrvlSearch(const QStringList& arguments, QTextStream& out, QTextStream& e
                          ScopeBook(scope.last, parsed.range.has_value()));
     if (parsed.combination)
         request.combination = *parsed.combination;
+    // The window searches no book then; a terminal user is told why nothing comes.
+    if (request.first > request.last)
+        err << u"srvl: 범위의 처음(%1)이 끝(%2)보다 뒤에 있어 찾을 책이 없습니다 (the range ends before it starts: no book is searched)\n"_s
+                   .arg(scope.first, scope.last);
 
     TCheckedVersions versions;
     BuildCheckedVersions(parsed.versions ? ChecksOfLabels(*parsed.versions)

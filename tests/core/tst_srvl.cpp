@@ -177,6 +177,18 @@ private slots:
         }
     }
 
+    // The overview names every subcommand before the first detailed help.
+    void helpOpensWithAnOverview()
+    {
+        const QString help = RunSrvlIn(FFolder, {u"--help"_s}).out.join(u'\n');
+        const qsizetype details = help.indexOf(u"사용법:"_s);
+        QVERIFY(details > 0);
+        for (const QString& command : {u"lookup"_s, u"search"_s, u"view"_s}) {
+            const qsizetype at = help.indexOf(u"  srvl "_s + command);
+            QVERIFY2(at >= 0 && at < details, qPrintable(command));
+        }
+    }
+
 private:
     TDataFolder FFolder{TDataFolder::TMode::Copy};
 };

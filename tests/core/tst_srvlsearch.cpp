@@ -58,7 +58,9 @@ private slots:
             << QStringList() << u"\"태초\", \"없는말\" : 총 0 절"_s << 2;
         QTest::newRow("first book after the last")
             << gaeyeok + QStringList{u"--range"_s, u"마-말"_s, u"하나님"_s} << QStringList()
-            << u"\"하나님\" : 총 0 절"_s << 2;
+            << u"srvl: 범위의 처음(마)이 끝(말)보다 뒤에 있어 찾을 책이 없습니다 (the range ends "
+               u"before it starts: no book is searched)\n\"하나님\" : 총 0 절"_s
+            << 2;
         QTest::newRow("translations in slot order")
             << QStringList{u"--versions"_s, u"KJV,개역"_s, u"--range"_s,  u"창-창"_s,
                            u"--or"_s,       u"창 1:1 "_s,  u"Gen 1:1 "_s, u"1:1 In"_s}
