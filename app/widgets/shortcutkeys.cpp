@@ -78,5 +78,6 @@ QList<QKeySequence> ShortcutKeys(int stored)
     const QKeyCombination combination = main[0];
     if (combination.key() != Qt::Key_Return)
         return {main};
-    return {main, QKeySequence(QKeyCombination(combination.keyboardModifiers(), Qt::Key_Enter))};
+    // The menu shows the first key: "Ctrl+Enter", as the buttons' hints name it.
+    return {QKeySequence(QKeyCombination(combination.keyboardModifiers(), Qt::Key_Enter)), main};
 }

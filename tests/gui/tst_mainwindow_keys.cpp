@@ -142,14 +142,17 @@ void TestMainWindowKeys::decodeShortcut()
 
 void TestMainWindowKeys::enterCountsOnTheNumberPadToo()
 {
-    QCOMPARE(ShortcutKeys(16397), QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Return),
-                                                       QKeySequence(Qt::CTRL | Qt::Key_Enter)}));
+    QCOMPARE(ShortcutKeys(16397), QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Enter),
+                                                       QKeySequence(Qt::CTRL | Qt::Key_Return)}));
     QCOMPARE(ShortcutKeys(123), QList<QKeySequence>({QKeySequence(Qt::Key_F12)}));
     QVERIFY(ShortcutKeys(0).isEmpty());
 
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
+    // The menu names the key as the buttons' hints do.
+    QCOMPARE(w->findChild<QAction*>(u"pmnExecute"_s)->shortcut().toString(QKeySequence::NativeText),
+             u"Ctrl+Enter"_s);
     TButtonRecorder recorder({Control<QToolButton>(w, "btnOkWordS")});
     QTest::keyClick(w, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
     QCOMPARE(recorder.Pressed(), QStringList({u"btnOkWordS"_s}));
