@@ -16,11 +16,16 @@ class QListWidget;
 void OpenHistoryList(QListWidget* list, const QStringList& items, int current);
 
 // An arrow key moves the selection without a lookup: its press sets the history's mark, which
-// the click run at its release takes back. Enter is a click. True when the key is eaten. History
-// offers ListArrowKey() and IsListKeyMove().
+// the click run at its release takes back. Enter is a click; Esc closes the list, as it closes
+// the pickers. True when the key is eaten. History offers ListArrowKey() and IsListKeyMove().
 template <typename History>
-bool HistoryListKey(int key, bool pressed, History& history, const std::function<void()>& click)
+bool HistoryListKey(int key, bool pressed, History& history, const std::function<void()>& click,
+                    const std::function<void()>& close)
 {
+    if (pressed && key == Qt::Key_Escape) {
+        close();
+        return true;
+    }
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
         if (pressed)
             history.ListArrowKey();

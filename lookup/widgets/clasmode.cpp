@@ -159,7 +159,12 @@ bool TClaSMode::ClaSEvent(QObject* watched, QEvent* event)
         ClaS.ClaSRE1->moveCursor(QTextCursor::Start);
         return true;
     }
-    return HistoryListKey(key, pressed, FClaSHistory, [this] { LBClick(); });
+    return HistoryListKey(
+        key, pressed, FClaSHistory, [this] { LBClick(); },
+        [this] {
+            ClaS.LB->hide();
+            ClaS.edClaSWord->setFocus();
+        });
 }
 
 void TClaSMode::btnOkClauseClick()

@@ -407,6 +407,9 @@ private slots:
         QCOMPARE(list->item(3)->text(), u"창 1:4"_s);
         QCOMPARE(list->currentRow(), 3);
         QCOMPARE(list->height(), 4 * 14 + 5);
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(list->isHidden());
+        QCOMPARE(lookup.Entry(), u"창 1:4"_s);
     }
 
     void historyListArrowKeysMoveWithoutLookingUp()

@@ -305,6 +305,9 @@ private slots:
         QCOMPARE(list->count(), 3);
         QCOMPARE(list->item(0)->text(), u"창 1:1"_s);
         QCOMPARE(list->height(), 3 * 14 + 5);
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(list->isHidden());
+        QTest::mouseClick(Control<QToolButton>(view.w, "btnViewBHistory"), Qt::LeftButton);
         QTest::keyClick(list, Qt::Key_Up);
         QCOMPARE(list->currentRow(), 0);
         QVERIFY(FirstLine(Pane(view.w, 0)).startsWith(u"(출 3:1, 개역)"_s));

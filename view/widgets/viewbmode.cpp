@@ -136,7 +136,12 @@ bool TViewBMode::ViewBEvent(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == ViewB.LB2)
-        return HistoryListKey(key, pressed, FViewHistory, [this] { LB2Click(); });
+        return HistoryListKey(
+            key, pressed, FViewHistory, [this] { LB2Click(); },
+            [this] {
+                ViewB.LB2->hide();
+                ViewB.edClause->setFocus();
+            });
     // A picker button: Esc closes its picker.
     if (pressed && key == Qt::Key_Escape) {
         Pickers.pnlBook->hide();
