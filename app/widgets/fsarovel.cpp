@@ -2,17 +2,15 @@
 
 #include "app/startup.h"
 #include "app/widgets/inputmode.h"
+#include "app/widgets/modetable.h"
 #include "base/widgets/controlbuilder.h"
 #include "base/widgets/fontsetup.h"
 #include "base/widgets/guarded.h"
 #include "base/widgets/selectallonfocus.h"
-#include "lookup/widgets/clasmode.h"
 #include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
 #include "settings/windowkeys.h"
-#include "view/widgets/viewbmode.h"
-#include "wordsearch/widgets/wordsmode.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,16 +58,13 @@ void TfrmSarovel::BuildControls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    ToolBox = BuildToolBox(client);
+    std::vector<TToolButtonLook> modeButtons;
+    for (const TModeRow& row : ModeTable())
+        modeButtons.push_back(row.button);
+    ToolBox = BuildToolBox(client, modeButtons);
     TBWordS = BuildTBWordS(ToolBox.pnlToolBox);
     Versions = BuildVersionsPanel(client);
-    FWordS = new TWordSMode(*this, client, TBWordS.pnlTBWordS);
-    FClaS = new TClaSMode(*this, client, TBWordS.pnlTBWordS);
-    FViewB = new TViewBMode(*this, client, ToolBox.pnlToolBox, this);
-    FModes = {FWordS, FClaS, FViewB};
-    for (const TSarovelMode* mode : FModes)
-        for (QLineEdit* box : mode->EditTargets().boxes)
-            SelectAllOnFocus(box);
+    BuildModes(client);
     Memo1 = MakeStagingMemo(client);
     FDirectSender = std::make_unique<TWindowDirectSender>(
         Memo1, [this]() -> TWordProcessors& { return WordProcessors(); });
@@ -89,6 +84,16 @@ void TfrmSarovel::BuildControls()
     sb1->addWidget(FStatusLabel, 1);
 
     BuildPopupMenu();
+}
+
+void TfrmSarovel::BuildModes(QWidget* client)
+{
+    const TModeFrame frame{*this, client, TBWordS.pnlTBWordS, ToolBox.pnlToolBox, this};
+    for (const TModeRow& row : ModeTable())
+        FModes.push_back(row.build(frame));
+    for (const TSarovelMode* mode : FModes)
+        for (QLineEdit* box : mode->EditTargets().boxes)
+            SelectAllOnFocus(box);
 }
 
 void TfrmSarovel::ShowAndStart()

@@ -27,9 +27,6 @@ class QMenu;
 class QPlainTextEdit;
 class QStatusBar;
 class QTextEdit;
-class TClaSMode;
-class TViewBMode;
-class TWordSMode;
 
 class TfrmSarovel final : public QMainWindow, public TModeHost
 {
@@ -68,9 +65,8 @@ public:
     // --- Mode switching (fsarovel_modes.cpp) ---
     // The visible mode panel; TMode::None before the first entry or after an unknown "최종".
     TMode CurrentMode() const;
-    void btnWordSClick();
-    void btnClaSClick();
-    void btnViewBClick();
+    // What its tool-bar button, popup item and key do (F2, F3, F5).
+    void EnterMode(TMode kind);
 
     // --- Popup menu and shortcuts (fsarovel_popup.cpp) ---
     // Commands of several modes ask the visible mode for the button to press, so each mode
@@ -130,11 +126,9 @@ private:
     TGeneralOptions FOptions; // section "기타": brackets, output format, HWP version
     bool FClosed = false;     // FormClose has run; the shared objects are gone
 
-    // --- The modes, in the order every command of several modes asks them ---
-    TWordSMode* FWordS = nullptr;
-    TClaSMode* FClaS = nullptr;
-    TViewBMode* FViewB = nullptr;
-    std::array<TSarovelMode*, 3> FModes{};
+    // --- The modes, in the order of ModeTable(), which every command of several modes asks ---
+    void BuildModes(QWidget* client);
+    std::vector<TSarovelMode*> FModes;
     // The visible mode; nullptr before the first entry or after an unknown "최종".
     TSarovelMode* ShownMode() const;
 

@@ -1,9 +1,5 @@
 #include "app/widgets/fsarovel.h"
 
-#include "lookup/widgets/clasmode.h"
-#include "view/widgets/viewbmode.h"
-#include "wordsearch/widgets/wordsmode.h"
-
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -37,19 +33,11 @@ QString TfrmSarovel::CaptionFor(const TSarovelMode* mode)
     return Title + u"  [ "_s + mode->Name() + u" ]"_s;
 }
 
-void TfrmSarovel::btnWordSClick()
+void TfrmSarovel::EnterMode(TMode kind)
 {
-    SwitchMode(FWordS);
-}
-
-void TfrmSarovel::btnClaSClick()
-{
-    SwitchMode(FClaS);
-}
-
-void TfrmSarovel::btnViewBClick()
-{
-    SwitchMode(FViewB);
+    for (TSarovelMode* mode : FModes)
+        if (mode->Kind() == kind)
+            return SwitchMode(mode);
 }
 
 // A save that fails stops the switch in the mode being left.

@@ -1,5 +1,6 @@
 #include "app/widgets/fsarovel.h"
 
+#include "app/widgets/modetable.h"
 #include "app/widgets/shortcutkeys.h"
 #include "base/widgets/guarded.h"
 
@@ -22,16 +23,34 @@ namespace
 struct TPopupItemDef {
     QString name;
     QString caption;
-    int key;                        // stored shortcut value at design time
-    void (TfrmSarovel::*handler)(); // nullptr: a separator line
-    bool everyMode = true;          // listed in every mode; the others where a mode lists them
+    int key;                                  // stored shortcut value at design time
+    void (TfrmSarovel::*handler)() = nullptr; // nullptr: a separator line, or a mode's item
+    bool everyMode = true; // listed in every mode; the others where a mode lists them
+    int mode = -1;         // a row of ModeTable(): enters that mode, listed in every other one
 };
+
+bool IsSeparator(const TPopupItemDef& def)
+{
+    return !def.handler && def.mode < 0;
+}
+
+// The mode items stand together before the last group.
+std::vector<TPopupItemDef> WithModeItems(std::vector<TPopupItemDef> defs)
+{
+    const std::vector<TModeRow>& modes = ModeTable();
+    std::vector<TPopupItemDef> items;
+    for (int row = 0; row < int(modes.size()); ++row)
+        items.push_back(
+            {modes[row].popupItem, modes[row].popupCaption, modes[row].key, nullptr, false, row});
+    defs.insert(defs.end() - 2, items.begin(), items.end());
+    return defs;
+}
 
 // Menu order matters: a key fires the first item that carries it.
 const std::vector<TPopupItemDef>& PopupItemDefs()
 {
     using T = TfrmSarovel;
-    static const std::vector<TPopupItemDef> defs = {
+    static const std::vector<TPopupItemDef> defs = WithModeItems({
         {u"SelectCopyPop"_s, u"전체선택(&A)"_s, 16449, &T::btnSelectAllClick},
         {u"CutPop"_s, u"복사하기(&C)"_s, 16451, &T::btnCopyClick},
         {u"V1"_s, u"붙여넣기(&V)"_s, 16470, &T::btnPasteClick},
@@ -60,12 +79,9 @@ const std::vector<TPopupItemDef>& PopupItemDefs()
         {u"S2"_s, u"파일로 저장(&S)"_s, 16467, &T::btnSaveClick},
         {u"N8"_s, u"인쇄(&P)"_s, 16464, &T::btnPrintClick},
         {u"N12"_s, {}, 0, nullptr},
-        {u"pmnWordS"_s, u"성구찾기(&2)"_s, 113, &T::btnWordSClick, false},
-        {u"pmnClaS"_s, u"성경절찾기(&3)"_s, 114, &T::btnClaSClick, false},
-        {u"pmnViewB"_s, u"성경보기(&5)"_s, 116, &T::btnViewBClick, false},
         {u"N1"_s, {}, 0, nullptr},
         {u"X2"_s, u"사로벨 종료(&Z)"_s, 32856, &T::btnExitClick},
-    };
+    });
     return defs;
 }
 
@@ -84,13 +100,17 @@ void TfrmSarovel::BuildPopupMenu()
     for (const TPopupItemDef& def : PopupItemDefs()) {
         auto* action = new QAction(def.caption, this);
         action->setObjectName(def.name);
-        if (def.handler) {
+        if (IsSeparator(def)) {
+            action->setSeparator(true);
+        } else {
             // Window actions, never hidden, so that their keys work in every mode.
             action->setShortcutContext(Qt::WindowShortcut);
             addAction(action);
-            connect(action, &QAction::triggered, this, Guarded(this, def.handler));
-        } else {
-            action->setSeparator(true);
+            if (def.handler)
+                connect(action, &QAction::triggered, this, Guarded(this, def.handler));
+            else
+                connect(action, &QAction::triggered, this,
+                        Guarded([this, mode = FModes[def.mode]] { SwitchMode(mode); }));
         }
         FPopupItems.push_back({action, def.key, true});
     }
@@ -125,8 +145,12 @@ void TfrmSarovel::ApplyPopupMode(const TSarovelMode& mode)
     const std::vector<TPopupItemDef>& defs = PopupItemDefs();
     const std::vector<TModePopupItem> listed = mode.PopupItems();
     for (std::size_t i = 0; i < FPopupItems.size(); ++i) {
-        if (!defs[i].handler)
+        if (IsSeparator(defs[i]))
             continue;
+        if (defs[i].mode >= 0) {
+            FPopupItems[i].shown = FModes[defs[i].mode] != &mode;
+            continue;
+        }
         const auto own =
             std::find_if(listed.begin(), listed.end(),
                          [&](const TModePopupItem& item) { return item.name == defs[i].name; });

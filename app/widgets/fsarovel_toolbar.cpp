@@ -15,9 +15,6 @@ void TfrmSarovel::BindToolBox()
         {ToolBox.btnConfig, &T::btnConfigClick},
         {ToolBox.btnSave, &T::btnSaveClick},
         {ToolBox.btnPrint, &T::btnPrintClick},
-        {ToolBox.btnWordS, &T::btnWordSClick},
-        {ToolBox.btnClaS, &T::btnClaSClick},
-        {ToolBox.btnViewB, &T::btnViewBClick},
         {ToolBox.btnPassToView, &T::btnPassToViewClick},
         {ToolBox.btnToHWP, &T::btnToHWPClick},
         {ToolBox.btnToMSWord, &T::btnToMSWordClick},
@@ -31,6 +28,9 @@ void TfrmSarovel::BindToolBox()
     };
     for (const auto& [button, handler] : bindings)
         connect(button, &QToolButton::clicked, this, Guarded(this, handler));
+    for (std::size_t i = 0; i < FModes.size(); ++i)
+        connect(ToolBox.modeButtons[i], &QToolButton::clicked, this,
+                Guarded([this, mode = FModes[i]] { SwitchMode(mode); }));
 }
 
 // The quick selections change only the boxes; the mode's section is written when it is left.

@@ -1,11 +1,23 @@
 #pragma once
 
-// The main tool bar pnlToolBox: seventeen flat picture buttons in one row, separated by
-// bevels; the mode's own tool panel sits beside them at (ModeToolLeft, ModeToolTop).
+// The main tool bar pnlToolBox: flat picture buttons in one row, separated by bevels, one
+// for each mode after the print button; the mode's own tool panel sits beside them at
+// (ModeToolLeft, ModeToolTop).
+
+#include <QString>
+
+#include <vector>
 
 class QRect;
 class QToolButton;
 class QWidget;
+
+struct TToolButtonLook {
+    QString name;
+    QString hint;
+    QString themeIcon;
+    QString glyph; // drawn when the icon theme has no picture
+};
 
 struct TToolBoxControls {
     QWidget* pnlToolBox = nullptr;
@@ -13,9 +25,7 @@ struct TToolBoxControls {
     QToolButton* btnConfig = nullptr;
     QToolButton* btnSave = nullptr;
     QToolButton* btnPrint = nullptr;
-    QToolButton* btnWordS = nullptr;
-    QToolButton* btnClaS = nullptr;
-    QToolButton* btnViewB = nullptr;
+    std::vector<QToolButton*> modeButtons; // btnWordS, btnClaS, btnViewB
     QToolButton* btnPassToView = nullptr;
     QToolButton* btnToHWP = nullptr; // hint built from the HWP version
     QToolButton* btnToMSWord = nullptr;
@@ -32,8 +42,9 @@ constexpr int ToolBoxHeight = 34;
 constexpr int ModeToolLeft = 488;
 constexpr int ModeToolTop = 3;
 
-// Creates pnlToolBox as a child of parent. The buttons are not connected.
-TToolBoxControls BuildToolBox(QWidget* parent);
+// Creates pnlToolBox as a child of parent, with a button for each mode. The buttons are not
+// connected.
+TToolBoxControls BuildToolBox(QWidget* parent, const std::vector<TToolButtonLook>& modeButtons);
 
 // A sunken vertical line between groups of controls.
 void AddBevel(QWidget* panel, const QRect& place);

@@ -442,8 +442,7 @@ std::vector<TModePopupItem> TClaSMode::PopupItems() const
     return {{u"pmnEraseAll"_s},       {u"pmnBookPrior"_s, 117}, {u"pmnBookNext"_s, 122},
             {u"pmnChapPrior"_s, 118}, {u"pmnChapNext"_s, 121},  {u"pmnClaPrior"_s},
             {u"pmnClaNext"_s},        {u"pmnHisPrior"_s},       {u"pmnHisNext"_s},
-            {u"pmnHisView"_s},        {u"pmnToViewB"_s},        {u"pmnWordS"_s},
-            {u"pmnViewB"_s}};
+            {u"pmnHisView"_s},        {u"pmnToViewB"_s}};
 }
 
 TEditTargets TClaSMode::EditTargets() const

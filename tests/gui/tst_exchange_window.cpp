@@ -35,20 +35,6 @@ namespace
 
 const QString Verse = u"(창 1:1, 개정) 『태초에 하나님이 천지를 창조하시니라』"_s;
 
-void EnterMode(TfrmSarovel& w, TMode mode)
-{
-    switch (mode) {
-    case TMode::WordS:
-        return w.btnWordSClick();
-    case TMode::ClaS:
-        return w.btnClaSClick();
-    case TMode::ViewB:
-        return w.btnViewBClick();
-    case TMode::None:
-        return;
-    }
-}
-
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
@@ -91,7 +77,7 @@ class tst_exchange_window : public QObject
     // verse, the word 하나님 selected (nothing selected when select is false).
     QTextEdit* ShowVerseIn(TMode mode, bool select = true)
     {
-        EnterMode(*FWindow, mode);
+        FWindow->EnterMode(mode);
         QTextEdit* pane = mode == TMode::WordS  ? Control<QTextEdit>(FWindow, "WordSRE1")
                           : mode == TMode::ClaS ? Control<QTextEdit>(FWindow, "ClaSRE1")
                                                 : Control<QTextEdit>(FWindow, "RE1");

@@ -111,7 +111,7 @@ private slots:
         TWindowFixture fixture;
         TfrmSarovel* w = fixture.Start();
         QVERIFY(w);
-        w->btnClaSClick();
+        w->EnterMode(TMode::ClaS);
         QCOMPARE(Control<QLineEdit>(w, "edClaSWord")->text(), u"창 1:1"_s);
         QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->font().family(), u"맑은 고딕"_s);
         QCOMPARE(Control<QTextEdit>(w, "ClaSRE1")->font().pointSize(), 11);
@@ -173,7 +173,7 @@ private slots:
         Control<QComboBox>(lookup.w, "cbClaSFSize")->setCurrentText(u"20"_s);
         QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->font().family(), names->currentText());
         QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->font().pointSize(), 20);
-        lookup.w->btnWordSClick();
+        lookup.w->EnterMode(TMode::WordS);
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"글꼴이름"_s), names->currentText());
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"글꼴크기"_s), u"20"_s);
     }
@@ -448,7 +448,7 @@ private slots:
         fixture.Write(u"성경절찾기"_s, u"들여쓰기"_s, u"2147483647"_s);
         TfrmSarovel* w = fixture.Start();
         QVERIFY(w);
-        w->btnClaSClick();
+        w->EnterMode(TMode::ClaS);
         const QTextEdit* pane = Control<QTextEdit>(w, "ClaSRE1");
         const double widest = PointsToPanePixels(pane, 1440);
         QCOMPARE(pane->document()->firstBlock().blockFormat().leftMargin(), widest);
@@ -474,8 +474,8 @@ private slots:
         TWindowFixture fixture;
         TfrmSarovel* w = fixture.Start();
         QVERIFY(w);
-        w->btnClaSClick();
-        w->btnWordSClick();
+        w->EnterMode(TMode::ClaS);
+        w->EnterMode(TMode::WordS);
         const QStringList keys = SectionKeys(fixture.SettingsBytes(), u"성경절찾기"_s);
         const QStringList own{u"성경절한글로"_s, u"성경절MSWord로"_s, u"지운후에"_s, u"책번호"_s,
                               u"장번호"_s,       u"절번호"_s,         u"글꼴색상"_s, u"배경색상"_s,
@@ -493,11 +493,11 @@ private slots:
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
         lookup.LookUp(u"창 5-7"_s);
-        lookup.w->btnWordSClick();
+        lookup.w->EnterMode(TMode::WordS);
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"장번호"_s), u"7"_s);
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"절번호"_s), u"1"_s);
         QVERIFY(!lookup.w->VersionChecks()[2]); // the word search has ticks of its own
-        lookup.w->btnClaSClick();
+        lookup.w->EnterMode(TMode::ClaS);
         QVERIFY(lookup.w->VersionChecks()[2]);
         lookup.Button(u"btnJeolNext"_s)->click();
         QCOMPARE(lookup.Entry(), u"창 7:2"_s);
@@ -515,7 +515,7 @@ private slots:
         QCOMPARE(lookup.fixture.Errors.size(), 2); // typing them is refused as before
         QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->font().pointSize(), 14);
 
-        lookup.w->btnWordSClick();
+        lookup.w->EnterMode(TMode::WordS);
         QCOMPARE(lookup.w->CurrentMode(), TMode::WordS);
         QCOMPARE(lookup.fixture.Messages.size(), 1);
         QVERIFY(lookup.fixture.Messages[0].contains(u"'abc'"_s));
@@ -541,7 +541,7 @@ private slots:
         QCOMPARE(
             Control<QToolButton>(lookup.w, "btnClaSFColor")->palette().color(QPalette::ButtonText),
             QColor(0, 0, 255));
-        lookup.w->btnWordSClick();
+        lookup.w->EnterMode(TMode::WordS);
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"글꼴색상"_s), u"16711680"_s);
         QCOMPARE(lookup.fixture.Read(u"성경절찾기"_s, u"배경색상"_s), u"15660537"_s);
     }

@@ -162,11 +162,11 @@ private slots:
         QCOMPARE(Control<QLineEdit>(s.w, "edWordSIndent")->text(), u"12"_s);
         QVERIFY(Control<QCheckBox>(s.w, "cbWordSEmptyLine")->isChecked());
 
-        s.w->btnClaSClick();
+        s.w->EnterMode(TMode::ClaS);
         s.fixture.Write(u"성구찾기"_s, u"낱말1"_s, u"255"_s);
         s.fixture.Write(u"성구찾기"_s, u"글꼴크기"_s, u"20"_s);
         s.fixture.Write(u"성구찾기"_s, u"빈줄"_s, u"0"_s);
-        s.w->btnWordSClick();
+        s.w->EnterMode(TMode::WordS);
         QCOMPARE(s.Pane()->font().pointSize(), 14);
         QVERIFY(!Control<QCheckBox>(s.w, "cbWordSEmptyLine")->isChecked());
         s.SetRange(u"43 요"_s, u"43 요"_s);
@@ -276,7 +276,7 @@ private slots:
         s.Word(0)->setText(u"the"_s);
         QTest::keyClick(s.Word(0), Qt::Key_Return);
         QVERIFY(s.mode->Searching());
-        s.w->btnClaSClick();
+        s.w->EnterMode(TMode::ClaS);
         QVERIFY(s.WaitForTheRun());
         QCOMPARE(s.w->CurrentMode(), TMode::ClaS);
         QCOMPARE(s.Status(), u" 성경절찾기"_s);
@@ -392,7 +392,7 @@ private slots:
         Control<QComboBox>(s.w, "cbWordSFSize")->setCurrentText(u"x"_s);
         Control<QComboBox>(s.w, "FindKindCombo")->setEditText(u"OR"_s);
         Control<QCheckBox>(s.w, "cbWordSVName")->setChecked(false);
-        s.w->btnClaSClick();
+        s.w->EnterMode(TMode::ClaS);
         QCOMPARE(s.w->CurrentMode(), TMode::ClaS);
         QCOMPARE(s.fixture.Messages.size(), 1);
         QVERIFY(s.fixture.Messages.first().contains(u"'출'"_s));
@@ -412,7 +412,7 @@ private slots:
         QVERIFY(s.fixture.IsValid());
         QVERIFY(s.Start({}));
         QVERIFY(QFile::remove(s.fixture.SettingsPath()));
-        s.w->btnClaSClick();
+        s.w->EnterMode(TMode::ClaS);
         const QString text = DecodeText(s.fixture.SettingsBytes());
         const QStringList order{
             u"[성구찾기]"_s, u"찾기방법="_s, u"성구한글로="_s, u"성구MSWord로="_s,

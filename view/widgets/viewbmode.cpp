@@ -430,11 +430,9 @@ QList<QWidget*> TViewBMode::PopupPanes() const
 
 std::vector<TModePopupItem> TViewBMode::PopupItems() const
 {
-    return {{u"pmnVersionSelect"_s}, {u"pmnBookPrior"_s, 118},
-            {u"pmnBookNext"_s, 121}, {u"pmnChapPrior"_s, 119},
-            {u"pmnChapNext"_s, 120}, {u"pmnHisPrior"_s},
-            {u"pmnHisNext"_s},       {u"pmnHisView"_s},
-            {u"pmnWordS"_s},         {u"pmnClaS"_s}};
+    return {{u"pmnVersionSelect"_s},  {u"pmnBookPrior"_s, 118}, {u"pmnBookNext"_s, 121},
+            {u"pmnChapPrior"_s, 119}, {u"pmnChapNext"_s, 120},  {u"pmnHisPrior"_s},
+            {u"pmnHisNext"_s},        {u"pmnHisView"_s}};
 }
 
 // The view's panes take no paste; select all and copy act on the active pane.

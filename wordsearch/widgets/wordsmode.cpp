@@ -419,11 +419,7 @@ QList<QWidget*> TWordSMode::PopupPanes() const
 
 std::vector<TModePopupItem> TWordSMode::PopupItems() const
 {
-    return {{u"pmnEraseAll"_s},
-            {u"pmnVersionSelect"_s},
-            {u"pmnToViewB"_s},
-            {u"pmnClaS"_s},
-            {u"pmnViewB"_s}};
+    return {{u"pmnEraseAll"_s}, {u"pmnVersionSelect"_s}, {u"pmnToViewB"_s}};
 }
 
 TEditTargets TWordSMode::EditTargets() const
