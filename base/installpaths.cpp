@@ -19,9 +19,15 @@ QString WithSlash(const QString& dir)
 }
 
 // QStandardPaths reads XDG_DATA_HOME and XDG_CONFIG_HOME at every call and falls back to the
-// defaults when they are unset or not absolute.
+// defaults when they are unset or not absolute. Windows keeps a user's settings and added
+// files of a program in one folder under %APPDATA%, which roams with the user.
 QString UserFolder(QStandardPaths::StandardLocation location)
 {
+#ifdef Q_OS_WIN
+    const QString appData = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+    if (!appData.isEmpty())
+        return WithSlash(appData) + AppFolder;
+#endif
     return WithSlash(QStandardPaths::writableLocation(location)) + AppFolder;
 }
 

@@ -11,9 +11,11 @@
 
 // ExeDir() + "../share/sarovel/", cleaned; ends in '/'.
 QString InstalledDataDir();
-// $XDG_DATA_HOME/sarovel/ (~/.local/share/sarovel/ by default); ends in '/'.
+// $XDG_DATA_HOME/sarovel/ (~/.local/share/sarovel/ by default), on Windows
+// %APPDATA%/sarovel/; ends in '/'.
 QString UserDataDir();
-// $XDG_CONFIG_HOME/sarovel/ (~/.config/sarovel/ by default); ends in '/'.
+// $XDG_CONFIG_HOME/sarovel/ (~/.config/sarovel/ by default), on Windows %APPDATA%/sarovel/;
+// ends in '/'.
 QString UserConfigDir();
 
 // True when srvl.opt already lies beside the executable, or when the executable's folder can

@@ -81,6 +81,19 @@ TLineRange RangeOfBooks(const TBibleFileBytes& file, int firstBook, int lastBook
     return range;
 }
 
+// The first place of needle in haystack at or after from, or -1. glibc's memmem is the fastest
+// search of the long data files; other C libraries (Windows) have none, and Qt's search serves.
+qsizetype IndexOfBytes(QByteArrayView haystack, QByteArrayView needle, qsizetype from)
+{
+#ifdef __GLIBC__
+    const void* hit = memmem(haystack.data() + from, size_t(haystack.size() - from), needle.data(),
+                             size_t(needle.size()));
+    return hit ? static_cast<const char*>(hit) - haystack.data() : -1;
+#else
+    return haystack.indexOf(needle, from);
+#endif
+}
+
 // The lines of the range whose bytes hold the word, in order. UTF-16 matches must start on a
 // unit; every other false start is left for the test on the decoded line.
 std::vector<qsizetype> LinesWithBytes(const TBibleFileBytes& file, TLineRange range,
@@ -96,11 +109,9 @@ std::vector<qsizetype> LinesWithBytes(const TBibleFileBytes& file, TLineRange ra
     qsizetype line = range.begin;
     qsizetype from = file.LineStart(range.begin);
     while (from < stop) {
-        const void* hit =
-            memmem(bytes.data() + from, size_t(stop - from), word.constData(), size_t(word.size()));
-        if (!hit)
+        const qsizetype at = IndexOfBytes(bytes.first(stop), word, from);
+        if (at < 0)
             break;
-        const qsizetype at = static_cast<const char*>(hit) - bytes.data();
         if (utf16 && at % 2 != 0) {
             from = at + 1;
             continue;

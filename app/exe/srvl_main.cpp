@@ -8,9 +8,32 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
+namespace
+{
+
+// srvl writes UTF-8 with line feeds on every system: a Windows console is told to show it as
+// UTF-8, and the C library is kept from adding carriage returns to a file or a pipe.
+void WriteUtf8AsItStands()
+{
+#ifdef Q_OS_WIN
+    SetConsoleOutputCP(CP_UTF8);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    WriteUtf8AsItStands();
     InitSharedObjects();
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -24,11 +24,16 @@ const std::array<TFontSubstitute, 4>& Substitutes()
     static const QString gothic = u"NanumGothic"_s;
     static const QString coding = u"NanumGothicCoding"_s;
     static const QString barun = u"NanumBarunGothic"_s;
+    // A Windows system lists its own faces under their English names; Gulim and GulimChe come
+    // only with its Korean supplemental fonts, Malgun Gothic always.
+    static const QString gulim = u"Gulim"_s;
+    static const QString gulimChe = u"GulimChe"_s;
+    static const QString malgun = u"Malgun Gothic"_s;
     static const std::array<TFontSubstitute, 4> substitutes = {{
-        {u"굴림"_s, {notoSans, notoSerif, gothic, barun}},
-        {u"굴림체"_s, {notoMono, coding}, true},
-        {u"맑은 고딕"_s, {notoSans, notoSerif, barun, gothic}},
-        {u"MS Sans Serif"_s, {notoSans, notoSerif, gothic, barun}},
+        {u"굴림"_s, {gulim, malgun, notoSans, notoSerif, gothic, barun}},
+        {u"굴림체"_s, {gulimChe, notoMono, coding}, true},
+        {u"맑은 고딕"_s, {malgun, notoSans, notoSerif, barun, gothic}},
+        {u"MS Sans Serif"_s, {malgun, notoSans, notoSerif, gothic, barun}},
     }};
     return substitutes;
 }

@@ -12,8 +12,9 @@ struct TKoreanFamilies {
     QStringList fixedPitch;
 };
 
-// The families that draw a Windows font name, best first: Noto Sans CJK KR or Noto Serif
-// CJK KR where present, else the Nanum families; "굴림체" takes a monospaced Korean face. When none
+// The families that draw a Windows font name, best first: the Windows faces under their
+// English names (Gulim, Malgun Gothic) where present, then Noto Sans CJK KR or Noto Serif
+// CJK KR, else the Nanum families; "굴림체" takes a monospaced Korean face. When none
 // of the preferred families is installed, any fixed-pitch Korean family (for 굴림체) or the first
 // Korean family. Empty for a name that has no substitute.
 QStringList KoreanSubstitutesFor(const QString& windowsName, const TKoreanFamilies& installed);

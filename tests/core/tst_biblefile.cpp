@@ -389,7 +389,11 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(MaxBibleFileSize + 1));
         } else if (kind == u"fifo") {
+#ifdef Q_OS_WIN
+            QSKIP("Windows has no FIFOs in its file system (mkfifo)");
+#else
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
         } else if (kind == u"folder") {
             QVERIFY(QDir().mkdir(path));
         }

@@ -24,6 +24,10 @@ class tst_installedlayout : public QObject
 private slots:
     void initTestCase()
     {
+#ifdef Q_OS_WIN
+        QSKIP("installs with this machine's cmake and the Linux layout; the Windows installer is "
+              "checked by scripts/windows-check.sh");
+#endif
         QVERIFY(FRoot.isValid());
         FPrefix = FRoot.filePath(u"prefix"_s);
         QProcess install;

@@ -13,7 +13,8 @@
 using namespace Qt::StringLiterals;
 
 // A temporary prefix laid out as an installation (bin/, share/sarovel/) or as a build folder
-// (bin/ only), and a home of its own with configuration and data folders.
+// (bin/ only), and a home of its own with configuration and data folders (on Windows one
+// folder, %APPDATA%, for both).
 class tst_installpaths : public QObject
 {
     Q_OBJECT
@@ -25,13 +26,18 @@ class tst_installpaths : public QObject
     {
         FBin = FRoot.filePath(u"prefix/bin/"_s);
         FShare = FRoot.filePath(u"prefix/share/sarovel/"_s);
+#ifdef Q_OS_WIN
+        FConfig = FData = FRoot.filePath(u"home/AppData/Roaming/"_s);
+        qputenv("APPDATA", QDir::toNativeSeparators(FConfig).toLocal8Bit());
+#else
         FConfig = FRoot.filePath(u"home/.config/"_s);
         FData = FRoot.filePath(u"home/.local/share/"_s);
+        qputenv("XDG_CONFIG_HOME", FConfig.toLocal8Bit());
+        qputenv("XDG_DATA_HOME", FData.toLocal8Bit());
+#endif
         QDir().mkpath(FBin);
         if (installed)
             QDir().mkpath(FShare);
-        qputenv("XDG_CONFIG_HOME", FConfig.toLocal8Bit());
-        qputenv("XDG_DATA_HOME", FData.toLocal8Bit());
         SetExeDirForTests(FBin);
     }
 

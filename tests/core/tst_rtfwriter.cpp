@@ -55,12 +55,14 @@ private slots:
     }
     void text_survivesUnrtf()
     {
+        SKIP_WITHOUT_UNRTF();
         QFETCH(QString, text);
         QCOMPARE(UnrtfText(WriteRtf(OneParagraph({Run(text)}))), text);
     }
 
     void paragraphs_becomeLines()
     {
+        SKIP_WITHOUT_UNRTF();
         TRtfDocument document;
         for (const QString& line : {u"<개정>"_s, QString(), u"(창 1:1) 『태초에』"_s})
             document.paragraphs.append(TRtfParagraph{0, 0, {Run(line)}});
@@ -72,6 +74,7 @@ private slots:
     // A verse whose search words are coloured, as the word search writes it.
     void colours_reachUnrtf()
     {
+        SKIP_WITHOUT_UNRTF();
         const QByteArray rtf =
             WriteRtf(OneParagraph({Run(u"태초에 "_s), Run(u"하나님"_s, Red), Run(u"이 "_s),
                                    Run(u"천지"_s, Navy), Run(u"를"_s)}));
@@ -89,6 +92,7 @@ private slots:
 
     void boldItalicAndFonts_reachUnrtf()
     {
+        SKIP_WITHOUT_UNRTF();
         TRtfRun bold = Run(u"굵게 "_s, Red);
         bold.bold = true;
         bold.fontFamily = u"Arial"_s;
@@ -111,6 +115,7 @@ private slots:
 
     void hangingIndent_inTwips()
     {
+        SKIP_WITHOUT_UNRTF();
         TRtfDocument document;
         document.paragraphs.append(
             TRtfParagraph{20, -20, {Run(u"(창 1:1) 『태초에 하나님이』"_s)}});
@@ -131,6 +136,7 @@ private slots:
 
     void background_isAPageColourReadersCanSkip()
     {
+        SKIP_WITHOUT_UNRTF();
         TRtfDocument document = OneParagraph({Run(u"바탕"_s)});
         document.background = TRtfColor{0xff, 0xf8, 0xdc};
         const QByteArray rtf = WriteRtf(document);

@@ -169,6 +169,9 @@ private slots:
     // A FIFO must not block the window: the pane says why it shows no verses.
     void fifoDataFileIsNamedInThePane()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no FIFOs in its file system (mkfifo)");
+#else
         const QString path = FFixture.Path() + u"korKTV1.bdf"_s;
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         const TPaneChapter chapter = Load(u"바른성경"_s, u"바른성경"_s, 0, 1);
@@ -178,6 +181,7 @@ private slots:
             {u"바른성경 성경파일("_s + path + u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s, 0,
              0}};
         QCOMPARE(chapter.FLines, expected);
+#endif
     }
 
     void badLineStopsWithTheLinesSoFar_data()

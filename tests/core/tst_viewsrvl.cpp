@@ -6,6 +6,7 @@
 
 #include "support/datafolder.h"
 #include "support/knownverses.h"
+#include "support/srvlprocess.h"
 #include "support/testdata.h"
 
 #include <QProcess>
@@ -268,10 +269,10 @@ private slots:
     {
         TDataFolder folder(TDataFolder::TMode::Copy);
         QVERIFY(folder.AddBundled({u"korhrv1.bdf"_s}));
-        QVERIFY(QFile::copy(BinDir() + u"srvl"_s, folder.Path() + u"srvl"_s));
+        QVERIFY(PlaceSrvl(folder));
+        const QString srvl = folder.Path() + ProgramFile(u"srvl"_s);
         QProcess process;
-        process.start(folder.Path() + u"srvl"_s,
-                      {u"view"_s, u"--versions"_s, u"개역"_s, u"창"_s, u"1:99"_s});
+        process.start(srvl, {u"view"_s, u"--versions"_s, u"개역"_s, u"창"_s, u"1:99"_s});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), SrvlNotFound);
         const QStringList out = LinesOf(QString::fromUtf8(process.readAllStandardOutput()));
@@ -280,7 +281,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
                  u"성경 절수의 범위를 벗어났습니다.\n"_s);
 
-        process.start(folder.Path() + u"srvl"_s, {u"view"_s, u"--help"_s});
+        process.start(srvl, {u"view"_s, u"--help"_s});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), SrvlFound);
         const QString help = QString::fromUtf8(process.readAllStandardOutput());

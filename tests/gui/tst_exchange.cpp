@@ -154,6 +154,7 @@ private slots:
 
     void savePaneAsRtf_keepsTextColoursIndentAndBackground()
     {
+        SKIP_WITHOUT_UNRTF();
         QTemporaryDir dir;
         const QString path = dir.filePath(u"결과.TXT"_s);
         TResultPane result;
@@ -248,6 +249,7 @@ private slots:
     }
     void printPane_printsTheWholeTextUnderTheJobTitle()
     {
+        SKIP_WITHOUT_POPPLER();
         QFETCH(QString, title);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"out.pdf"_s);
@@ -262,6 +264,7 @@ private slots:
     // The lookup and the view colour their text through the pane's palette, not per character.
     void printPane_printsTheTextInThePaneColours()
     {
+        SKIP_WITHOUT_POPPLER();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"out.pdf"_s);
         TResultPane result;
@@ -279,6 +282,7 @@ private slots:
 
     void printPane_longPane_fillsSeveralPagesWithoutPageNumbers()
     {
+        SKIP_WITHOUT_POPPLER();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"out.pdf"_s);
         QStringList lines;

@@ -272,6 +272,7 @@ private slots:
     }
     void save_rtfInWordSearchPlainTextElsewhere()
     {
+        SKIP_WITHOUT_UNRTF();
         QFETCH(TMode, mode);
         QFETCH(bool, rtf);
         ShowVerseIn(mode);
@@ -327,6 +328,7 @@ private slots:
     }
     void print_jobTitleByMode()
     {
+        SKIP_WITHOUT_POPPLER();
         QFETCH(TMode, mode);
         QFETCH(QString, title);
         ShowVerseIn(mode);

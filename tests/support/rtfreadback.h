@@ -6,6 +6,13 @@
 #include <QList>
 #include <QString>
 
+// unrtf is a Linux tool: on Windows a test that reads RTF back with it is skipped.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_UNRTF() QSKIP("reads the RTF back with unrtf, a Linux tool")
+#else
+#define SKIP_WITHOUT_UNRTF()
+#endif
+
 // unrtf's HTML rendering (UTF-8, characters as numeric entities).
 QString UnrtfHtml(const QByteArray& rtf);
 // The text of that rendering: tags dropped, each line break a '\n', entities decoded.

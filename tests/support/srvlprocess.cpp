@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 bool PlaceSrvl(const TDataFolder& folder)
 {
-    return QFile::copy(BinDir() + u"srvl"_s, folder.Path() + u"srvl"_s);
+    return QFile::copy(BinDir() + ProgramFile(u"srvl"_s), folder.Path() + ProgramFile(u"srvl"_s));
 }
 
 TSrvlRun RunSrvlIn(const TDataFolder& folder, const QStringList& arguments)
@@ -18,7 +18,7 @@ TSrvlRun RunSrvlIn(const TDataFolder& folder, const QStringList& arguments)
     QProcess process;
     // Another working directory shows that srvl looks beside itself, not where it is started.
     process.setWorkingDirectory(QDir::rootPath());
-    process.start(folder.Path() + u"srvl"_s, arguments);
+    process.start(folder.Path() + ProgramFile(u"srvl"_s), arguments);
     TSrvlRun run;
     if (!process.waitForFinished(30000))
         return run;

@@ -8,6 +8,13 @@
 #include <QImage>
 #include <QString>
 
+// poppler-utils are Linux tools: on Windows a test that reads a PDF back with them is skipped.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_POPPLER() QSKIP("reads the PDF back with poppler-utils, Linux tools")
+#else
+#define SKIP_WITHOUT_POPPLER()
+#endif
+
 // A print-dialog hook that sends the job into the PDF file; with accept false it plays a cancel.
 PrintDialogHook PrintIntoPdf(const QString& pdfPath, bool accept = true);
 
