@@ -2,6 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
+TWordTexts TWordProcessorPlatform::WordTexts() const
+{
+    return {WordNotRunningMessage, ViewWordNotRunningMessage, u"MS Word로 보내기 (Ctrl+M)"_s,
+            u"MS Word로 직접 보냄"_s};
+}
+
 std::optional<TWordProcessorPlatform::TWindowHandle>
 TNoWordProcessorPlatform::FindTopLevelWindow(const QString& /*className*/)
 {
@@ -89,7 +95,7 @@ bool TWordProcessors::AttachToWord()
 {
     TAutomationRef wordBasic = FPlatform.AttachToRunningObject(WordProgId);
     if (!wordBasic) {
-        FShowMessage(WordNotRunningMessage);
+        FShowMessage(FPlatform.WordTexts().notRunning);
         return false;
     }
     FWordBasic = std::move(wordBasic);
@@ -125,7 +131,7 @@ TAutomationRef TWordProcessors::AttachWordObject(TWordAttachKind attachKind)
         return AttachToWord() ? FWordBasic : nullptr;
     TAutomationRef local = FPlatform.AttachToRunningObject(WordProgId);
     if (!local)
-        FShowMessage(ViewWordNotRunningMessage);
+        FShowMessage(FPlatform.WordTexts().viewNotRunning);
     return local;
 }
 

@@ -33,6 +33,14 @@ public:
     using SarovelError::SarovelError;
 };
 
+// How the hints and messages of "MS Word로" name the word processor that receives the text.
+struct TWordTexts {
+    QString notRunning;     // the word search's and the lookup's message
+    QString viewNotRunning; // the view's send command has its own wording
+    QString buttonHint;     // the toolbar button
+    QString switchHint;     // the output switch "MS Word로"
+};
+
 // What the program needs of the window system and of automation.
 class TWordProcessorPlatform
 {
@@ -40,6 +48,8 @@ public:
     using TWindowHandle = quintptr;
 
     virtual ~TWordProcessorPlatform() = default;
+    // MS Word's own texts unless the platform reaches another word processor.
+    virtual TWordTexts WordTexts() const;
     // The top-level window of that class, whatever its title.
     virtual std::optional<TWindowHandle> FindTopLevelWindow(const QString& className) = 0;
     // Queues the message for the window and returns at once.
@@ -54,7 +64,7 @@ public:
 };
 
 // A platform on which no word processor ever runs (Linux and other systems without them).
-class TNoWordProcessorPlatform final : public TWordProcessorPlatform
+class TNoWordProcessorPlatform : public TWordProcessorPlatform
 {
 public:
     std::optional<TWindowHandle> FindTopLevelWindow(const QString& className) override;

@@ -6,8 +6,9 @@ set -euo pipefail
 packages=()
 for purpose in "$@"; do
     case "$purpose" in
-        build) packages+=(cmake g++ make qt6-base-dev qt6-base-dev-tools) ;;
-        test)  packages+=(fonts-nanum unrtf poppler-utils qt6-translations-l10n clang-format) ;;
+        build) packages+=(cmake g++ make qt6-base-dev qt6-base-dev-tools libreoffice-dev) ;;
+        test)  packages+=(fonts-nanum unrtf poppler-utils qt6-translations-l10n clang-format
+                       libreoffice-writer) ;;
         run)   packages+=(fonts-nanum adwaita-icon-theme qt6-gtk-platformtheme xdg-utils
                        qt6-translations-l10n) ;;
         bench) packages+=(diatheke sword-text-kjv libsword-utils hyperfine) ;;

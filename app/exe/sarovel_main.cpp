@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "app/widgets/fsarovel.h"
 #include "app/widgets/sarovelapp.h"
+#include "app/widgets/wordprocessorplatform.h"
 #include "base/errors.h"
 #include "base/widgets/messagebox.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     InitSharedObjects();
     try {
         TfrmSarovel window;
+        window.UseWordProcessorPlatform(SystemWordProcessorPlatform());
         window.ShowAndStart();
         return TSarovelApplication::exec();
     } catch (const SarovelError& error) {

@@ -96,7 +96,8 @@ public:
     void btnToHWPClick();
     void btnToMSWordClick();
     void btnPassToViewClick();
-    // Tests play HWP and Word through a platform of their own; the window keeps it.
+    // The platform behind HWP and MS Word (chosen at start-up; tests play their own); the
+    // window keeps it and takes its hints for "MS Word로".
     void UseWordProcessorPlatform(std::unique_ptr<TWordProcessorPlatform> platform);
 
     // --- Configuration dialog and small windows (fsarovel_windows.cpp) ---

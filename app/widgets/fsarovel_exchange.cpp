@@ -9,10 +9,12 @@
 #include "exchange/widgets/paneprint.h"
 #include "view/viewhistory.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +59,9 @@ void TfrmSarovel::UseWordProcessorPlatform(std::unique_ptr<TWordProcessorPlatfor
 {
     FWordProcessors.reset();
     FWordPlatform = std::move(platform);
+    const TWordTexts texts = FWordPlatform->WordTexts();
+    ToolBox.btnToMSWord->setToolTip(texts.buttonHint);
+    TBWordS.cbWordToMSWord->setToolTip(texts.switchHint);
 }
 
 void TfrmSarovel::btnSelectAllClick()

@@ -1,0 +1,192 @@
+#include "exchange/libreoffice/libreofficeplatform.h"
+
+#include "exchange/libreoffice/officeprocesses.h"
+#include "exchange/libreoffice/unocalls.h"
+
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextViewCursor.hpp>
+#include <com/sun/star/text/XTextViewCursorSupplier.hpp>
+
+#include <QTimer>
+
+#include <thread>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using css::uno::Reference;
+using css::uno::UNO_QUERY_THROW;
+
+namespace
+{
+
+QString AcceptString(const QString& pipeName)
+{
+    return u"pipe,name="_s + pipeName + u";urp;"_s;
+}
+
+// Inserts at the view cursor of one document. A run of inserts (one command) keeps the
+// document's controllers locked, so Writer lays the text out once when the run is over,
+// rather than after every insert; the lock ends when the program returns to its event loop.
+class TWriterInsertion final : public TAutomationObject,
+                               public std::enable_shared_from_this<TWriterInsertion>
+{
+public:
+    explicit TWriterInsertion(Reference<css::text::XTextDocument> document)
+        : FDocument(std::move(document))
+    {
+    }
+    ~TWriterInsertion() override { EndRun(); }
+
+    void CallMethod(const QString& name, const QString& argument) override
+    {
+        if (name != WordInsertMethod)
+            throw AutomationError(u"The document has no method "_s + name);
+        const OUString text = ToOUString(WriterParagraphs(argument));
+        try {
+            if (!FCursor.is())
+                BeginRun();
+            const Reference<css::text::XTextViewCursor> cursor = FCursor;
+            WithinTime(OfficeStepTimeout, [cursor, text] {
+                cursor->getText()->insertString(cursor.get(), text, false);
+            });
+        } catch (const css::uno::Exception& error) {
+            throw AutomationError(ToQString(error.Message));
+        } catch (const TOfficeTimeout&) {
+            throw AutomationError(u"The office did not answer in time."_s);
+        }
+    }
+
+private:
+    void BeginRun()
+    {
+        const Reference<css::frame::XModel> model(FDocument, UNO_QUERY_THROW);
+        FCursor = WithinTime(OfficeStepTimeout, [model] {
+            model->lockControllers();
+            const Reference<css::text::XTextViewCursorSupplier> views(model->getCurrentController(),
+                                                                      UNO_QUERY_THROW);
+            return views->getViewCursor();
+        });
+        FLocked = model;
+        QTimer::singleShot(0, [weak = weak_from_this()] {
+            if (const auto insertion = weak.lock())
+                insertion->EndRun();
+        });
+    }
+
+    void EndRun()
+    {
+        FCursor.clear();
+        if (!FLocked.is())
+            return;
+        const Reference<css::frame::XModel> model = std::move(FLocked);
+        FLocked.clear();
+        try {
+            WithinTime(OfficeStepTimeout, [model] { model->unlockControllers(); });
+        } catch (...) {
+            // A document closed or an office gone meanwhile has nothing left to unlock.
+        }
+    }
+
+    Reference<css::text::XTextDocument> FDocument;
+    Reference<css::text::XTextViewCursor> FCursor; // set during a run
+    Reference<css::frame::XModel> FLocked;         // the model whose controllers are locked
+};
+
+} // namespace
+
+QString WriterParagraphs(const QString& text)
+{
+    QString paragraphs = text;
+    paragraphs.replace(u"\r\n"_s, u"\r"_s);
+    paragraphs.replace(u'\n', u'\r');
+    return paragraphs;
+}
+
+TOfficeReach UserOfficeReach()
+{
+    // The pipe's socket carries the user's id in its path already (see PipeSocketPath); the
+    // name carries it too, so that a pipe left by another user's office is never ours.
+    return {u"sarovel_%1"_s.arg(getuid()), [](const QString& acceptString) {
+                const std::optional<TRunningOffice> office = FindUserOffice();
+                return office && RunOfficeCall(office->programFolder + u"/soffice"_s,
+                                               {u"--accept="_s + acceptString}, OfficeStepTimeout);
+            }};
+}
+
+namespace
+{
+
+// Connects to the office on the reach's pipe; when none listens there, asks the running
+// office to, and waits for the pipe to open.
+Reference<css::frame::XDesktop2> ConnectToOffice(const TOfficeReach& reach)
+{
+    const OUString pipe = ToOUString(reach.pipeName);
+    auto connect = [pipe](std::chrono::milliseconds patience) {
+        return WithinTime(OfficeStepTimeout + patience,
+                          [pipe, patience] { return ConnectThroughPipe(pipe, patience); });
+    };
+    if (auto desktop = connect(std::chrono::milliseconds{0}); desktop.is())
+        return desktop;
+    if (!reach.askToListen(AcceptString(reach.pipeName)))
+        return {};
+    // The office opens the pipe a moment after the call has handed it over.
+    return connect(OfficeStepTimeout);
+}
+
+} // namespace
+
+struct TLibreOfficePlatform::TOffice {
+    Reference<css::frame::XDesktop2> desktop; // null until connected, and after a failure
+};
+
+TLibreOfficePlatform::TLibreOfficePlatform(TOfficeReach reach)
+    : FReach(std::move(reach)), FOffice(std::make_shared<TOffice>())
+{
+}
+
+TLibreOfficePlatform::~TLibreOfficePlatform() = default;
+
+TWordTexts TLibreOfficePlatform::WordTexts() const
+{
+    return {u"MS Word로 보내기 위해서는 LibreOffice Writer에 문서가 먼저 열려 있어야 합니다."_s,
+            u"MS Word로 보내기 위해서는 먼저 LibreOffice Writer에 문서가 열려 있어야 합니다."_s,
+            u"열려 있는 LibreOffice Writer 문서로 보내기 (Ctrl+M)"_s,
+            u"열려 있는 LibreOffice Writer 문서로 직접 보냄"_s};
+}
+
+TAutomationRef TLibreOfficePlatform::AttachToRunningObject(const QString& progId)
+{
+    if (progId != WordProgId || PipeTakenByAnotherUser(FReach.pipeName))
+        return nullptr;
+    // A kept connection whose office has ended since is dropped, and the office that may run
+    // now is reached anew, once.
+    for (;;) {
+        const bool kept = FOffice->desktop.is();
+        try {
+            if (!kept)
+                FOffice->desktop = ConnectToOffice(FReach);
+            const Reference<css::frame::XDesktop2> desktop = FOffice->desktop;
+            if (!desktop.is())
+                return nullptr;
+            const Reference<css::text::XTextDocument> document =
+                WithinTime(OfficeStepTimeout, [desktop] { return FrontTextDocument(desktop); });
+            if (!document.is())
+                return nullptr;
+            return std::make_shared<TWriterInsertion>(document);
+        } catch (const css::lang::DisposedException&) {
+            FOffice->desktop.clear();
+            if (!kept)
+                return nullptr;
+        } catch (const css::uno::Exception&) {
+            FOffice->desktop.clear();
+            return nullptr;
+        } catch (const TOfficeTimeout&) {
+            FOffice->desktop.clear();
+            return nullptr;
+        }
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The offices of this user that run beside the program, and the short soffice calls that
+// hand a running office a request.
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+
+struct TRunningOffice {
+    qint64 pid = 0;
+    QString programFolder; // the folder of its soffice.bin, where its soffice stands
+};
+
+// An office of this user that runs on the default profile: started without
+// "-env:UserInstallation=", as from the desktop menu. Offices on profiles of their own
+// (converters, tests) are never asked.
+std::optional<TRunningOffice> FindUserOffice();
+
+// Runs soffice with the arguments and waits for it to end, at most the timeout (then it is
+// ended: it is our own process); true when it ended normally. A running office of the same
+// profile takes the arguments over and the call ends at once.
+bool RunOfficeCall(const QString& soffice, const QStringList& arguments,
+                   std::chrono::milliseconds timeout);
+
+// The socket file of a UNO pipe of this user, where the office creates it.
+QString PipeSocketPath(const QString& pipeName);
+// True when a file stands at the pipe's socket path that another user owns.
+bool PipeTakenByAnotherUser(const QString& pipeName);

@@ -1,0 +1,179 @@
+// "MS Word로" into a real LibreOffice Writer: an office of this test's own, reached the way the
+// user's office is, on a pipe it does not listen on until asked.
+
+#include "testoffice.h"
+
+#include "app/widgets/fsarovel.h"
+#include "exchange/libreoffice/officeprocesses.h"
+#include "support/datafolder.h"
+#include "support/fakewordprocessors.h"
+#include "support/widgets/controls.h"
+#include "support/widgets/typetext.h"
+#include "support/widgets/windowfixture.h"
+#include "wordsearch/widgets/wordsmode.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using css::text::XTextDocument;
+using css::uno::Reference;
+
+namespace
+{
+
+// A window with only 개역한글판 ticked in the lookup and the word search, sending to Word.
+struct TSendingWindow {
+    TWindowFixture fixture;
+    TfrmSarovel* w = nullptr;
+
+    bool Start()
+    {
+        const QString dir = QFileInfo(fixture.SettingsPath()).absolutePath() + u'/';
+        if (!PlaceBundledFiles(dir, BundledFileNames(), TDataFolder::TMode::Link))
+            return false;
+        fixture.Write(u"윈도우"_s, u"최종"_s, u"성경절찾기"_s);
+        for (const QString& section : {u"성경절찾기"_s, u"성구찾기"_s}) {
+            for (const QString& key : {u"바른성경"_s, u"바른국한문"_s})
+                fixture.Write(section, key, u"0"_s);
+            fixture.Write(section, u"개역한글판"_s, u"1"_s);
+        }
+        w = fixture.Start();
+        if (!w)
+            return false;
+        Control<QCheckBox>(w, "cbWordToMSWord")->setChecked(true);
+        return true;
+    }
+
+    // A lookup, then a word search, as the user types them.
+    void LookUpAndSearch() const
+    {
+        w->btnClaSClick();
+        auto* reference = Control<QLineEdit>(w, "edClaSWord");
+        reference->clear();
+        TypeText(reference, u"롬 8:1-3"_s);
+        QTest::keyClick(reference, Qt::Key_Return);
+
+        w->btnWordSClick();
+        Control<QCheckBox>(w, "cbWordToMSWord")->setChecked(true);
+        auto* word = Control<QLineEdit>(w, "edWordSWord1");
+        word->clear();
+        TypeText(word, u"아바"_s);
+        QTest::keyClick(word, Qt::Key_Return);
+        auto* mode = Control<TWordSMode>(w, "WordSMode");
+        QVERIFY(QTest::qWaitFor([mode] { return !mode->Searching(); }, 20000));
+        QTest::qWait(0); // the controllers' lock ends in the event loop
+    }
+};
+
+// The paragraphs Writer holds after the texts were inserted at the end of what was typed.
+QStringList ParagraphsAfter(const QString& typed, const QStringList& inserted)
+{
+    return (typed + inserted.join(QString())).split(u'\n');
+}
+
+} // namespace
+
+class tst_writer : public QObject
+{
+    Q_OBJECT
+
+    TTestOffice FOffice;
+    QStringList FMessages;
+
+    TWordProcessors Sender(TWordProcessorPlatform& platform)
+    {
+        return {platform, [this](const QString& text) { FMessages.append(text); }, 2010};
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(FOffice.Start()); }
+    void init() { FMessages.clear(); }
+    void cleanup() { FOffice.CloseDocuments(); }
+    void cleanupTestCase() { FOffice.Stop(); }
+
+    // What the fake Word receives from a lookup and a word search lands in the document in
+    // the same order, after the text already there, each line end a paragraph of its own.
+    void lookupAndSearch_landAtTheCursorAsParagraphs()
+    {
+        TSendingWindow window;
+        QVERIFY(window.Start());
+        auto fake = std::make_unique<TFakeWordProcessors>([] { return QString(); });
+        TFakeWordProcessors* recorder = fake.get();
+        recorder->RunWord();
+        window.w->UseWordProcessorPlatform(std::move(fake));
+        window.LookUpAndSearch();
+        const QStringList sent = recorder->InsertedTexts();
+        QVERIFY(sent.size() > 2);
+
+        const Reference<XTextDocument> document = FOffice.NewTextDocument();
+        TTestOffice::Type(document, u"앞에 쓴 글 "_s);
+        window.w->UseWordProcessorPlatform(
+            std::make_unique<TLibreOfficePlatform>(FOffice.ReachOnNewPipe()));
+        window.LookUpAndSearch();
+
+        QCOMPARE(window.fixture.Messages, QStringList());
+        QCOMPARE(TTestOffice::Paragraphs(document), ParagraphsAfter(u"앞에 쓴 글 "_s, sent));
+    }
+
+    // Without an office (or with one that did not take the pipe in time) nothing is sent and
+    // the message says where the text would go.
+    void noOffice_notRunningMessage()
+    {
+        int asked = 0;
+        TLibreOfficePlatform platform({FOffice.UnusedPipeName(), [&asked](const QString&) {
+                                           ++asked;
+                                           return false;
+                                       }});
+        TWordProcessors sender = Sender(platform);
+        QVERIFY(!sender.AttachToWord());
+        QCOMPARE(asked, 1);
+        QCOMPARE(FMessages, QStringList{platform.WordTexts().notRunning});
+        QVERIFY(FMessages.first().contains(u"LibreOffice Writer"_s));
+    }
+
+    // A document closed after the attach ends the sending silently; the next attach, with no
+    // text document open, gives the message.
+    void documentClosedAfterAttach_silentEnd()
+    {
+        FOffice.NewTextDocument();
+        TLibreOfficePlatform platform(FOffice.ReachOnNewPipe());
+        TWordProcessors sender = Sender(platform);
+        QVERIFY(sender.AttachToWord());
+        FOffice.CloseDocuments();
+        QVERIFY_THROWS_EXCEPTION(AutomationError,
+                                 TWordProcessors::WordInsert(sender.WordBasic(), u"창"_s));
+        QCOMPARE(FMessages, QStringList());
+        QVERIFY(!sender.AttachToWord());
+        QCOMPARE(FMessages, QStringList{platform.WordTexts().notRunning});
+    }
+
+    // An office of its own profile is never taken for the user's office.
+    void findUserOffice_passesOverOfficesOnTheirOwnProfile()
+    {
+        const std::optional<TRunningOffice> office = FindUserOffice();
+        if (office)
+            QVERIFY(office->pid != FOffice.OfficePid());
+    }
+
+    // An office that stops answering costs the command a few seconds, not the window.
+    void hungOffice_attachGivesUp()
+    {
+        const Reference<XTextDocument> document = FOffice.NewTextDocument();
+        TLibreOfficePlatform platform(FOffice.ReachOnNewPipe());
+        TWordProcessors sender = Sender(platform);
+        QVERIFY(sender.AttachToWord());
+        FOffice.Freeze();
+        const bool attached = sender.AttachToWord();
+        FOffice.Thaw();
+        QVERIFY(!attached);
+        QCOMPARE(FMessages, QStringList{platform.WordTexts().notRunning});
+    }
+};
+
+QTEST_MAIN(tst_writer)
+#include "tst_writer.moc"
