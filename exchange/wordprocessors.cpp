@@ -14,20 +14,25 @@ TNoWordProcessorPlatform::FindTopLevelWindow(const QString& /*className*/)
     return std::nullopt;
 }
 
-void TNoWordProcessorPlatform::PostWindowMessage(TWindowHandle /*window*/, quint32 /*message*/,
-                                                 quintptr /*wParam*/, qintptr /*lParam*/)
+TWordProcessorPlatform::TDelivery
+TNoWordProcessorPlatform::SendWindowMessage(TWindowHandle /*window*/, quint32 /*message*/,
+                                            quintptr /*wParam*/, qintptr /*lParam*/,
+                                            std::chrono::milliseconds /*timeout*/)
 {
-}
-
-void TNoWordProcessorPlatform::WaitUntilHandled(TWindowHandle /*window*/,
-                                                std::chrono::milliseconds /*timeout*/)
-{
+    return TDelivery::WindowGone;
 }
 
 TAutomationRef TNoWordProcessorPlatform::AttachToRunningObject(const QString& /*progId*/)
 {
     return nullptr;
 }
+
+#if !defined(Q_OS_WIN)
+std::unique_ptr<TWordProcessorPlatform> SystemWordProcessorPlatform()
+{
+    return std::make_unique<TNoWordProcessorPlatform>();
+}
+#endif
 
 std::optional<QString> HwpWindowClass(int year)
 {
@@ -67,10 +72,14 @@ std::optional<TWordProcessorPlatform::TWindowHandle> TWordProcessors::FindHwpWin
     return FPlatform.FindTopLevelWindow(*className);
 }
 
-void TWordProcessors::PostHwpPaste(TWordProcessorPlatform::TWindowHandle window)
+// Sent rather than posted: a wait behind a posted command would return before HWP pastes,
+// since a window handles sent messages ahead of its queue, and the next hand-over would then
+// replace the clipboard under it.
+TWordProcessorPlatform::TDelivery
+TWordProcessors::SendHwpPaste(TWordProcessorPlatform::TWindowHandle window)
 {
-    FPlatform.PostWindowMessage(window, HwpPasteMessage, HwpPasteWParam, HwpPasteLParam);
-    FPlatform.WaitUntilHandled(window, HwpPasteTimeout);
+    return FPlatform.SendWindowMessage(window, HwpPasteMessage, HwpPasteWParam, HwpPasteLParam,
+                                       HwpPasteTimeout);
 }
 
 bool TWordProcessors::CheckHwpRunning()
@@ -88,7 +97,7 @@ void TWordProcessors::HandOverToHwp(const QString& stagedText,
         return;
     putOnClipboard(stagedText);
     if (const auto window = FindHwpWindow())
-        PostHwpPaste(*window);
+        SendHwpPaste(*window);
 }
 
 bool TWordProcessors::AttachToWord()
@@ -119,9 +128,8 @@ void TWordProcessors::SendSelectionToHwp(const QString& selectedText, bool check
     if (checkBeforeCopy && !CheckHwpRunning())
         return;
     copySelection();
-    if (const auto window = FindHwpWindow())
-        PostHwpPaste(*window);
-    else
+    const auto window = FindHwpWindow();
+    if (!window || SendHwpPaste(*window) == TWordProcessorPlatform::TDelivery::WindowGone)
         FShowMessage(HwpNotRunningMessage(FHWPVersion));
 }
 

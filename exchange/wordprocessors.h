@@ -1,7 +1,7 @@
 #pragma once
 
 // Handing text to the two word processors that may run beside the program: HWP receives it
-// through the clipboard and a posted paste command, MS Word through its "Word.Basic"
+// through the clipboard and a paste command sent to its window, MS Word through its "Word.Basic"
 // automation object. The platform behind both is replaceable, so the logic runs and is
 // tested where neither exists.
 
@@ -46,18 +46,22 @@ class TWordProcessorPlatform
 {
 public:
     using TWindowHandle = quintptr;
+    enum class TDelivery {
+        Handled,    // the window's program has handled the message
+        WindowGone, // the window closed before it could
+        TimedOut,   // not handled in time: the program is busy or hung
+    };
 
     virtual ~TWordProcessorPlatform() = default;
     // MS Word's own texts unless the platform reaches another word processor.
     virtual TWordTexts WordTexts() const;
     // The top-level window of that class, whatever its title.
     virtual std::optional<TWindowHandle> FindTopLevelWindow(const QString& className) = 0;
-    // Queues the message for the window and returns at once.
-    virtual void PostWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
-                                   qintptr lParam) = 0;
-    // Returns once the window has handled everything posted to it so far, or when the
-    // time-out has passed (a hung window).
-    virtual void WaitUntilHandled(TWindowHandle window, std::chrono::milliseconds timeout) = 0;
+    // Sends the message and returns once the window has handled it, or when the time-out has
+    // passed. While it waits, the caller still answers what other programs send it, such as a
+    // request to render the clipboard's data.
+    virtual TDelivery SendWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
+                                        qintptr lParam, std::chrono::milliseconds timeout) = 0;
     // The running object registered under the programmatic identifier; null when there is
     // none or the identifier is unknown.
     virtual TAutomationRef AttachToRunningObject(const QString& progId) = 0;
@@ -68,11 +72,14 @@ class TNoWordProcessorPlatform : public TWordProcessorPlatform
 {
 public:
     std::optional<TWindowHandle> FindTopLevelWindow(const QString& className) override;
-    void PostWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
-                           qintptr lParam) override;
-    void WaitUntilHandled(TWindowHandle window, std::chrono::milliseconds timeout) override;
+    TDelivery SendWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
+                                qintptr lParam, std::chrono::milliseconds timeout) override;
     TAutomationRef AttachToRunningObject(const QString& progId) override;
 };
+
+// The platform of the system the program runs on: Windows' own on Windows
+// (exchange/win32/), elsewhere one without word processors.
+std::unique_ptr<TWordProcessorPlatform> SystemWordProcessorPlatform();
 
 // Class name of HWP's main window for a version year; none for a year HWP never had.
 std::optional<QString> HwpWindowClass(int year);
@@ -82,7 +89,7 @@ constexpr quint32 HwpPasteMessage = 0x0111; // WM_COMMAND
 constexpr quintptr HwpPasteWParam = 99488;  // high word 1, low word 33952
 constexpr qintptr HwpPasteLParam = 0;
 
-// How long a hand-over waits for HWP to take the clipboard before the next one may replace it.
+// How long a hand-over waits for HWP to paste before the next one may replace the clipboard.
 constexpr std::chrono::milliseconds HwpPasteTimeout{5000};
 
 inline const QString WordProgId = QStringLiteral("Word.Basic");
@@ -117,10 +124,10 @@ public:
     // True when HWP's main window for the configured year exists; otherwise shows the
     // not-running message.
     bool CheckHwpRunning();
-    // Puts the staged text on the clipboard and has HWP paste it, then waits until HWP has
-    // done so, so that the next hand-over cannot replace the clipboard too early. An empty
-    // text is not handed over: HWP would paste whatever the clipboard held before. When HWP
-    // is gone nothing is posted and nothing is shown.
+    // Puts the staged text on the clipboard and has HWP paste it, waiting until HWP has done
+    // so (or the time-out has passed), so that the next hand-over cannot replace the
+    // clipboard too early. An empty text is not handed over: HWP would paste whatever the
+    // clipboard held before. When HWP is gone or hung nothing is shown.
     void HandOverToHwp(const QString& stagedText, const ClipboardWriter& putOnClipboard);
 
     // Attaches FWordBasic to the running Word; otherwise shows the message and returns false.
@@ -131,7 +138,8 @@ public:
     static void WordInsert(const TAutomationRef& wordBasic, const QString& text);
 
     // The toolbar's "send to HWP": copySelection puts the selection on the clipboard.
-    // checkBeforeCopy is false in the view, which copies before it looks for HWP.
+    // checkBeforeCopy is false in the view, which copies before it looks for HWP. A HWP that
+    // closes before it pastes counts as not running; a hung one ends the command silently.
     void SendSelectionToHwp(const QString& selectedText, bool checkBeforeCopy,
                             const std::function<void()>& copySelection);
     // The toolbar's "send to MS Word"; true when the text reached Word. An error reported by
@@ -140,7 +148,7 @@ public:
 
 private:
     std::optional<TWordProcessorPlatform::TWindowHandle> FindHwpWindow();
-    void PostHwpPaste(TWordProcessorPlatform::TWindowHandle window);
+    TWordProcessorPlatform::TDelivery SendHwpPaste(TWordProcessorPlatform::TWindowHandle window);
     TAutomationRef AttachWordObject(TWordAttachKind attachKind);
 
     TWordProcessorPlatform& FPlatform;

@@ -85,11 +85,12 @@ private slots:
         QCOMPARE(HwpWindowClass(2003), std::nullopt);
     }
 
-    void handOverToHwp_postsThePasteCommandWithTheTextOnTheClipboard()
+    void handOverToHwp_sendsThePasteCommandWithTheTextOnTheClipboard()
     {
         FPlatform->RunHwp(u"HwpApp : 8.0"_s);
         FSender->HandOverToHwp(u"(창 1:1) 『태초에』\r\n"_s, Clipboard());
 
+        QCOMPARE(FPlatform->LastSendTimeout(), std::chrono::milliseconds(5000));
         QCOMPARE(FPlatform->HandledMessages().size(), 1);
         const auto& paste = FPlatform->HandledMessages().first();
         QCOMPARE(paste.window, TFakeWordProcessors::HwpWindow);
@@ -106,7 +107,6 @@ private slots:
         const QStringList blocks{u"<MSG>\n"_s, u"<KJV>\n"_s, u"<개정>\n"_s};
         for (const QString& block : blocks)
             FSender->HandOverToHwp(block, Clipboard());
-        FPlatform->LetHwpCatchUp();
 
         QCOMPARE(FPlatform->PastedTexts(), blocks);
     }
@@ -116,7 +116,6 @@ private slots:
         FPlatform->RunHwp(u"HwpApp : 8.0"_s);
         FClipboard = u"copied by the user"_s;
         FSender->HandOverToHwp(QString(), Clipboard());
-        FPlatform->LetHwpCatchUp();
 
         QCOMPARE(FClipboard, u"copied by the user"_s);
         QVERIFY(FPlatform->HandledMessages().isEmpty());
@@ -129,6 +128,36 @@ private slots:
         QCOMPARE(FClipboard, u"block"_s);
         QVERIFY(FPlatform->HandledMessages().isEmpty());
         QVERIFY(FMessages.isEmpty());
+    }
+
+    // A hung HWP lets the hand-over go on after the time-out; one that closes after being
+    // found is not running, which only the toolbar command says.
+    void hwpHungOrClosedBeforeThePaste_data()
+    {
+        QTest::addColumn<bool>("hung");
+        QTest::addColumn<QStringList>("commandMessages");
+        QTest::newRow("hung") << true << QStringList();
+        QTest::newRow("closed once found") << false << QStringList{HwpNotRunningMessage(2010)};
+    }
+    void hwpHungOrClosedBeforeThePaste()
+    {
+        QFETCH(bool, hung);
+        QFETCH(QStringList, commandMessages);
+        const auto startHwp = [&] {
+            FPlatform->RunHwp(u"HwpApp : 8.0"_s);
+            if (hung)
+                FPlatform->HangHwp();
+            else
+                FPlatform->CloseHwpOnceFound();
+        };
+        startHwp();
+        FSender->HandOverToHwp(u"block"_s, Clipboard());
+        QVERIFY(FMessages.isEmpty());
+
+        startHwp();
+        FSender->SendSelectionToHwp(u"창 1:1"_s, false, [this] { FClipboard = u"창 1:1"_s; });
+        QCOMPARE(FMessages, commandMessages);
+        QVERIFY(FPlatform->PastedTexts().isEmpty());
     }
 
     void attachToWord_wordNotRunning_showsItsMessage()

@@ -463,7 +463,6 @@ private slots:
         sender.HandOverToHwp(); // a translation without hits stages nothing
         memo->appendPlainText(u"(창 1:1, 개정) 『태초에』\n\n"_s);
         sender.HandOverToHwp();
-        FPlatform->LetHwpCatchUp();
 
         QCOMPARE(FPlatform->PastedTexts(),
                  (QStringList{u"<MSG>\n\n\n(창 1:1, MSG) 『First this』\n\n"_s,

@@ -291,14 +291,12 @@ private slots:
             Control<QCheckBox>(lookup.w, "cbWordToHan")->setChecked(true);
         }
         lookup.LookUp(u"요 3:16"_s);
-        lookup.wordProcessors->LetHwpCatchUp();
         const QString dir = QFileInfo(lookup.fixture.SettingsPath()).absolutePath() + u'/';
         QVERIFY(QFile::remove(dir + u"kchHRV1.bdf"_s));
         Control<QTextEdit>(lookup.w, "ClaSRE1")->setPlainText(u"earlier output"_s);
 
         QFETCH(QString, entry);
         lookup.LookUp(entry);
-        lookup.wordProcessors->LetHwpCatchUp();
         QCOMPARE(lookup.fixture.Messages,
                  message.isEmpty() ? QStringList() : QStringList{message.arg(dir)});
         QTEST(lookup.PaneLines(), "pane");
@@ -556,7 +554,6 @@ private slots:
         Control<QCheckBox>(lookup.w, "cbWordToMSWord")->setChecked(true);
         Control<QTextEdit>(lookup.w, "ClaSRE1")->setPlainText(u"earlier output"_s);
         lookup.LookUp(u"창 1:1"_s);
-        lookup.wordProcessors->LetHwpCatchUp();
         QCOMPARE(lookup.wordProcessors->PastedTexts(), QStringList{G1v1Line + u"\n\n"_s});
         QCOMPARE(lookup.wordProcessors->InsertedTexts(), QStringList());
         QCOMPARE(Control<QTextEdit>(lookup.w, "ClaSRE1")->toPlainText(),

@@ -370,7 +370,6 @@ private slots:
         Control<QCheckBox>(s.w, "cbWordToHan")->setChecked(true);
         s.SetRange(u"01 창"_s, u"01 창"_s);
         QVERIFY(s.Search({u"창 1:1 "_s}));
-        s.wordProcessors->LetHwpCatchUp();
         const QStringList pasted = s.wordProcessors->PastedTexts();
         QCOMPARE(pasted.size(), 3);
         QVERIFY(pasted[0].startsWith(u"(창 1:1, KJV)"_s));

@@ -43,7 +43,6 @@ void TFakeWordProcessors::RunHwp(const QString& windowClass)
 void TFakeWordProcessors::CloseHwp()
 {
     FHwpClass.clear();
-    FPending.clear();
 }
 
 void TFakeWordProcessors::RunWord()
@@ -54,15 +53,6 @@ void TFakeWordProcessors::RunWord()
 void TFakeWordProcessors::CloseWord()
 {
     FWord->running = false;
-}
-
-void TFakeWordProcessors::LetHwpCatchUp()
-{
-    for (THandledMessage& message : FPending) {
-        message.clipboardText = FReadClipboard();
-        FHandled.append(message);
-    }
-    FPending.clear();
 }
 
 QStringList TFakeWordProcessors::PastedTexts() const
@@ -94,21 +84,22 @@ TFakeWordProcessors::FindTopLevelWindow(const QString& className)
     FAskedClassNames.append(className);
     if (FHwpClass.isEmpty() || className != FHwpClass)
         return std::nullopt;
+    if (FHwpClosesOnceFound)
+        CloseHwp();
     return HwpWindow;
 }
 
-void TFakeWordProcessors::PostWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
-                                            qintptr lParam)
+TWordProcessorPlatform::TDelivery
+TFakeWordProcessors::SendWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
+                                       qintptr lParam, std::chrono::milliseconds timeout)
 {
-    if (window == HwpWindow && !FHwpClass.isEmpty())
-        FPending.append({window, message, wParam, lParam, QString()});
-}
-
-void TFakeWordProcessors::WaitUntilHandled(TWindowHandle window,
-                                           std::chrono::milliseconds /*timeout*/)
-{
-    if (window == HwpWindow)
-        LetHwpCatchUp();
+    FLastSendTimeout = timeout;
+    if (window != HwpWindow || FHwpClass.isEmpty())
+        return TDelivery::WindowGone;
+    if (FHwpHung)
+        return TDelivery::TimedOut;
+    FHandled.append({window, message, wParam, lParam, FReadClipboard()});
+    return TDelivery::Handled;
 }
 
 TAutomationRef TFakeWordProcessors::AttachToRunningObject(const QString& progId)

@@ -1,8 +1,7 @@
 #pragma once
 
-// A recording stand-in for HWP and MS Word. HWP handles posted messages the way a real
-// window does, later: only when the caller waits for it (or the test lets it catch up), so a
-// hand-over that replaces the clipboard too early shows in what HWP pasted.
+// A recording stand-in for HWP and MS Word. HWP handles a sent message at once, reading the
+// clipboard at that moment, unless it is hung or closes between being found and the message.
 
 #include "exchange/wordprocessors.h"
 
@@ -33,19 +32,21 @@ public:
     // HWP runs with a main window of that class; any class name may be played.
     void RunHwp(const QString& windowClass);
     void CloseHwp();
+    // HWP stops handling messages: every one sent to it times out.
+    void HangHwp() { FHwpHung = true; }
+    // HWP closes right after its window is next found, before a message reaches it.
+    void CloseHwpOnceFound() { FHwpClosesOnceFound = true; }
     void RunWord();
     // Objects attached before stay in the caller's hands but fail from now on.
     void CloseWord();
     // Word runs but reports an error on every call.
     void RefuseInserts() { FWord->refusing = true; }
 
-    // HWP handles what was posted but not yet waited for.
-    void LetHwpCatchUp();
-    int PendingMessageCount() const { return FPending.size(); }
-
     const QStringList& AskedClassNames() const { return FAskedClassNames; }
     const QStringList& AskedProgIds() const { return FAskedProgIds; }
     const QList<THandledMessage>& HandledMessages() const { return FHandled; }
+    // How long the last message sent to HWP was allowed to wait.
+    std::chrono::milliseconds LastSendTimeout() const { return FLastSendTimeout; }
     // What HWP pasted, in order: the clipboard text of every paste command it handled.
     QStringList PastedTexts() const;
     const QList<TWordCall>& WordCalls() const;
@@ -53,9 +54,8 @@ public:
     QStringList InsertedTexts() const;
 
     std::optional<TWindowHandle> FindTopLevelWindow(const QString& className) override;
-    void PostWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
-                           qintptr lParam) override;
-    void WaitUntilHandled(TWindowHandle window, std::chrono::milliseconds timeout) override;
+    TDelivery SendWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
+                                qintptr lParam, std::chrono::milliseconds timeout) override;
     TAutomationRef AttachToRunningObject(const QString& progId) override;
 
     static constexpr TWindowHandle HwpWindow = 0x1f00;
@@ -69,9 +69,11 @@ private:
 
     std::function<QString()> FReadClipboard;
     QString FHwpClass; // empty: HWP does not run
+    bool FHwpHung = false;
+    bool FHwpClosesOnceFound = false;
+    std::chrono::milliseconds FLastSendTimeout{0};
     QStringList FAskedClassNames;
     QStringList FAskedProgIds;
-    QList<THandledMessage> FPending;
     QList<THandledMessage> FHandled;
     std::shared_ptr<TWordState> FWord = std::make_shared<TWordState>();
 };
