@@ -1,0 +1,142 @@
+#include "win32automation.h"
+
+#include "widetext.h"
+
+#include <windows.h>
+
+#include <oleauto.h>
+
+#include <cstdio>
+
+namespace Win32
+{
+
+namespace
+{
+
+// COM is needed once per thread, in the single-threaded apartment a window's thread lives in.
+// On the program's window thread Qt has already set it up, and CoInitializeEx answers S_FALSE.
+// It stays set up until the thread ends: released objects may still be in flight before that.
+void EnsureComOnThisThread()
+{
+    thread_local const HRESULT initialised =
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    (void)initialised; // RPC_E_CHANGED_MODE: another apartment kind, COM is usable all the same
+}
+
+std::u16string SystemText(HRESULT code)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, DWORD(code), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::u16string text = length ? FromWideText(buffer, length) : std::u16string();
+    LocalFree(buffer);
+    while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r' || text.back() == u' '))
+        text.pop_back();
+    return text;
+}
+
+std::u16string TakeText(BSTR text)
+{
+    std::u16string taken = text ? FromWideText(text, SysStringLen(text)) : std::u16string();
+    SysFreeString(text);
+    return taken;
+}
+
+// The failure an object reported through its exception information, whose strings are
+// released here.
+TAutomationFailure ObjectFailure(EXCEPINFO& exception)
+{
+    if (exception.pfnDeferredFillIn)
+        exception.pfnDeferredFillIn(&exception);
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrHelpFile);
+    const std::u16string description = TakeText(exception.bstrDescription);
+    const HRESULT code = exception.scode ? exception.scode : DISP_E_EXCEPTION;
+    return TAutomationFailure(code, description.empty() ? SystemText(code) : description);
+}
+
+std::string ToUtf8(const std::u16string& text)
+{
+    const auto* wide = WideText(text);
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, wide, int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string converted(bytes, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, int(text.size()), converted.data(), bytes, nullptr,
+                        nullptr);
+    return converted;
+}
+
+std::string FailureSummary(long code, const std::u16string& description)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "0x%08lX", static_cast<unsigned long>(code));
+    return ToUtf8(description) + " (" + number + ")";
+}
+
+} // namespace
+
+TAutomationFailure::TAutomationFailure(long code, std::u16string description)
+    : std::runtime_error(FailureSummary(code, description)), FCode(code),
+      FDescription(std::move(description))
+{
+}
+
+TDispatchObject::TDispatchObject(IDispatch* dispatch) : FDispatch(dispatch) {}
+
+TDispatchObject::~TDispatchObject()
+{
+    FDispatch->Release();
+}
+
+void TDispatchObject::CallMethod(const std::u16string& name, const std::u16string& argument)
+{
+    std::u16string methodName = name;
+    LPOLESTR names[] = {reinterpret_cast<LPOLESTR>(methodName.data())};
+    DISPID method = DISPID_UNKNOWN;
+    HRESULT result = FDispatch->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &method);
+    if (FAILED(result))
+        throw TAutomationFailure(result, SystemText(result));
+
+    VARIANTARG text;
+    VariantInit(&text);
+    text.vt = VT_BSTR;
+    text.bstrVal = SysAllocStringLen(WideText(argument), UINT(argument.size()));
+    if (!text.bstrVal)
+        throw TAutomationFailure(E_OUTOFMEMORY, SystemText(E_OUTOFMEMORY));
+    DISPPARAMS arguments{&text, nullptr, 1, 0};
+    VARIANT returned;
+    VariantInit(&returned);
+    EXCEPINFO exception{};
+    UINT wrongArgument = 0;
+    result = FDispatch->Invoke(method, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &arguments,
+                               &returned, &exception, &wrongArgument);
+    VariantClear(&text);
+    VariantClear(&returned);
+    if (result == DISP_E_EXCEPTION)
+        throw ObjectFailure(exception);
+    // A program that has ended leaves a proxy whose calls fail, RPC_E_DISCONNECTED and kin.
+    if (FAILED(result))
+        throw TAutomationFailure(result, SystemText(result));
+}
+
+std::shared_ptr<TDispatchObject> AttachToRunningObject(const std::u16string& progId)
+{
+    EnsureComOnThisThread();
+    CLSID classId;
+    if (FAILED(CLSIDFromProgID(WideText(progId), &classId)))
+        return nullptr;
+    IUnknown* running = nullptr;
+    if (FAILED(GetActiveObject(classId, nullptr, &running)) || !running)
+        return nullptr;
+    IDispatch* dispatch = nullptr;
+    const HRESULT asked =
+        running->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch));
+    running->Release();
+    if (FAILED(asked) || !dispatch)
+        return nullptr;
+    return std::make_shared<TDispatchObject>(dispatch);
+}
+
+} // namespace Win32

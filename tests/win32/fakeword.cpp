@@ -1,0 +1,135 @@
+// A stand-in for MS Word: registers an automation object under the programmatic identifier
+// "Word.Basic" in the running object table, whose method Insert appends its one text argument
+// (UTF-16LE, as it stands) to a file.
+// Usage: fakeword OUTPUT-FILE [--refuse]
+// With --refuse every Insert fails with an error of the object's own. The program ends when
+// its thread receives WM_QUIT.
+
+#include <windows.h>
+
+#include <oleauto.h>
+
+#include <cstdio>
+#include <cwchar>
+
+namespace
+{
+
+// The fake's own class, registered for the identifier on every start. Under wine the classes
+// of HKEY_CURRENT_USER are not seen through HKEY_CLASSES_ROOT, so it goes to the machine's.
+constexpr CLSID FakeWordClassId = {
+    0x5a1b3c7e, 0x0d2f, 0x4e8a, {0x9b, 0x61, 0x7c, 0x3d, 0x2e, 0x1f, 0x0a, 0x94}};
+constexpr DISPID InsertId = 1;
+const wchar_t* const RefusalDescription = L"문서가 잠겨 있어 넣을 수 없습니다.";
+
+bool RegisterProgId()
+{
+    wchar_t classId[40];
+    if (!StringFromGUID2(FakeWordClassId, classId, 40))
+        return false;
+    return RegSetKeyValueW(HKEY_LOCAL_MACHINE, L"Software\\Classes\\Word.Basic\\CLSID", nullptr,
+                           REG_SZ, classId,
+                           DWORD((std::wcslen(classId) + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+}
+
+class TFakeWordBasic final : public IDispatch
+{
+public:
+    TFakeWordBasic(const wchar_t* outputPath, bool refusing)
+        : FOutputPath(outputPath), FRefusing(refusing)
+    {
+    }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID interfaceId, void** object) override
+    {
+        if (interfaceId == IID_IUnknown || interfaceId == IID_IDispatch) {
+            *object = static_cast<IDispatch*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&FReferences); }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const LONG left = InterlockedDecrement(&FReferences);
+        if (left == 0)
+            delete this;
+        return left;
+    }
+
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override
+    {
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override
+    {
+        return DISP_E_BADINDEX;
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
+                                            DISPID* ids) override
+    {
+        for (UINT i = 0; i < count; ++i)
+            ids[i] = DISPID_UNKNOWN;
+        if (count != 1 || _wcsicmp(names[0], L"Insert") != 0)
+            return DISP_E_UNKNOWNNAME;
+        ids[0] = InsertId;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* arguments,
+                                     VARIANT*, EXCEPINFO* exception, UINT*) override
+    {
+        if (member != InsertId || !(flags & DISPATCH_METHOD))
+            return DISP_E_MEMBERNOTFOUND;
+        if (arguments->cArgs != 1 || arguments->cNamedArgs != 0)
+            return DISP_E_BADPARAMCOUNT;
+        const VARIANTARG& text = arguments->rgvarg[0];
+        if (text.vt != VT_BSTR)
+            return DISP_E_TYPEMISMATCH;
+        if (FRefusing) {
+            if (exception) {
+                *exception = EXCEPINFO{};
+                exception->scode = E_FAIL;
+                exception->bstrSource = SysAllocString(L"fake Word");
+                exception->bstrDescription = SysAllocString(RefusalDescription);
+            }
+            return DISP_E_EXCEPTION;
+        }
+        FILE* file = _wfopen(FOutputPath, L"ab");
+        if (!file)
+            return E_FAIL;
+        std::fwrite(text.bstrVal, sizeof(wchar_t), SysStringLen(text.bstrVal), file);
+        std::fclose(file);
+        return S_OK;
+    }
+
+private:
+    LONG FReferences = 1;
+    const wchar_t* FOutputPath;
+    bool FRefusing;
+};
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc < 2)
+        return 2;
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) || !RegisterProgId())
+        return 1;
+    const bool refusing = argc > 2 && std::wcscmp(argv[2], L"--refuse") == 0;
+    auto* wordBasic = new TFakeWordBasic(argv[1], refusing);
+    DWORD registration = 0;
+    if (FAILED(
+            RegisterActiveObject(wordBasic, FakeWordClassId, ACTIVEOBJECT_STRONG, &registration)))
+        return 1;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        DispatchMessageW(&message);
+    RevokeActiveObject(registration, nullptr);
+    wordBasic->Release();
+    CoUninitialize();
+    return 0;
+}
