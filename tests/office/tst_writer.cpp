@@ -52,13 +52,13 @@ struct TSendingWindow {
     // A lookup, then a word search, as the user types them.
     void LookUpAndSearch() const
     {
-        w->btnClaSClick();
+        w->EnterMode(TMode::ClaS);
         auto* reference = Control<QLineEdit>(w, "edClaSWord");
         reference->clear();
         TypeText(reference, u"롬 8:1-3"_s);
         QTest::keyClick(reference, Qt::Key_Return);
 
-        w->btnWordSClick();
+        w->EnterMode(TMode::WordS);
         Control<QCheckBox>(w, "cbWordToMSWord")->setChecked(true);
         auto* word = Control<QLineEdit>(w, "edWordSWord1");
         word->clear();
