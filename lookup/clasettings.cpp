@@ -1,6 +1,44 @@
 #include "lookup/clasettings.h"
 
 #include "settings/generaloptions.h"
+#include "settings/settingsfile.h"
+#include "settings/versionchecks.h"
+
+void WriteClaSSection(TSettingsFile& ini, const TClaSSection& section)
+{
+    using namespace ClaSKeys;
+    ini.WriteBool(Section, ToHan, section.switches.toHan);
+    ini.WriteBool(Section, ToMSWord, section.switches.toMSWord);
+    ini.WriteBool(Section, AfterDel, section.switches.afterDelete);
+    ini.WriteInteger(Section, Book, section.position.FClaSBook);
+    ini.WriteInteger(Section, Chapter, section.position.FClaSChapter);
+    ini.WriteInteger(Section, Verse, section.position.FClaSVerse);
+    ini.WriteInteger(Section, FontColor, section.fontColor);
+    ini.WriteInteger(Section, BackColor, section.backColor);
+    ini.WriteString(Section, FontName, section.fontName);
+    ini.WriteInteger(Section, FontSize, section.fontSize);
+    ini.WriteBool(Section, EmptyLine, section.switches.emptyLine);
+    ini.WriteInteger(Section, Indent, section.indent);
+    ini.WriteBool(Section, VersionName, section.switches.versionName);
+    SaveVersionChecks(ini, Section, section.checks);
+}
+
+TClaSSection ReadClaSSection(const TSettingsFile& ini)
+{
+    using namespace ClaSKeys;
+    TClaSSection section;
+    section.switches = LoadOutputSwitches(ini, ClaSSwitchKeys);
+    section.position = {ini.ReadInteger(Section, Book, ClaSDefaults::Book),
+                        ini.ReadInteger(Section, Chapter, ClaSDefaults::Chapter),
+                        ini.ReadInteger(Section, Verse, ClaSDefaults::Verse)};
+    section.fontColor = ini.ReadInteger(Section, FontColor, ClaSDefaults::FontColor);
+    section.backColor = ini.ReadInteger(Section, BackColor, ClaSDefaults::BackColor);
+    section.fontName = ini.ReadString(Section, FontName, ClaSDefaults::FontName);
+    section.fontSize = ini.ReadInteger(Section, FontSize, ClaSDefaults::FontSize);
+    section.indent = ini.ReadInteger(Section, Indent, ClaSDefaults::Indent);
+    section.checks = LoadVersionChecks(ini, Section);
+    return section;
+}
 
 TLookupOptions LookupOptionsOf(const TGeneralOptions& general, bool nameLine, bool versionName,
                                bool emptyLine)

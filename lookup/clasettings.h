@@ -1,12 +1,18 @@
 #pragma once
 
-// The keys of section "성경절찾기" with the defaults every read passes, and the lookup's
-// options as the window and srvl both assemble them.
+// The keys of section "성경절찾기" with the defaults every read passes, the order in which the
+// mode writes them, and the lookup's options as the window and srvl both assemble them.
 
+#include "base/outputswitchstates.h"
 #include "lookup/lookupengine.h"
+#include "lookup/referenceparser.h"
 #include "settings/generaloptions.h"
+#include "settings/outputswitchkeys.h"
+#include "store/catalogue.h"
 
 #include <QString>
+
+class TSettingsFile;
 
 namespace ClaSKeys
 {
@@ -42,6 +48,29 @@ constexpr bool EmptyLine = false;
 constexpr bool VersionName = true;
 constexpr bool NameLine = GeneralDefaults::ClaSNameLine;
 } // namespace ClaSDefaults
+
+// The section and the keys of the two sending switches, for the shared output switches.
+inline const TOutputSwitchKeys ClaSSwitchKeys = {ClaSKeys::Section, ClaSKeys::ToHan,
+                                                 ClaSKeys::ToMSWord};
+
+// Everything the mode writes to its section, as the controls and the pane hold it.
+struct TClaSSection {
+    TOutputSwitchStates switches;
+    TClaSPosition position{ClaSDefaults::Book, ClaSDefaults::Chapter, ClaSDefaults::Verse};
+    int fontColor = ClaSDefaults::FontColor;
+    int backColor = ClaSDefaults::BackColor;
+    QString fontName = ClaSDefaults::FontName;
+    int fontSize = ClaSDefaults::FontSize;
+    int indent = ClaSDefaults::Indent;
+    TVersionChecks checks{};
+};
+
+// Writes 성경절한글로, 성경절MSWord로, 지운후에, 책번호, 장번호, 절번호, 글꼴색상, 배경색상,
+// 글꼴이름, 글꼴크기, 빈줄, 들여쓰기, 판명추가 and then the 27 translation keys, in that order.
+void WriteClaSSection(TSettingsFile& ini, const TClaSSection& section);
+// Every key of the section with its default; the switches and checks are read at every
+// entry, the rest only at the first.
+TClaSSection ReadClaSSection(const TSettingsFile& ini);
 
 // The output keys of "기타" with the lookup's own switches; an output format outside 1..4
 // counts as format 1.

@@ -15,3 +15,13 @@ int NumberToSave(const QString& text, int lastValid, const QString& boxName,
                       .arg(lastValid);
     return lastValid;
 }
+
+TSizeAndIndent SizeAndIndentToSave(const QString& sizeText, int sizeInUse,
+                                   const QString& indentText, int indentInUse,
+                                   QStringList& complaints)
+{
+    TSizeAndIndent saved;
+    saved.fontSize = NumberToSave(sizeText, sizeInUse, u"글꼴 크기"_s, complaints);
+    saved.indent = NumberToSave(indentText, indentInUse, u"들여쓰기"_s, complaints);
+    return saved;
+}

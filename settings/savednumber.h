@@ -9,3 +9,14 @@
 // added to complaints, so that the save goes on and tells the user once.
 int NumberToSave(const QString& text, int lastValid, const QString& boxName,
                  QStringList& complaints);
+
+struct TSizeAndIndent {
+    int fontSize = 0;
+    int indent = 0;
+};
+
+// The font size ("글꼴 크기") and indent ("들여쓰기") boxes every mode saves: a box that holds
+// no number saves the value in use instead and adds its complaint.
+TSizeAndIndent SizeAndIndentToSave(const QString& sizeText, int sizeInUse,
+                                   const QString& indentText, int indentInUse,
+                                   QStringList& complaints);

@@ -10,7 +10,6 @@
 #include "settings/savednumber.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
-#include "settings/versionchecks.h"
 #include "settings/widgets/panetext.h"
 #include "windows/widgets/finputsam.h"
 
@@ -31,7 +30,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const TOutputSwitchKeys ClaSSwitchKeys = {ClaSKeys::Section, ClaSKeys::ToHan, ClaSKeys::ToMSWord};
 constexpr int MaxBookTextLength = 14;
 
 // Like the platform's lists, a refilled list shows no text until the user picks an item.
@@ -357,31 +355,28 @@ void TClaSMode::ClaSEnter()
 
 void TClaSMode::ReadClaSFirstEntrySettings(const TSettingsFile& ini)
 {
-    using namespace ClaSKeys;
+    const TClaSSection section = ReadClaSSection(ini);
     FClaSHistory = TClaSHistory();
     QTextEdit* pane = ClaS.ClaSRE1;
-    SetPaneFontFamily(pane, ini.ReadString(Section, FontName, ClaSDefaults::FontName));
-    const int size = ini.ReadInteger(Section, FontSize, ClaSDefaults::FontSize);
-    SetPaneFontSize(pane, size);
+    SetPaneFontFamily(pane, section.fontName);
+    SetPaneFontSize(pane, section.fontSize);
     ClaS.cbClaSFName->setCurrentIndex(ClaS.cbClaSFName->findText(pane->font().family()));
-    ClaS.cbClaSFSize->setCurrentText(QString::number(size));
+    ClaS.cbClaSFSize->setCurrentText(QString::number(section.fontSize));
 
-    FClaSIndent = ini.ReadInteger(Section, Indent, ClaSDefaults::Indent);
+    FClaSIndent = section.indent;
     IndentWholePane(pane, FClaSIndent);
     ClaS.edClaSIndent->setText(QString::number(FClaSIndent));
 
-    FClaSPosition = {ini.ReadInteger(Section, Book, ClaSDefaults::Book),
-                     ini.ReadInteger(Section, Chapter, ClaSDefaults::Chapter),
-                     ini.ReadInteger(Section, Verse, ClaSDefaults::Verse)};
+    FClaSPosition = section.position;
     // A stored book the catalogue does not have counts as no position at all.
     if (!HasPosition(FClaSPosition))
         FClaSPosition.FClaSBook = NoPosition;
     ClaS.edClaSWord->setText(PositionReference(FClaSPosition));
 
-    FNameLine = ini.ReadBool(GeneralKeys::Section, NameLine, ClaSDefaults::NameLine);
-    FClaSFontColor = ini.ReadInteger(Section, FontColor, ClaSDefaults::FontColor);
+    FNameLine = ini.ReadBool(GeneralKeys::Section, ClaSKeys::NameLine, ClaSDefaults::NameLine);
+    FClaSFontColor = section.fontColor;
     ApplyPaneColor(pane, QPalette::Text, ClaS.btnClaSFColor, FClaSFontColor);
-    FClaSBackColor = ini.ReadInteger(Section, BackColor, ClaSDefaults::BackColor);
+    FClaSBackColor = section.backColor;
     ApplyPaneColor(pane, QPalette::Base, ClaS.btnClaSBColor, FClaSBackColor);
 
     ClaS.cbBible->clear();
@@ -391,40 +386,30 @@ void TClaSMode::ReadClaSFirstEntrySettings(const TSettingsFile& ini)
 
 void TClaSMode::SaveClaSSettings()
 {
-    using namespace ClaSKeys;
     QTextEdit* pane = ClaS.ClaSRE1;
     // A size or indent that is not a number must not cost the keys after it, the
     // translation ticks among them: the value in use is stored and the box shows it again.
     QStringList complaints;
-    const int size = NumberToSave(ClaS.cbClaSFSize->currentText(), pane->font().pointSize(),
-                                  u"글꼴 크기"_s, complaints);
-    const int indent =
-        NumberToSave(ClaS.edClaSIndent->text(), FClaSIndent, u"들여쓰기"_s, complaints);
+    const TSizeAndIndent saved =
+        SizeAndIndentToSave(ClaS.cbClaSFSize->currentText(), pane->font().pointSize(),
+                            ClaS.edClaSIndent->text(), FClaSIndent, complaints);
     if (!complaints.isEmpty()) {
-        ClaS.cbClaSFSize->setCurrentText(QString::number(size));
-        ClaS.edClaSIndent->setText(QString::number(indent));
+        ClaS.cbClaSFSize->setCurrentText(QString::number(saved.fontSize));
+        ClaS.edClaSIndent->setText(QString::number(saved.indent));
         ShowMessage(complaints.join(u'\n'));
     }
+    TClaSSection section;
+    section.switches = FHost.OutputSwitches();
+    section.position = FClaSPosition;
+    section.fontColor = FClaSFontColor;
+    section.backColor = FClaSBackColor;
     // A font missing from the list leaves the list empty; the name read at entry is kept.
-    const QString fontName = ClaS.cbClaSFName->currentIndex() >= 0 ? ClaS.cbClaSFName->currentText()
-                                                                   : pane->font().family();
-
-    const TOutputSwitchStates switches = FHost.OutputSwitches();
-    TSettingsFile& ini = SettingsFile();
-    ini.WriteBool(Section, ToHan, switches.toHan);
-    ini.WriteBool(Section, ToMSWord, switches.toMSWord);
-    ini.WriteBool(Section, AfterDel, switches.afterDelete);
-    ini.WriteInteger(Section, Book, FClaSPosition.FClaSBook);
-    ini.WriteInteger(Section, Chapter, FClaSPosition.FClaSChapter);
-    ini.WriteInteger(Section, Verse, FClaSPosition.FClaSVerse);
-    ini.WriteInteger(Section, FontColor, FClaSFontColor);
-    ini.WriteInteger(Section, BackColor, FClaSBackColor);
-    ini.WriteString(Section, FontName, fontName);
-    ini.WriteInteger(Section, FontSize, size);
-    ini.WriteBool(Section, EmptyLine, switches.emptyLine);
-    ini.WriteInteger(Section, Indent, indent);
-    ini.WriteBool(Section, VersionName, switches.versionName);
-    SaveVersionChecks(ini, Section, FHost.VersionChecks());
+    section.fontName = ClaS.cbClaSFName->currentIndex() >= 0 ? ClaS.cbClaSFName->currentText()
+                                                             : pane->font().family();
+    section.fontSize = saved.fontSize;
+    section.indent = saved.indent;
+    section.checks = FHost.VersionChecks();
+    WriteClaSSection(SettingsFile(), section);
 }
 
 void TClaSMode::SpeedButton14Click()

@@ -270,14 +270,13 @@ void TViewBMode::SaveViewBSettings()
     // the box shows it again.
     const TViewPane& active = ActivePane();
     QStringList complaints;
-    const int size = NumberToSave(ViewB.cbViewBFSize->currentText(),
-                                  active.Text()->font().pointSize(), u"글꼴 크기"_s, complaints);
-    const int indent =
-        NumberToSave(ViewB.edViewBIndent->text(), active.Indent(), u"들여쓰기"_s, complaints);
+    const TSizeAndIndent saved =
+        SizeAndIndentToSave(ViewB.cbViewBFSize->currentText(), active.Text()->font().pointSize(),
+                            ViewB.edViewBIndent->text(), active.Indent(), complaints);
     if (!complaints.isEmpty()) {
         const QSignalBlocker blocker(ViewB.cbViewBFSize);
-        ViewB.cbViewBFSize->setCurrentText(QString::number(size));
-        ViewB.edViewBIndent->setText(QString::number(indent));
+        ViewB.cbViewBFSize->setCurrentText(QString::number(saved.fontSize));
+        ViewB.edViewBIndent->setText(QString::number(saved.indent));
         ShowMessage(complaints.join(u'\n'));
     }
     TViewBSettings settings;

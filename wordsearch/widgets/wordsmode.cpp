@@ -193,10 +193,11 @@ void TWordSMode::SaveWordSSettings()
     QTextEdit* pane = WordS.WordSRE1;
     QStringList complaints;
     TWordSSection section;
-    section.fontSize = NumberToSave(WordS.cbWordSFSize->currentText(), pane->font().pointSize(),
-                                    u"글꼴 크기"_s, complaints);
-    section.indent =
-        NumberToSave(WordS.edWordSIndent->text(), FShownIndent, u"들여쓰기"_s, complaints);
+    const TSizeAndIndent saved =
+        SizeAndIndentToSave(WordS.cbWordSFSize->currentText(), pane->font().pointSize(),
+                            WordS.edWordSIndent->text(), FShownIndent, complaints);
+    section.fontSize = saved.fontSize;
+    section.indent = saved.indent;
     const std::array<QComboBox*, 2> scopeBoxes = {WordS.cbScope1, WordS.cbScope2};
     std::array<QString, 2> scopes;
     for (int box = 0; box < 2; ++box) {
