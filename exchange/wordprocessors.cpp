@@ -27,13 +27,6 @@ TAutomationRef TNoWordProcessorPlatform::AttachToRunningObject(const QString& /*
     return nullptr;
 }
 
-#if !defined(Q_OS_WIN)
-std::unique_ptr<TWordProcessorPlatform> SystemWordProcessorPlatform()
-{
-    return std::make_unique<TNoWordProcessorPlatform>();
-}
-#endif
-
 std::optional<QString> HwpWindowClass(int year)
 {
     switch (year) {

@@ -77,10 +77,6 @@ public:
     TAutomationRef AttachToRunningObject(const QString& progId) override;
 };
 
-// The platform of the system the program runs on: Windows' own on Windows
-// (exchange/win32/), elsewhere one without word processors.
-std::unique_ptr<TWordProcessorPlatform> SystemWordProcessorPlatform();
-
 // Class name of HWP's main window for a version year; none for a year HWP never had.
 std::optional<QString> HwpWindowClass(int year);
 

@@ -161,7 +161,8 @@ private:
     // --- Output and exchange ---
     // The sender, told the HWP year of this moment.
     TWordProcessors& WordProcessors();
-    std::unique_ptr<TWordProcessorPlatform> FWordPlatform = SystemWordProcessorPlatform();
+    std::unique_ptr<TWordProcessorPlatform> FWordPlatform =
+        std::make_unique<TNoWordProcessorPlatform>();
     std::unique_ptr<TWordProcessors> FWordProcessors;   // holds FWordBasic
     std::unique_ptr<TWindowDirectSender> FDirectSender; // Memo1 and FWordProcessors
 };

@@ -1,12 +1,16 @@
 #include "app/widgets/wordprocessorplatform.h"
 
-#ifdef SAROVEL_WITH_LIBREOFFICE
+#if defined(Q_OS_WIN)
+#include "exchange/win32/win32wordprocessorplatform.h"
+#elif defined(SAROVEL_WITH_LIBREOFFICE)
 #include "exchange/libreoffice/libreofficeplatform.h"
 #endif
 
 std::unique_ptr<TWordProcessorPlatform> SystemWordProcessorPlatform()
 {
-#ifdef SAROVEL_WITH_LIBREOFFICE
+#if defined(Q_OS_WIN)
+    return std::make_unique<TWin32WordProcessorPlatform>();
+#elif defined(SAROVEL_WITH_LIBREOFFICE)
     return std::make_unique<TLibreOfficePlatform>();
 #else
     return std::make_unique<TNoWordProcessorPlatform>();

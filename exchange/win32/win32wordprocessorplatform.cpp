@@ -64,8 +64,3 @@ TAutomationRef TWin32WordProcessorPlatform::AttachToRunningObject(const QString&
         return nullptr;
     return std::make_shared<TWin32AutomationObject>(std::move(object));
 }
-
-std::unique_ptr<TWordProcessorPlatform> SystemWordProcessorPlatform()
-{
-    return std::make_unique<TWin32WordProcessorPlatform>();
-}
