@@ -1,7 +1,8 @@
 // A stand-in for HWP: a hidden main window of the class named on the command line that, on
 // HWP's paste command, appends the clipboard's text (UTF-16LE, as it stands) to a file.
-// Usage: fakehwp CLASS OUTPUT-FILE [--hang]
-// With --hang it creates its window and then never pumps a message, as a hung HWP.
+// Usage: fakehwp CLASS OUTPUT-FILE [--hang | --busy]
+// With --hang it creates its window and then never pumps a message, as a hung HWP; with
+// --busy it takes a while over every paste before it reads the clipboard.
 
 #include <windows.h>
 
@@ -13,6 +14,7 @@ namespace
 
 constexpr WPARAM PasteCommand = 99488; // WM_COMMAND: high word 1, low word 33952
 const wchar_t* OutputPath = nullptr;
+DWORD PasteDelayMilliseconds = 0;
 
 void AppendClipboardText(HWND window)
 {
@@ -33,6 +35,7 @@ void AppendClipboardText(HWND window)
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_COMMAND && wParam == PasteCommand && lParam == 0) {
+        Sleep(PasteDelayMilliseconds);
         AppendClipboardText(window);
         return 0;
     }
@@ -50,6 +53,9 @@ int wmain(int argc, wchar_t** argv)
     if (argc < 3)
         return 2;
     OutputPath = argv[2];
+    const wchar_t* option = argc > 3 ? argv[3] : L"";
+    if (std::wcscmp(option, L"--busy") == 0)
+        PasteDelayMilliseconds = 30;
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WindowProcedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
@@ -59,7 +65,7 @@ int wmain(int argc, wchar_t** argv)
     if (!CreateWindowExW(0, argv[1], L"fake HWP", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                          400, 300, nullptr, nullptr, windowClass.hInstance, nullptr))
         return 1;
-    if (argc > 3 && std::wcscmp(argv[3], L"--hang") == 0)
+    if (std::wcscmp(option, L"--hang") == 0)
         Sleep(INFINITE);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0)

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <thread>
+
 using namespace std::chrono_literals;
 
 namespace
@@ -60,10 +62,11 @@ void koreanTextWithLineBreaks_arrivesAsItWasSent()
     CHECK(hwp.Pasted() == Utf16Bytes(text));
 }
 
-// A word search hands over one block per translation, each replacing the clipboard at once.
+// A word search hands over one block per translation, each replacing the clipboard at once;
+// HWP takes its time over every paste.
 void handOversInQuickSuccession_arriveOnceAndInOrder()
 {
-    TRunningHwp hwp;
+    TRunningHwp hwp(u"--busy");
     std::u16string expected;
     for (int block = 1; block <= 20; ++block) {
         const std::string number = std::to_string(block);
@@ -74,6 +77,55 @@ void handOversInQuickSuccession_arriveOnceAndInOrder()
         expected += text;
     }
     CHECK(hwp.Pasted() == Utf16Bytes(expected));
+}
+
+// HWP 2002 reads the 8-bit text, which Windows derives in the system's code page.
+void eightBitClipboardText_isInTheKoreanCodePage()
+{
+    CHECK(Win32::PutTextOnClipboard(u"태초에"));
+    CHECK(OpenClipboard(nullptr));
+    const HANDLE data = GetClipboardData(CF_TEXT);
+    const auto* text = data ? static_cast<const char*>(GlobalLock(data)) : nullptr;
+    const std::string bytes = text ? text : "";
+    if (text)
+        GlobalUnlock(data);
+    CloseClipboard();
+    CHECK(bytes == "\xC5\xC2\xC3\xCA\xBF\xA1");
+}
+
+// Holds the clipboard open from another thread, as another program would, for a while.
+class TClipboardHolder
+{
+public:
+    explicit TClipboardHolder(DWORD milliseconds)
+    {
+        const HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        FHolder = std::thread([=] {
+            const bool held = OpenClipboard(nullptr);
+            SetEvent(opened);
+            if (held) {
+                Sleep(milliseconds);
+                CloseClipboard();
+            }
+        });
+        WaitForSingleObject(opened, INFINITE);
+        CloseHandle(opened);
+    }
+    ~TClipboardHolder() { FHolder.join(); }
+
+private:
+    std::thread FHolder;
+};
+
+// Another program holds the clipboard open only briefly; one that keeps it wins.
+void clipboardHeldByAnotherProgram_isWaitedForBriefly()
+{
+    {
+        TClipboardHolder briefly(150);
+        CHECK(Win32::PutTextOnClipboard(u"after a moment"));
+    }
+    TClipboardHolder tooLong(1000);
+    CHECK(!Win32::PutTextOnClipboard(u"never"));
 }
 
 void noHwpRunning_findsNoWindow()
@@ -107,6 +159,10 @@ int main()
          koreanTextWithLineBreaks_arrivesAsItWasSent},
         {"handOversInQuickSuccession_arriveOnceAndInOrder",
          handOversInQuickSuccession_arriveOnceAndInOrder},
+        {"eightBitClipboardText_isInTheKoreanCodePage",
+         eightBitClipboardText_isInTheKoreanCodePage},
+        {"clipboardHeldByAnotherProgram_isWaitedForBriefly",
+         clipboardHeldByAnotherProgram_isWaitedForBriefly},
         {"noHwpRunning_findsNoWindow", noHwpRunning_findsNoWindow},
         {"hwpClosedAfterBeingFound_isReportedGone", hwpClosedAfterBeingFound_isReportedGone},
         {"hungHwp_givesUpAfterTheTimeOut", hungHwp_givesUpAfterTheTimeOut},
