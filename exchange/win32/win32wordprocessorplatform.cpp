@@ -19,7 +19,8 @@ public:
         try {
             FObject->CallMethod(name.toStdU16String(), argument.toStdU16String());
         } catch (const Win32::TAutomationFailure& failure) {
-            throw AutomationError(QString::fromStdU16String(failure.Description()));
+            // The object's own description, or the system's text, with the code.
+            throw AutomationError(QString::fromUtf8(failure.what()));
         }
     }
 
