@@ -113,21 +113,19 @@ void TfrmSarovel::FormCreate()
     HideModePanels();
 }
 
-// Maximised, the window keeps its design size at the top left for when it is restored.
+// The stored placement is the last normal one also when the window closed maximised, so it is
+// set first: un-maximising then returns the window to it.
 void TfrmSarovel::RestorePlacement()
 {
     using namespace WindowKeys;
     namespace Defaults = WindowDefaults;
     const TSettingsFile& ini = SettingsFile();
-    if (ini.ReadBool(Section, Maximized, Defaults::Maximized)) {
-        move(0, 0);
-        setWindowState(windowState() | Qt::WindowMaximized);
-        return;
-    }
     move(ini.ReadInteger(Section, Left, Defaults::Left),
          ini.ReadInteger(Section, Top, Defaults::Top));
     resize(ini.ReadInteger(Section, Width, Defaults::Width),
            ini.ReadInteger(Section, Height, Defaults::Height));
+    if (ini.ReadBool(Section, Maximized, Defaults::Maximized))
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfrmSarovel::FillFontLists()

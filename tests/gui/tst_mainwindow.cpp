@@ -146,8 +146,8 @@ void TestMainWindow::maximisedClose_keepsStoredPlacement()
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
     QVERIFY(w->isMaximized());
-    // The stored placement is not applied; restoring gives the design placement.
-    QCOMPARE(w->normalGeometry().topLeft(), QPoint(0, 0));
+    // Un-maximising returns to the last normal placement.
+    QCOMPARE(w->normalGeometry(), QRect(1, 40, 900, 700));
 
     fixture.Close();
     QCOMPARE(fixture.Read(WindowSection, u"최대화"_s), u"1"_s);
