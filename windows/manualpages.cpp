@@ -17,6 +17,11 @@ namespace
 
 const QString IndexInFolder = u"manual/index.html"_s;
 
+QStringList ManualIndexCandidates()
+{
+    return {ExeDir() + IndexInFolder, InstalledDataDir() + IndexInFolder};
+}
+
 QString ReadUtf8(const QString& path)
 {
     QFile file(path);
@@ -39,11 +44,17 @@ QString DecodeEntities(QString text)
 
 QString ManualIndexPath()
 {
-    for (const QString& path : {ExeDir() + IndexInFolder, InstalledDataDir() + IndexInFolder}) {
+    for (const QString& path : ManualIndexCandidates()) {
         if (QFileInfo(path).isFile())
             return path;
     }
     return {};
+}
+
+QString MissingManualMessage()
+{
+    return u"사용 설명서가 없습니다. 다음 파일을 찾지 못했습니다: "_s +
+           ManualIndexCandidates().join(u", "_s);
 }
 
 QList<TManualEntry> ReadManualContents(const QString& manualDir)

@@ -10,6 +10,8 @@
 // The manual's contents page, beside the programs first, then in the installed data folder;
 // empty when neither holds one.
 QString ManualIndexPath();
+// What the help button says when neither folder holds the manual: the folders it looked in.
+QString MissingManualMessage();
 
 // One line of the contents: 0 a language, 1 a page, 2 a section of a page; the link is
 // relative to the manual's folder ("ko/lookup.html#forms").

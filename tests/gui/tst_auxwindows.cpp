@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "base/exedir.h"
+#include "base/installpaths.h"
 #include "base/widgets/messagebox.h"
 #include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
@@ -295,7 +296,8 @@ void TestAuxWindows::outputExampleHidesOnEsc()
 
 void TestAuxWindows::helpFileIsCheckedAtEveryPress()
 {
-    const QString message = u"도움말 파일(srvl.chm)이 없습니다."_s;
+    const QString message = u"사용 설명서가 없습니다. 다음 파일을 찾지 못했습니다: "_s + ExeDir() +
+                            u"manual/index.html, "_s + InstalledDataDir() + u"manual/index.html"_s;
     OpenHelpFile(nullptr);
     OpenHelpFile(nullptr);
     QCOMPARE(FMessages, (QStringList{message, message}));

@@ -7,6 +7,7 @@
 #include "support/widgets/controls.h"
 #include "support/widgets/whilemodal.h"
 #include "support/widgets/windowfixture.h"
+#include "windows/manualpages.h"
 #include "windows/widgets/desktopopen.h"
 #include "windows/widgets/fabout.h"
 #include "windows/widgets/finputsam.h"
@@ -189,7 +190,7 @@ void TestConfigWindow::helpAndHomeButtons()
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
     Control<QToolButton>(w, "btnHelp")->click();
-    QCOMPARE(fixture.Messages, QStringList{u"도움말 파일(srvl.chm)이 없습니다."_s});
+    QCOMPARE(fixture.Messages, QStringList{MissingManualMessage()});
     Control<QToolButton>(w, "btnHome")->click();
     QCOMPARE(opened, QList<QUrl>{QUrl(u"https://sarovel.kr/"_s)});
 }

@@ -2,6 +2,7 @@
 
 #include "base/widgets/messagebox.h"
 #include "windows/auxtexts.h"
+#include "windows/manualpages.h"
 #include "windows/widgets/fhelp.h"
 
 #include <QDesktopServices>
@@ -39,7 +40,7 @@ void OpenHelpFile(QWidget* owner)
     if (QFileInfo(path).isFile())
         OpenOnDesktop(QUrl::fromLocalFile(path));
     else if (!ShowHelpWindow(owner))
-        ShowMessage(u"도움말 파일(srvl.chm)이 없습니다."_s);
+        ShowMessage(MissingManualMessage());
 }
 
 // Tests that record the requests stand for a desktop with a browser.
