@@ -23,6 +23,11 @@ QByteArray EncodePlainText(const QString& text)
     return EncodeCp949OrUtf8(WithCrLf(text));
 }
 
+QByteArray EncodeUtf8PlainText(const QString& text)
+{
+    return QString(text).replace(u"\r\n"_s, u"\n"_s).toUtf8();
+}
+
 void WriteFileReplacing(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);

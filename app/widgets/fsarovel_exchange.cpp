@@ -120,20 +120,23 @@ void TfrmSarovel::btnDeleteAllClick()
         mode->DeleteAll();
 }
 
-// The word-search pane is rich text and keeps its colours in the file, whatever its name;
-// the lookup and the view save plain text.
+// By default the word-search pane is rich text and keeps its colours in the file, whatever
+// its name, and the lookup and the view save CP949 text; the UTF-8 filter saves plain text
+// for every mode.
 void TfrmSarovel::btnSaveClick()
 {
     const TSarovelMode* mode = ShownMode();
     if (!mode)
         return;
-    const QString path = AskSaveFileName(this);
-    if (path.isEmpty())
+    const TSaveChoice choice = AskSaveFile(this);
+    if (choice.path.isEmpty())
         return;
-    if (mode->HasRichResults())
-        SavePaneAsRtf(*mode->ResultPane(), path);
+    if (choice.form == TSaveForm::Utf8Text)
+        SavePaneAsUtf8Text(*mode->ResultPane(), choice.path);
+    else if (mode->HasRichResults())
+        SavePaneAsRtf(*mode->ResultPane(), choice.path);
     else
-        SavePaneAsPlainText(*mode->ResultPane(), path);
+        SavePaneAsPlainText(*mode->ResultPane(), choice.path);
 }
 
 void TfrmSarovel::btnPrintClick()

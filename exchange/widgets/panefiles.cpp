@@ -16,13 +16,16 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-std::optional<QString>& NextSaveFileName()
+const QString ModeDefaultFilter = u"텍스트파일 (*.TXT)"_s;
+const QString Utf8TextFilter = u"텍스트 (UTF-8) (*.TXT *.txt)"_s;
+
+std::optional<TSaveChoice>& NextSaveChoice()
 {
-    static std::optional<QString> name;
-    return name;
+    static std::optional<TSaveChoice> choice;
+    return choice;
 }
 
-QString ShowSaveDialog(QWidget* parent)
+TSaveChoice ShowSaveDialog(QWidget* parent)
 {
     QFileDialog dialog(parent);
     // Qt's own dialog speaks Korean with Qt's translations; a desktop's may not.
@@ -30,24 +33,26 @@ QString ShowSaveDialog(QWidget* parent)
     UseDialogFrame(&dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(u"TXT"_s);
-    dialog.setNameFilter(u"텍스트파일 (*.TXT)"_s);
+    dialog.setNameFilters({ModeDefaultFilter, Utf8TextFilter});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter() == Utf8TextFilter
+                                                     ? TSaveForm::Utf8Text
+                                                     : TSaveForm::ModeDefault};
 }
 
 } // namespace
 
-QString AskSaveFileName(QWidget* parent)
+TSaveChoice AskSaveFile(QWidget* parent)
 {
-    if (const std::optional<QString> preset = std::exchange(NextSaveFileName(), std::nullopt))
+    if (const std::optional<TSaveChoice> preset = std::exchange(NextSaveChoice(), std::nullopt))
         return *preset;
     return ShowSaveDialog(parent);
 }
 
-void SetNextSaveFileName(const QString& fileName)
+void SetNextSaveFile(const QString& fileName, TSaveForm form)
 {
-    NextSaveFileName() = fileName;
+    NextSaveChoice() = TSaveChoice{fileName, form};
 }
 
 void SavePaneAsRtf(const QTextEdit& pane, const QString& path)
@@ -58,4 +63,9 @@ void SavePaneAsRtf(const QTextEdit& pane, const QString& path)
 void SavePaneAsPlainText(const QTextEdit& pane, const QString& path)
 {
     WriteFileReplacing(path, EncodePlainText(pane.toPlainText()));
+}
+
+void SavePaneAsUtf8Text(const QTextEdit& pane, const QString& path)
+{
+    WriteFileReplacing(path, EncodeUtf8PlainText(pane.toPlainText()));
 }

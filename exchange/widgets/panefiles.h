@@ -7,14 +7,24 @@
 class QTextEdit;
 class QWidget;
 
-// The file to save into, from the save dialog (default suffix "TXT", filter
-// "텍스트파일 (*.TXT)"); empty when the user cancels.
-QString AskSaveFileName(QWidget* parent);
-// Tests: the next AskSaveFileName returns this name without a dialog; an empty name plays
-// a cancel.
-void SetNextSaveFileName(const QString& fileName);
+// The file forms of the save dialog's filters: the mode's own ("텍스트파일 (*.TXT)", the
+// default: CP949 text, or Rich Text in the word search) or UTF-8 plain text.
+enum class TSaveForm { ModeDefault, Utf8Text };
+
+struct TSaveChoice {
+    QString path; // empty when the user cancels
+    TSaveForm form = TSaveForm::ModeDefault;
+};
+
+// The file to save into and its form, from the save dialog (default suffix "TXT").
+TSaveChoice AskSaveFile(QWidget* parent);
+// Tests: the next AskSaveFile returns this choice without a dialog; an empty name plays a
+// cancel.
+void SetNextSaveFile(const QString& fileName, TSaveForm form = TSaveForm::ModeDefault);
 
 // The whole pane as Rich Text, keeping fonts, colours and indents. Throws FileWriteError.
 void SavePaneAsRtf(const QTextEdit& pane, const QString& path);
 // The whole pane as plain text (see EncodePlainText). Throws FileWriteError.
 void SavePaneAsPlainText(const QTextEdit& pane, const QString& path);
+// The whole pane as UTF-8 plain text (see EncodeUtf8PlainText). Throws FileWriteError.
+void SavePaneAsUtf8Text(const QTextEdit& pane, const QString& path);

@@ -218,8 +218,8 @@ private slots:
     // The preset name stands for one dialog only; the next call shows the dialog again.
     void askSaveFileName_presetOnceThenTheDialog()
     {
-        SetNextSaveFileName(u"/tmp/결과.TXT"_s);
-        QCOMPARE(AskSaveFileName(nullptr), u"/tmp/결과.TXT"_s);
+        SetNextSaveFile(u"/tmp/결과.TXT"_s);
+        QCOMPARE(AskSaveFile(nullptr).path, u"/tmp/결과.TXT"_s);
 
         QString suffix;
         QStringList filters;
@@ -235,9 +235,10 @@ private slots:
                 modal->close();
             }
         });
-        QCOMPARE(AskSaveFileName(nullptr), QString());
+        QCOMPARE(AskSaveFile(nullptr).path, QString());
         QCOMPARE(suffix, u"TXT"_s);
-        QCOMPARE(filters, QStringList{u"텍스트파일 (*.TXT)"_s});
+        QCOMPARE(filters,
+                 (QStringList{u"텍스트파일 (*.TXT)"_s, u"텍스트 (UTF-8) (*.TXT *.txt)"_s}));
         QVERIFY(forSaving);
     }
 

@@ -278,7 +278,7 @@ private slots:
         ShowVerseIn(mode);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"결과.TXT"_s);
-        SetNextSaveFileName(path);
+        SetNextSaveFile(path);
 
         FWindow->btnSaveClick();
         const QByteArray bytes = ReadAll(path);
@@ -295,11 +295,30 @@ private slots:
         QVERIFY(FFixture->Errors.isEmpty());
     }
 
+    void save_utf8FilterGivesPlainUtf8InEveryMode_data()
+    {
+        QTest::addColumn<TMode>("mode");
+        QTest::newRow("word search") << TMode::WordS;
+        QTest::newRow("lookup") << TMode::ClaS;
+    }
+    void save_utf8FilterGivesPlainUtf8InEveryMode()
+    {
+        QFETCH(TMode, mode);
+        ShowVerseIn(mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"결과.txt"_s);
+        SetNextSaveFile(path, TSaveForm::Utf8Text);
+
+        FWindow->btnSaveClick();
+        QCOMPARE(ReadAll(path), Verse.toUtf8());
+        QVERIFY(FFixture->Errors.isEmpty());
+    }
+
     void save_cancelled_writesNothing()
     {
         ShowVerseIn(TMode::WordS);
         QTemporaryDir dir;
-        SetNextSaveFileName(QString());
+        SetNextSaveFile(QString());
 
         FWindow->btnSaveClick();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
@@ -309,7 +328,7 @@ private slots:
     void save_unwritableFile_reachesTheErrorBox()
     {
         ShowVerseIn(TMode::WordS);
-        SetNextSaveFileName(u"/nonexistent/결과.TXT"_s);
+        SetNextSaveFile(u"/nonexistent/결과.TXT"_s);
 
         Control<QToolButton>(FWindow, "btnSave")->click();
         QCOMPARE(FFixture->Errors.size(), 1);
