@@ -3,6 +3,8 @@
 #include "settings/widgets/colorlist.h"
 #include "settings/widgets/colorvalue.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,6 +25,20 @@ void SetLeftIndent(const QTextEdit* pane, QTextCursor cursor, int points)
     QTextBlockFormat format;
     format.setLeftMargin(PointsToPanePixels(pane, points));
     cursor.mergeBlockFormat(format);
+}
+
+// A swatch of the colour inside a dark outline, so that a white or a toolbar-grey colour still
+// shows where its button is.
+QIcon ColourSwatch(const QColor& color)
+{
+    constexpr int Side = 14;
+    QPixmap swatch(Side, Side);
+    swatch.fill(Qt::transparent);
+    QPainter painter(&swatch);
+    painter.setPen(QColor(0x50, 0x50, 0x50));
+    painter.setBrush(color);
+    painter.drawRect(0, 0, Side - 1, Side - 1);
+    return QIcon(swatch);
 }
 
 } // namespace
@@ -78,6 +94,7 @@ void ApplyPaneColor(QTextEdit* pane, QPalette::ColorRole role, QToolButton* butt
     QPalette buttonPalette = button->palette();
     buttonPalette.setColor(QPalette::ButtonText, color);
     button->setPalette(buttonPalette);
+    button->setIcon(ColourSwatch(color));
 }
 
 void ChoosePaneColor(QWidget* parent, QTextEdit* pane, QPalette::ColorRole role,

@@ -26,8 +26,8 @@ void IndentWholePane(QTextEdit* pane, int points);
 void SetPaneFontFamily(QTextEdit* pane, const QString& family);
 void SetPaneFontSize(QTextEdit* pane, int size);
 
-// The pane's text or background colour (a settings colour value), and the same colour on the
-// symbol of its button.
+// The pane's text or background colour (a settings colour value), and the same colour on its
+// button: the symbol's colour and an outlined swatch.
 void ApplyPaneColor(QTextEdit* pane, QPalette::ColorRole role, QToolButton* button, int value);
 // The colour dialog on the pane colour value; on OK the pane and the button take its choice.
 void ChoosePaneColor(QWidget* parent, QTextEdit* pane, QPalette::ColorRole role,

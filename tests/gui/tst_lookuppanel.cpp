@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -126,6 +127,11 @@ private slots:
                  QColor(249, 245, 238));
         QCOMPARE(Control<QToolButton>(w, "btnClaSBColor")->palette().color(QPalette::ButtonText),
                  QColor(249, 245, 238));
+        // A pale colour stands in a dark outline on its button.
+        const QImage swatch =
+            Control<QToolButton>(w, "btnClaSBColor")->icon().pixmap(14, 14).toImage();
+        QCOMPARE(swatch.pixelColor(7, 7), QColor(249, 245, 238));
+        QVERIFY(swatch.pixelColor(0, 7).lightness() < 100);
         QVERIFY(Control<QCheckBox>(w, "cbWordSVName")->isChecked());
         QVERIFY(Control<QCheckBox>(w, "cbWordSAfterDel")->isChecked());
         QVERIFY(!Control<QCheckBox>(w, "cbWordSEmptyLine")->isChecked());
