@@ -3,6 +3,8 @@
 #include "base/errors.h"
 #include "base/widgets/dialogframe.h"
 
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBlock>
@@ -10,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +56,18 @@ void ColourUncolouredText(QTextDocument& document, const QColor& textColour)
     }
 }
 
+// Printers cut what lies near the paper's edge, and a page of text wants a margin to read and
+// to bind: at least 20 mm on every side, more where the printer asks for more.
+void KeepPrintMargins(QPrinter& printer)
+{
+    constexpr double MinimumMarginMm = 20.0;
+    const QMarginsF chosen = printer.pageLayout().margins(QPageLayout::Millimeter);
+    const QMarginsF kept(
+        std::max(chosen.left(), MinimumMarginMm), std::max(chosen.top(), MinimumMarginMm),
+        std::max(chosen.right(), MinimumMarginMm), std::max(chosen.bottom(), MinimumMarginMm));
+    printer.setPageMargins(kept, QPageLayout::Millimeter);
+}
+
 // Qt numbers the pages of a document without a page size; one laid out for the printer's
 // page is printed as it stands.
 std::unique_ptr<QTextDocument> PagedCopy(const QTextEdit& pane, const QPrinter& printer)
@@ -71,6 +86,7 @@ void PrintPane(const QTextEdit& pane, const QString& jobTitle, QWidget* dialogPa
     if (!AskForPrinter(printer, dialogParent))
         return;
     printer.setDocName(jobTitle);
+    KeepPrintMargins(printer);
     PagedCopy(pane, printer)->print(&printer);
     if (printer.printerState() == QPrinter::Error)
         throw SarovelError(u"인쇄하지 못했습니다."_s);

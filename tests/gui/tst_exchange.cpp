@@ -281,6 +281,30 @@ private slots:
         QVERIFY2(black < navy / 10, qPrintable(u"black %1, navy %2"_s.arg(black).arg(navy)));
     }
 
+    // Nothing is printed within 20 mm of the paper's edges, where printers cut.
+    void printPane_keepsTheMargins()
+    {
+        SKIP_WITHOUT_POPPLER();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"out.pdf"_s);
+        TResultPane result;
+        QVERIFY(PrintToPdf(result.Pane(), PaneJobTitle, pdf));
+
+        const QImage page = PdfFirstPageImage(pdf); // 100 dots per inch
+        QVERIFY(!page.isNull());
+        QRect inked;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (page.pixelColor(x, y).lightness() < 200)
+                    inked |= QRect(x, y, 1, 1);
+            }
+        }
+        const int margin = int(20 / 25.4 * 100) - 1;
+        QVERIFY(!inked.isEmpty());
+        QVERIFY2(inked.left() >= margin && inked.top() >= margin,
+                 qPrintable(u"text from %1, %2"_s.arg(inked.left()).arg(inked.top())));
+    }
+
     void printPane_longPane_fillsSeveralPagesWithoutPageNumbers()
     {
         SKIP_WITHOUT_POPPLER();
