@@ -1,5 +1,7 @@
 #include "base/commandline.h"
 
+#include <algorithm>
+
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -35,6 +37,64 @@ QString OptionValue(const QStringList& arguments, qsizetype& i, const QString& o
 bool IsOption(const QString& argument, const QString& option)
 {
     return argument == option || argument.startsWith(option + u'=');
+}
+
+namespace
+{
+
+bool Matches(const TSrvlOption& option, const QString& argument)
+{
+    return option.value == TOptionValue::None ? argument == option.name
+                                              : IsOption(argument, option.name);
+}
+
+std::optional<QString> ValueOf(const TSrvlOption& option, const QStringList& arguments,
+                               qsizetype& i)
+{
+    const QString& argument = arguments.at(i);
+    switch (option.value) {
+    case TOptionValue::None:
+        return std::nullopt;
+    case TOptionValue::Required:
+        return OptionValue(arguments, i, option.name);
+    case TOptionValue::Optional:
+        break;
+    }
+    if (argument.size() == option.name.size())
+        return std::nullopt;
+    return argument.mid(option.name.size() + 1);
+}
+
+} // namespace
+
+TSrvlArguments ParseSrvlArguments(const QStringList& arguments,
+                                  const std::vector<TSrvlOption>& options)
+{
+    TSrvlArguments parsed;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (optionsEnded || !argument.startsWith(u"--")) {
+            parsed.operands << argument;
+            continue;
+        }
+        if (argument == u"--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == u"--help") {
+            parsed.help = true;
+            continue;
+        }
+        const auto option = std::find_if(options.begin(), options.end(), [&](const TSrvlOption& o) {
+            return Matches(o, argument);
+        });
+        if (option == options.end())
+            throw TUsageError(
+                u"srvl: 모르는 옵션입니다 (unknown option): %1"_s.arg(QuotedArgument(argument)));
+        option->take(ValueOf(*option, arguments, i));
+    }
+    return parsed;
 }
 
 std::optional<int> StdoutTerminalColumns()

@@ -28,23 +28,15 @@ struct TLookupArguments {
 TLookupArguments ParseLookupArguments(const QStringList& arguments)
 {
     TLookupArguments parsed;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (optionsEnded || !argument.startsWith(u"--"))
-            parsed.reference << argument;
-        else if (argument == u"--")
-            optionsEnded = true;
-        else if (argument == u"--help")
-            parsed.help = true;
-        else if (IsOption(argument, u"--versions"_s))
-            parsed.versions = OptionValue(arguments, i, u"--versions"_s);
-        else if (IsOption(argument, u"--format"_s))
-            parsed.format = OptionValue(arguments, i, u"--format"_s);
-        else
-            throw TUsageError(
-                u"srvl: 모르는 옵션입니다 (unknown option): %1"_s.arg(QuotedArgument(argument)));
-    }
+    const TSrvlArguments line = ParseSrvlArguments(
+        arguments, {
+                       {u"--versions"_s, TOptionValue::Required,
+                        [&](const std::optional<QString>& value) { parsed.versions = value; }},
+                       {u"--format"_s, TOptionValue::Required,
+                        [&](const std::optional<QString>& value) { parsed.format = value; }},
+                   });
+    parsed.reference = line.operands;
+    parsed.help = line.help;
     return parsed;
 }
 

@@ -116,28 +116,23 @@ namespace
 
 TViewArguments ParseViewArguments(const QStringList& arguments)
 {
+    using TValue = std::optional<QString>;
     TViewArguments parsed;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (optionsEnded || !argument.startsWith(u"--")) {
-            parsed.reference << argument;
-        } else if (argument == u"--") {
-            optionsEnded = true;
-        } else if (argument == u"--help") {
-            parsed.help = true;
-        } else if (IsOption(argument, u"--versions"_s)) {
-            parsed.versions = OptionValue(arguments, i, u"--versions"_s);
-        } else if (IsOption(argument, u"--side-by-side"_s)) {
-            // Its width is optional, so only "--side-by-side=WIDTH" gives one.
-            parsed.sideBySide = true;
-            if (argument.contains(u'='))
-                parsed.width = argument.section(u'=', 1);
-        } else {
-            throw TUsageError(
-                u"srvl: 모르는 옵션입니다 (unknown option): %1"_s.arg(QuotedArgument(argument)));
-        }
-    }
+    const TSrvlArguments line =
+        ParseSrvlArguments(arguments, {
+                                          {u"--versions"_s, TOptionValue::Required,
+                                           [&](const TValue& value) { parsed.versions = value; }},
+                                          // Its width is optional, so only "--side-by-side=WIDTH"
+                                          // gives one; a second "=" ends it.
+                                          {u"--side-by-side"_s, TOptionValue::Optional,
+                                           [&](const TValue& width) {
+                                               parsed.sideBySide = true;
+                                               if (width)
+                                                   parsed.width = width->section(u'=', 0, 0);
+                                           }},
+                                      });
+    parsed.reference = line.operands;
+    parsed.help = line.help;
     return parsed;
 }
 

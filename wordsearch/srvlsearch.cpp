@@ -47,32 +47,25 @@ TColorWhen ColorWhen(const QString& value)
 
 TSearchArguments ParseSearchArguments(const QStringList& arguments)
 {
+    using TValue = std::optional<QString>;
     TSearchArguments parsed;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (optionsEnded || !argument.startsWith(u"--"))
-            parsed.words << argument;
-        else if (argument == u"--")
-            optionsEnded = true;
-        else if (argument == u"--help")
-            parsed.help = true;
-        else if (argument == u"--or")
-            parsed.combination = TWordCombination::Or;
-        else if (argument == u"--and")
-            parsed.combination = TWordCombination::And;
-        else if (argument == u"--color")
-            parsed.color = TColorWhen::Auto;
-        else if (argument.startsWith(u"--color="))
-            parsed.color = ColorWhen(argument.mid(8));
-        else if (IsOption(argument, u"--versions"_s))
-            parsed.versions = OptionValue(arguments, i, u"--versions"_s);
-        else if (IsOption(argument, u"--range"_s))
-            parsed.range = OptionValue(arguments, i, u"--range"_s);
-        else
-            throw TUsageError(
-                u"srvl: 모르는 옵션입니다 (unknown option): %1"_s.arg(QuotedArgument(argument)));
-    }
+    const TSrvlArguments line = ParseSrvlArguments(
+        arguments, {
+                       {u"--or"_s, TOptionValue::None,
+                        [&](const TValue&) { parsed.combination = TWordCombination::Or; }},
+                       {u"--and"_s, TOptionValue::None,
+                        [&](const TValue&) { parsed.combination = TWordCombination::And; }},
+                       {u"--color"_s, TOptionValue::Optional,
+                        [&](const TValue& when) {
+                            parsed.color = when ? ColorWhen(*when) : TColorWhen::Auto;
+                        }},
+                       {u"--versions"_s, TOptionValue::Required,
+                        [&](const TValue& value) { parsed.versions = value; }},
+                       {u"--range"_s, TOptionValue::Required,
+                        [&](const TValue& value) { parsed.range = value; }},
+                   });
+    parsed.words = line.operands;
+    parsed.help = line.help;
     if (parsed.words.size() > MaxSearchWords)
         throw TUsageError(u"srvl: 낱말은 세 개까지입니다 (at most three words)."_s);
     return parsed;
