@@ -2,13 +2,10 @@
 
 #include "base/exedir.h"
 #include "settings/sharedsettings.h"
-#include "store/biblefile.h"
 
 void InitSharedObjects()
 {
     SetExeDir(QString());
-    BibleLines.clear();
-    ResultLines.clear();
     SeedUserSettings();
     OpenSettingsFile();
 }
@@ -22,6 +19,4 @@ void SetExeDirForTests(const QString& dir)
 void FreeSharedObjects()
 {
     CloseSettingsFile();
-    BibleLines = QStringList();
-    ResultLines = QStringList();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The process-wide objects shared by every subsystem: the executable's directory, the
-// settings file beside it and the shared line buffers. Created once before the main window.
+// The process-wide objects shared by every subsystem: the executable's directory and the
+// settings file beside it. Created once before the main window.
 
 #include <QString>
 
@@ -11,5 +11,5 @@
 void InitSharedObjects();
 // Tests point ExeDir at a temporary folder; reopens SettingsFile there.
 void SetExeDirForTests(const QString& dir);
-// Frees SettingsFile and empties the shared lists (the main window's close does this).
+// Frees SettingsFile (the main window's close does this); a later use opens it anew.
 void FreeSharedObjects();

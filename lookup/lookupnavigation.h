@@ -1,8 +1,8 @@
 #pragma once
 
 // Moving through the Bible from the lookup's current position, and the lookup history.
-// Both are the window's state; the window only puts the resulting reference into its entry
-// field and runs the lookup.
+// Both are the lookup mode's state; the mode only puts the resulting reference into its
+// entry field and runs the lookup.
 
 #include "base/historylist.h"
 #include "lookup/referenceparser.h"

@@ -2,7 +2,6 @@
 
 #include "base/codec.h"
 #include "base/errors.h"
-#include "store/biblefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,7 +32,7 @@ bool IsBlank(QChar c)
 }
 
 // Only blanks and tabs: an ideographic space at the start of a Korean value is part of it.
-QStringView TrimBlanks(QStringView text)
+QStringView TrimSpacesAndTabs(QStringView text)
 {
     while (!text.isEmpty() && IsBlank(text.front()))
         text = text.sliced(1);
@@ -56,13 +55,13 @@ bool SameName(QStringView a, QStringView b)
 
 std::optional<QStringView> SectionNameOf(QStringView line)
 {
-    line = TrimBlanks(line);
+    line = TrimSpacesAndTabs(line);
     if (!line.startsWith(u'['))
         return std::nullopt;
     const qsizetype close = line.indexOf(u']');
     if (close < 0)
         return std::nullopt;
-    return TrimBlanks(line.sliced(1, close - 1));
+    return TrimSpacesAndTabs(line.sliced(1, close - 1));
 }
 
 struct TEntry {
@@ -72,11 +71,12 @@ struct TEntry {
 
 std::optional<TEntry> EntryOf(QStringView line)
 {
-    line = TrimBlanks(line);
+    line = TrimSpacesAndTabs(line);
     const qsizetype equals = line.indexOf(u'=');
     if (line.startsWith(u';') || equals <= 0)
         return std::nullopt;
-    return TEntry{TrimBlanks(line.first(equals)), TrimBlanks(line.sliced(equals + 1))};
+    return TEntry{TrimSpacesAndTabs(line.first(equals)),
+                  TrimSpacesAndTabs(line.sliced(equals + 1))};
 }
 
 bool IsQuoted(QStringView value)
@@ -140,7 +140,7 @@ qsizetype FindKey(const QStringList& lines, qsizetype header, QStringView key)
 qsizetype AfterLastEntry(const QStringList& lines, qsizetype header)
 {
     qsizetype end = SectionEnd(lines, header);
-    while (end > header + 1 && TrimBlanks(lines[end - 1]).isEmpty())
+    while (end > header + 1 && TrimSpacesAndTabs(lines[end - 1]).isEmpty())
         --end;
     return end;
 }

@@ -10,9 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-QStringList BibleLines;
-QStringList ResultLines;
-
 namespace
 {
 

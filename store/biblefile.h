@@ -9,11 +9,6 @@
 
 #include <optional>
 
-// The lines of the one data file loaded last; every reader reloads it.
-extern QStringList BibleLines;
-// The formatted result lines of one translation during a word search.
-extern QStringList ResultLines;
-
 // Group 1..7 of a book index 0..65.
 int BookGroupOf(int book);
 // The data file prefix + group digit + ".bdf" where FindDataFile finds it.

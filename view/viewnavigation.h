@@ -1,8 +1,8 @@
 #pragma once
 
 // Moving the view through the Bible: the four step buttons, the typed reference of edClause,
-// the chapter picker's rows and buttons, and the verse a pane shows at its top. The window
-// sets the position these give and runs GoToViewPosition.
+// the chapter picker's rows and buttons, and the verse a pane shows at its top. The view
+// mode sets the position these give and runs GoToViewPosition.
 
 #include "base/errors.h"
 #include "view/chapterlines.h"

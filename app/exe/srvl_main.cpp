@@ -1,4 +1,5 @@
-// srvl: the verse lookup on the command line (see srvl --help).
+// srvl: the program's subcommands on the command line, one per row of the table in
+// app/srvl.cpp (see srvl --help).
 
 #include "app/srvl.h"
 #include "app/startup.h"

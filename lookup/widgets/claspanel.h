@@ -1,7 +1,7 @@
 #pragma once
 
 // The controls of the verse-lookup mode: the top strip pnClause, the result pane ClaSRE1
-// and the hidden history list LB. Only the widgets are built here; the window binds their
+// and the hidden history list LB. Only the widgets are built here; TClaSMode binds their
 // events. The output switches on pnlTBWordS are shared with the word search
 // (wordsearch/widgets/wordspanel.h).
 

@@ -2,7 +2,6 @@
 #include "base/exedir.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
-#include "store/biblefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,13 +41,15 @@ private slots:
                  u"성경보기"_s);
     }
 
-    void freeSharedObjects_emptiesTheBuffers()
+    // The close lets the settings file go: the next use opens the one beside the executable.
+    void freeSharedObjects_letsTheSettingsFileGo()
     {
-        BibleLines << u"01창 1:1 태초에"_s;
-        ResultLines << u"창 1:1"_s;
+        QTemporaryDir first, second;
+        SetExeDirForTests(first.path());
+        SetExeDir(second.path());
+        QCOMPARE(SettingsFile().FileName(), first.filePath(u"srvl.opt"_s));
         FreeSharedObjects();
-        QVERIFY(BibleLines.isEmpty());
-        QVERIFY(ResultLines.isEmpty());
+        QCOMPARE(SettingsFile().FileName(), second.filePath(u"srvl.opt"_s));
     }
 };
 

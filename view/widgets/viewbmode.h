@@ -84,6 +84,8 @@ public:
     void btnNextChapterClick();
     void btnBookClick();
     void btnChapterClick();
+    // Two names one letter apart: Buttn1..Buttn66 pick a book (0..65), Button1..Button150 a
+    // chapter (index 0..149).
     void Buttn11Click(int book);
     void Button11Click(int index);
 

@@ -3,7 +3,7 @@
 // The controls of the Bible view: its panel (tool bar pnlViewBTool, pane area bkPan with
 // RE1..RE8, hidden history list LB2), the view switches on the main tool bar (pnlTBViewB)
 // and the book and chapter pickers that float over the view. Only the widgets are built
-// here; the window binds their events and the view arranges the panes.
+// here; TViewBMode binds their events and arranges the panes.
 
 #include "store/catalogue.h"
 #include "view/panelayout.h"

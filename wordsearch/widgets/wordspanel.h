@@ -1,7 +1,7 @@
 #pragma once
 
 // The controls of the word-search mode: its panel and the tool panel of output switches
-// that the word search shares with the lookup. Only the widgets are built here; the window
+// that the word search shares with the lookup. Only the widgets are built here; TWordSMode
 // binds their events.
 
 class QCheckBox;
