@@ -1,9 +1,18 @@
 #include "base/commandline.h"
 
+#include <QFile>
+#include <QTextStream>
+
 #include <algorithm>
+#include <cstdio>
 
 #include <sys/ioctl.h>
 #include <unistd.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <sys/uio.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +20,37 @@ namespace
 {
 
 constexpr qsizetype MaxQuotedLength = 60;
+
+bool WritesStandardOutput(const QTextStream& out)
+{
+    const auto* file = qobject_cast<const QFile*>(out.device());
+    return file && file->handle() == fileno(stdout);
+}
+
+// Stops when the system refuses a write; a write cut short goes on with the rest.
+void WriteAll(int fd, std::vector<QByteArrayView> pieces)
+{
+    size_t next = 0;
+    while (next < pieces.size()) {
+#ifdef Q_OS_WIN
+        const QByteArrayView piece = pieces[next];
+        const int written =
+            _write(fd, piece.data(), unsigned(std::min<qsizetype>(piece.size(), 1 << 30)));
+#else
+        std::vector<iovec> vectors;
+        for (size_t i = next; i < pieces.size() && vectors.size() < IOV_MAX; ++i)
+            vectors.push_back({const_cast<char*>(pieces[i].data()), size_t(pieces[i].size())});
+        const ssize_t written = writev(fd, vectors.data(), int(vectors.size()));
+#endif
+        if (written < 0)
+            return;
+        qsizetype left = qsizetype(written);
+        while (next < pieces.size() && left >= pieces[next].size())
+            left -= pieces[next++].size();
+        if (next < pieces.size())
+            pieces[next] = pieces[next].sliced(left);
+    }
+}
 
 } // namespace
 
@@ -103,4 +143,16 @@ std::optional<int> StdoutTerminalColumns()
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0)
         return std::nullopt;
     return size.ws_col;
+}
+
+void WriteUtf8Pieces(QTextStream& out, const std::vector<QByteArrayView>& pieces)
+{
+    if (WritesStandardOutput(out)) {
+        out.flush();
+        std::fflush(stdout);
+        WriteAll(fileno(stdout), pieces);
+        return;
+    }
+    for (const QByteArrayView piece : pieces)
+        out << QString::fromUtf8(piece);
 }

@@ -2,12 +2,15 @@
 
 // The pieces every srvl subcommand parses its command line with.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 #include <vector>
+
+class QTextStream;
 
 // Exit codes: the command wrote what was asked (or help was asked for); it was refused or
 // stopped (a message, a missing data file, a wrong argument); nothing was found.
@@ -64,3 +67,7 @@ TSrvlArguments ParseSrvlArguments(const QStringList& arguments,
 
 // The columns of the terminal that standard output shows; none when it is not a terminal.
 std::optional<int> StdoutTerminalColumns();
+
+// Writes the UTF-8 pieces in order after what out holds: straight to the file descriptor, all in
+// one system call where it can, when out writes to standard output; through out otherwise.
+void WriteUtf8Pieces(QTextStream& out, const std::vector<QByteArrayView>& pieces);

@@ -38,8 +38,9 @@ void MeasureSearch(const char* what, const QString& word, const QList<int>& tran
     const std::atomic_bool never{false};
     const TWordSOptions options;
     TWordSResults results;
-    const double scan =
-        Measure(runs, [&] { results = SearchTranslations(request, versions, never); }).median;
+    const double scan = Measure(runs, [&] {
+                            results = SearchTranslations(request, versions, options, never);
+                        }).median;
     int verses = 0;
     const double deliver = Measure(runs, [&] {
                                TWordSPaneLines pane;

@@ -4,8 +4,6 @@
 #include "store/biblebytes.h"
 #include "store/biblefile.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <utility>
 
@@ -71,10 +69,12 @@ TLookupOutcome TLookupRun::Run(const TCheckedVersions& versions, const MessageSi
             showMessage(problem);
             return TLookupOutcome::Refused;
         }
-        QFile data;
         TBibleFileBytes file;
-        if (!MapBibleFile(path, data, file).isEmpty())
-            return TLookupOutcome::Stopped;
+        // A file that another program keeps changing cannot be read whole.
+        if (const QString problem = ReadBibleFile(path, file); !problem.isEmpty()) {
+            showMessage(problem);
+            return TLookupOutcome::Refused;
+        }
         if (FOptions.FOutputFormat == 4 && FRef.FRefKind != 1)
             AddNameLine(label);
         ScanTranslation(file, label);

@@ -53,9 +53,10 @@ private:
 enum class TLookupOutcome {
     Found,    // at least one verse was written
     NotFound, // nothing matched, or no translation is checked: the caller shows NotFoundMessage
-    Refused,  // a message has been shown: empty entry, no space, unknown book, missing data file
-    Stopped,  // ended silently: a number that is not one (entry or data line), an unreadable
-              // data file, or a failed write; what was written stays
+    Refused,  // a message has been shown: empty entry, no space, unknown book, a data file
+              // missing or unreadable
+    Stopped,  // ended silently: a number that is not one (entry or data line), or a failed
+              // write; what was written stays
 };
 
 // "찾는 성경절이 없습니다."

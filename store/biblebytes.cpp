@@ -4,7 +4,6 @@
 #include "base/errors.h"
 #include "store/biblefile.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -131,19 +130,6 @@ bool TBibleFileBytes::Load(const QString& path)
     return true;
 }
 
-bool TBibleFileBytes::Map(QFile& file)
-{
-    const qint64 size = file.size();
-    if (size <= 0 || size > MaxBibleFileSize)
-        return false;
-    const uchar* mapped = file.map(0, size);
-    if (!mapped)
-        return false;
-    *this = TBibleFileBytes(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size)));
-    return true;
-}
-
 // Lines end at CR LF, a lone CR or a lone LF; a break after the last line adds no line.
 void TBibleFileBytes::FindLines(qsizetype textStart)
 {
@@ -215,14 +201,13 @@ int TBibleFileBytes::BookNumberOrThrow(qsizetype line) const
     return LineBookNumber(Line(line));
 }
 
-QString MapBibleFile(const QString& path, QFile& file, TBibleFileBytes& bytes)
+QString ReadBibleFile(const QString& path, TBibleFileBytes& bytes)
 {
-    if (QString problem = BibleFileProblem(path); !problem.isEmpty())
-        return problem;
-    file.setFileName(path);
-    if (file.open(QIODevice::ReadOnly) && (bytes.Map(file) || bytes.Load(path)))
-        return {};
-    return u"성경파일("_s + path + u")을 읽을 수 없습니다."_s;
+    QByteArray read;
+    QString problem = ReadBibleFileInto(path, read);
+    if (problem.isEmpty())
+        bytes = TBibleFileBytes(std::move(read));
+    return problem;
 }
 
 qsizetype FirstLineOfBook(const TBibleFileBytes& file, int bookNumber)

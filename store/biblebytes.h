@@ -10,8 +10,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-class QFile;
-
 #include <optional>
 #include <vector>
 
@@ -29,9 +27,6 @@ public:
 
     // Replaces the contents with the file's; false when it cannot be opened or read.
     bool Load(const QString& path);
-    // Refers to the bytes of the open file mapped into memory, without a copy; they stay valid
-    // while file is open. False when the file cannot be mapped.
-    bool Map(QFile& file);
 
     TTextEncoding Encoding() const { return FEncoding; }
     qsizetype LineCount() const { return qsizetype(FLines.size()); }
@@ -62,11 +57,9 @@ private:
     std::vector<TSpan> FLines;
 };
 
-// Why the data file cannot be read (BibleFileProblem's message, or that it cannot be opened),
-// empty when bytes hold it: mapped while file stays open, read where it cannot be mapped. A
-// reader that looks at a file once, right away, takes its pages from the system's cache this
-// way instead of copying them into fresh memory.
-QString MapBibleFile(const QString& path, QFile& file, TBibleFileBytes& bytes);
+// Why the data file cannot be read (ReadBibleFileInto's message), empty when bytes hold one
+// whole version of it.
+QString ReadBibleFile(const QString& path, TBibleFileBytes& bytes);
 
 // Index of the first line whose book number is not smaller than bookNumber, or the line count
 // when there is none. Throws ConvertError at a line without a book number.

@@ -5,8 +5,11 @@
 #include "base/installpaths.h"
 #include "base/text.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -72,20 +75,119 @@ QString BibleFileProblem(const QString& path)
     return {};
 }
 
-// The size is checked again on the bytes read, for a file that grew after the check.
+namespace
+{
+
+// What tells two versions of an open file apart without reading it, asked of the open file
+// itself (QFile keeps what it asked once).
+struct TFileStamp {
+    qint64 size = -1;
+    qint64 modified = 0; // nanoseconds since the epoch
+    qint64 changed = 0;  // of the file's status, which a truncation sets too
+    bool operator==(const TFileStamp&) const = default;
+};
+
+std::optional<TFileStamp> StampOf(const QFile& file)
+{
+#ifdef Q_OS_WIN
+    struct _stat64 status;
+    if (_fstat64(file.handle(), &status) != 0)
+        return std::nullopt;
+    constexpr qint64 Billion = 1000000000;
+    return TFileStamp{status.st_size, status.st_mtime * Billion, status.st_ctime * Billion};
+#else
+    struct stat status;
+    if (fstat(file.handle(), &status) != 0)
+        return std::nullopt;
+    const auto nanoseconds = [](const timespec& time) {
+        return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+    };
+    return TFileStamp{status.st_size, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+#endif
+}
+
+// Up to MaxBibleFileSize + 1 bytes, so that a file that grew past the limit is noticed; the
+// buffer's memory is reused when it is large enough. False on a read error.
+bool ReadAll(QFile& file, qint64 expected, QByteArray& buffer)
+{
+    qint64 capacity = std::min(expected, MaxBibleFileSize) + 1;
+    buffer.resize(qsizetype(capacity));
+    qint64 filled = 0;
+    for (;;) {
+        const qint64 got = file.read(buffer.data() + filled, capacity - filled);
+        if (got < 0)
+            return false;
+        filled += got;
+        if (got == 0 || filled > MaxBibleFileSize)
+            break;
+        if (filled == capacity) { // the file grew: read on to the limit
+            capacity = std::min(2 * capacity, MaxBibleFileSize + 1);
+            buffer.resize(qsizetype(capacity));
+        }
+    }
+    buffer.resize(qsizetype(filled));
+    return true;
+}
+
+// A file written this recently may still be being written: it counts only when a second read
+// gives the same bytes.
+constexpr qint64 SettledNanoseconds = 2'000'000'000;
+constexpr int ReadAttempts = 5;
+
+enum class TReadResult { Whole, Changed, Failed };
+
+TReadResult ReadOneVersion(const QString& path, QByteArray& buffer)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return TReadResult::Failed;
+    const std::optional<TFileStamp> before = StampOf(file);
+    if (!before || !ReadAll(file, before->size, buffer))
+        return TReadResult::Failed;
+    if (buffer.size() > MaxBibleFileSize)
+        return TReadResult::Changed;
+    if (buffer.size() != before->size || StampOf(file) != before)
+        return TReadResult::Changed;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    if (now - std::max(before->modified, before->changed) > SettledNanoseconds)
+        return TReadResult::Whole;
+    QByteArray again;
+    if (!file.seek(0) || !ReadAll(file, before->size, again))
+        return TReadResult::Failed;
+    return again == buffer && StampOf(file) == before ? TReadResult::Whole : TReadResult::Changed;
+}
+
+QString CannotReadMessage(const QString& path)
+{
+    return u"성경파일("_s + path + u")을 읽을 수 없습니다."_s;
+}
+
+} // namespace
+
+QString ReadBibleFileInto(const QString& path, QByteArray& buffer)
+{
+    for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
+        if (QString problem = BibleFileProblem(path); !problem.isEmpty())
+            return problem;
+        switch (ReadOneVersion(path, buffer)) {
+        case TReadResult::Whole:
+            return {};
+        case TReadResult::Failed:
+            // Removed between the check and the opening: the message of a missing file.
+            if (QString problem = BibleFileProblem(path); !problem.isEmpty())
+                return problem;
+            return CannotReadMessage(path);
+        case TReadResult::Changed:
+            break;
+        }
+    }
+    return u"성경파일("_s + path + u")을 읽을 수 없습니다: 읽는 동안 계속 바뀝니다."_s;
+}
+
 std::optional<QByteArray> ReadBibleFileBytes(const QString& path)
 {
-    if (!BibleFileProblem(path).isEmpty())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // Asking for the limit at once would take that much memory for every file; a file that
-    // grew past its size since is read on to the limit.
-    QByteArray bytes = file.read(std::min(file.size(), MaxBibleFileSize) + 1);
-    if (bytes.size() > file.size() && bytes.size() <= MaxBibleFileSize)
-        bytes += file.read(MaxBibleFileSize + 1 - bytes.size());
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxBibleFileSize)
+    QByteArray bytes;
+    if (!ReadBibleFileInto(path, bytes).isEmpty())
         return std::nullopt;
     return bytes;
 }

@@ -21,7 +21,13 @@ constexpr qint64 MaxBibleFileSize = 64 * 1024 * 1024;
 // Why the data file cannot be read, as the message for the user; empty when it can. A FIFO or
 // a device is refused before it is opened, since reading one would block the program.
 QString BibleFileProblem(const QString& path);
-// The whole file; none when BibleFileProblem refuses it or it cannot be opened or read.
+// Reads the whole file into buffer, whose memory is reused when it is large enough. Returns
+// why it cannot be read, as the message for the user (BibleFileProblem's, or that it cannot be
+// opened or read, or that it kept changing while it was read); empty when buffer holds one
+// whole version of the file. A file that another program shrinks, grows, rewrites or removes
+// meanwhile never gives a mix of two versions.
+QString ReadBibleFileInto(const QString& path, QByteArray& buffer);
+// The whole file; none when ReadBibleFileInto refuses it.
 std::optional<QByteArray> ReadBibleFileBytes(const QString& path);
 
 // Replaces lines with the lines of the file; false when the file cannot be opened or read.

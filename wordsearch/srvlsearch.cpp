@@ -137,6 +137,54 @@ bool UsesColor(TColorWhen when)
     return when == TColorWhen::Always;
 }
 
+struct TSearchSummary {
+    int verses = 0;
+    bool failed = false; // a data file was missing or unreadable
+};
+
+// Through the pane's lines with their colour ranges, as grep colours a terminal.
+TSearchSummary WriteColouredLines(const TWordSResults& results, const TWordSRequest& request,
+                                  const TWordSOptions& options, QTextStream& out, QTextStream& err)
+{
+    TWordSPaneLines pane;
+    const TWordSDelivery delivery = DeliverWordSResults(
+        results, request, options, pane, [&](const QString& message) { err << message << u'\n'; });
+    for (const TWordSLine& line : pane.Lines())
+        out << Coloured(line) << u'\n';
+    out.flush();
+    return {delivery.verses, delivery.failed};
+}
+
+// The workers' UTF-8 lines as they are, in the pane's order (slot 0 first), in one write; the
+// messages first, in search order.
+TSearchSummary WritePaneLines(const TWordSResults& results, const TWordSOptions& options,
+                              QTextStream& out, QTextStream& err)
+{
+    TSearchSummary summary;
+    for (const TTranslationHits& translation : results.translations) {
+        summary.verses += translation.count;
+        if (!translation.failure.isEmpty()) {
+            err << translation.failure << u'\n';
+            summary.failed = true;
+        }
+    }
+    err.flush();
+    std::vector<QByteArray> nameLines;
+    nameLines.reserve(results.translations.size());
+    std::vector<QByteArrayView> pieces;
+    for (auto translation = results.translations.rbegin();
+         translation != results.translations.rend(); ++translation) {
+        if (options.FWordSNameLine) {
+            nameLines.push_back(TranslationNameLine(translation->slot).toUtf8() + "\n\n");
+            pieces.push_back(nameLines.back());
+        }
+        for (const QByteArray& lines : translation->files)
+            pieces.push_back(lines);
+    }
+    WriteUtf8Pieces(out, pieces);
+    return summary;
+}
+
 TWordSOptions OptionsFromSettings(const TSettingsFile& ini)
 {
     const TOutputSwitchStates switches = LoadOutputSwitches(ini, WordSSwitchKeys);
@@ -183,20 +231,18 @@ int RunSrvlSearch(const QStringList& arguments, QTextStream& out, QTextStream& e
     BuildCheckedVersions(parsed.versions ? ChecksOfLabels(*parsed.versions)
                                          : LoadVersionChecks(ini, WordSKeys::Section),
                          versions);
+    const TWordSOptions options = OptionsFromSettings(ini);
     const std::atomic_bool never{false};
-    const TWordSResults results = SearchTranslations(request, versions, never);
-    TWordSPaneLines pane;
-    const TWordSDelivery delivery =
-        DeliverWordSResults(results, request, OptionsFromSettings(ini), pane,
-                            [&](const QString& message) { err << message << u'\n'; });
-    const bool color = UsesColor(parsed.color);
-    for (const TWordSLine& line : pane.Lines())
-        out << (color ? Coloured(line) : line.text) << u'\n';
-    out.flush();
-    err << WordSStatusLine(request, delivery.verses, false) << u'\n';
-    if (delivery.failed)
+    // Left for the process's end to drop: freeing every hit would only delay the exit.
+    const TWordSResults& results =
+        *new TWordSResults(SearchTranslations(request, versions, options, never));
+    const TSearchSummary summary = UsesColor(parsed.color)
+                                       ? WriteColouredLines(results, request, options, out, err)
+                                       : WritePaneLines(results, options, out, err);
+    err << WordSStatusLine(request, summary.verses, false) << u'\n';
+    if (summary.failed)
         return SrvlFailed;
-    return delivery.verses > 0 ? SrvlFound : SrvlNotFound;
+    return summary.verses > 0 ? SrvlFound : SrvlNotFound;
 }
 
 QString SrvlSearchHelp()

@@ -1,207 +1,31 @@
 #include "wordsearch/wordsearchengine.h"
 
 #include "base/text.h"
-#include "store/biblebytes.h"
 #include "store/biblefile.h"
+#include "wordsearch/hitscan.h"
 
-#include <QFile>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
 
-// The words of a run in the bytes of each encoding, encoded once for all files.
-class TSearchPattern final
-{
-public:
-    explicit TSearchPattern(const TWordSRequest& request) : FRequest(request)
-    {
-        for (int e = 0; e < TextEncodingCount; ++e) {
-            for (int w = 0; w < request.wordCount; ++w) {
-                const std::optional<QByteArray> bytes =
-                    SearchBytesOf(request.FSearchWords[w], TTextEncoding(e));
-                if (bytes)
-                    FBytes[e][w] = *bytes;
-            }
-        }
-    }
-
-    const TWordSRequest& Request() const { return FRequest; }
-    // None when only decoding every line finds the word.
-    const std::optional<QByteArray>& Bytes(TTextEncoding encoding, int word) const
-    {
-        return FBytes[int(encoding)][word];
-    }
-
-private:
-    const TWordSRequest& FRequest;
-    std::array<std::array<std::optional<QByteArray>, MaxSearchWords>, TextEncodingCount> FBytes;
-};
-
 enum class TFileState { Done, Failed, Cancelled };
 
 struct TFileOutcome {
-    // The mapped file stays until the scan threads are gone: unmapping it while they run would
-    // stop every one of them to forget the mapping.
-    std::unique_ptr<QFile> data;
     TFileState state = TFileState::Done;
     QString failure; // why a file that failed could not be read
-    QStringList bodies;
+    TFileHits hits;
 };
 
 bool Cancelled(const std::atomic_bool& cancel)
 {
     return cancel.load(std::memory_order_relaxed);
-}
-
-// The lines a run tests: from the first line of the first book up to the first line of a later
-// book than the last. Lines without a book number are passed over, not a reason to stop.
-struct TLineRange {
-    qsizetype begin = 0;
-    qsizetype end = 0;
-};
-
-TLineRange RangeOfBooks(const TBibleFileBytes& file, int firstBook, int lastBook)
-{
-    TLineRange range;
-    const qsizetype count = file.LineCount();
-    while (range.begin < count && file.BookNumber(range.begin).value_or(-1000) < firstBook)
-        ++range.begin;
-    range.end = range.begin;
-    while (range.end < count && file.BookNumber(range.end).value_or(lastBook) <= lastBook)
-        ++range.end;
-    return range;
-}
-
-// The first place of needle in haystack at or after from, or -1. glibc's memmem is the fastest
-// search of the long data files; other C libraries (Windows) have none, and Qt's search serves.
-qsizetype IndexOfBytes(QByteArrayView haystack, QByteArrayView needle, qsizetype from)
-{
-#ifdef __GLIBC__
-    const void* hit = memmem(haystack.data() + from, size_t(haystack.size() - from), needle.data(),
-                             size_t(needle.size()));
-    return hit ? static_cast<const char*>(hit) - haystack.data() : -1;
-#else
-    return haystack.indexOf(needle, from);
-#endif
-}
-
-// The lines of the range whose bytes hold the word, in order. UTF-16 matches must start on a
-// unit; every other false start is left for the test on the decoded line.
-std::vector<qsizetype> LinesWithBytes(const TBibleFileBytes& file, TLineRange range,
-                                      const QByteArray& word)
-{
-    std::vector<qsizetype> lines;
-    if (range.begin >= range.end)
-        return lines;
-    const QByteArrayView bytes = file.Bytes();
-    const bool utf16 =
-        file.Encoding() == TTextEncoding::Utf16LE || file.Encoding() == TTextEncoding::Utf16BE;
-    const qsizetype stop = file.LineEnd(range.end - 1);
-    qsizetype line = range.begin;
-    qsizetype from = file.LineStart(range.begin);
-    while (from < stop) {
-        const qsizetype at = IndexOfBytes(bytes.first(stop), word, from);
-        if (at < 0)
-            break;
-        if (utf16 && at % 2 != 0) {
-            from = at + 1;
-            continue;
-        }
-        while (line < range.end && file.LineEnd(line) <= at)
-            ++line;
-        if (line == range.end)
-            break;
-        if (file.LineStart(line) <= at) {
-            lines.push_back(line);
-            from = file.LineEnd(line);
-        } else {
-            from = at + 1; // in a line break
-        }
-    }
-    return lines;
-}
-
-std::vector<qsizetype> AllLines(TLineRange range)
-{
-    std::vector<qsizetype> lines(size_t(std::max<qsizetype>(0, range.end - range.begin)));
-    for (size_t i = 0; i < lines.size(); ++i)
-        lines[i] = range.begin + qsizetype(i);
-    return lines;
-}
-
-// Lines that may hold the words: for AND those whose bytes hold every word, for OR those whose
-// bytes hold any.
-std::vector<qsizetype> CandidateLines(const TBibleFileBytes& file, TLineRange range,
-                                      const TSearchPattern& pattern)
-{
-    const TWordSRequest& request = pattern.Request();
-    const bool all = request.wordCount == 1 || request.combination == TWordCombination::And;
-    std::optional<std::vector<qsizetype>> candidates;
-    for (int w = 0; w < request.wordCount; ++w) {
-        const std::optional<QByteArray>& bytes = pattern.Bytes(file.Encoding(), w);
-        if (!bytes) {
-            if (all)
-                continue;
-            return AllLines(range);
-        }
-        std::vector<qsizetype> lines = LinesWithBytes(file, range, *bytes);
-        if (!candidates) {
-            candidates = std::move(lines);
-            continue;
-        }
-        std::vector<qsizetype> combined;
-        if (all)
-            std::set_intersection(candidates->begin(), candidates->end(), lines.begin(),
-                                  lines.end(), std::back_inserter(combined));
-        else
-            std::set_union(candidates->begin(), candidates->end(), lines.begin(), lines.end(),
-                           std::back_inserter(combined));
-        candidates = std::move(combined);
-    }
-    return candidates ? std::move(*candidates) : AllLines(range);
-}
-
-TFileOutcome SearchFile(const QString& path, const TSearchPattern& pattern,
-                        const std::atomic_bool& cancel)
-{
-    TFileOutcome outcome;
-    if (Cancelled(cancel)) {
-        outcome.state = TFileState::Cancelled;
-        return outcome;
-    }
-    // Mapped, the file's pages come straight from the system's cache: reading them into fresh
-    // memory costs the threads more than the search itself.
-    outcome.data = std::make_unique<QFile>();
-    TBibleFileBytes file;
-    outcome.failure = MapBibleFile(path, *outcome.data, file);
-    if (!outcome.failure.isEmpty()) {
-        outcome.state = TFileState::Failed;
-        return outcome;
-    }
-    const TWordSRequest& request = pattern.Request();
-    const TLineRange range = RangeOfBooks(file, request.first + 1, request.last + 1);
-    int checked = 0;
-    for (const qsizetype line : CandidateLines(file, range, pattern)) {
-        if (++checked % 256 == 0 && Cancelled(cancel)) {
-            outcome.state = TFileState::Cancelled;
-            return outcome;
-        }
-        if (!file.BookNumber(line))
-            continue;
-        const QString body = VerseLineBody(file.Line(line));
-        if (BodyMatches(body, request))
-            outcome.bodies << body;
-    }
-    return outcome;
 }
 
 struct TFileTask {
@@ -224,17 +48,59 @@ std::vector<TFileTask> FileTasks(const TWordSRequest& request, const TCheckedVer
     return tasks;
 }
 
+// The file is read into the scanning thread's own buffer, which the thread's next file reuses:
+// memory already touched costs no page faults, and a copy (unlike a mapping) cannot change or
+// vanish under the scan when another program rewrites the file.
+TFileOutcome SearchFile(const TFileTask& task, QByteArray& buffer, const TSearchPattern& pattern,
+                        const THitFormat& format, const std::atomic_bool& cancel)
+{
+    TFileOutcome outcome;
+    if (Cancelled(cancel)) {
+        outcome.state = TFileState::Cancelled;
+        return outcome;
+    }
+    outcome.failure = ReadBibleFileInto(task.path, buffer);
+    if (!outcome.failure.isEmpty()) {
+        outcome.state = TFileState::Failed;
+        return outcome;
+    }
+    outcome.hits = ScanFileHits(buffer, pattern, format, cancel);
+    if (outcome.hits.cancelled)
+        outcome.state = TFileState::Cancelled;
+    return outcome;
+}
+
+// Beyond three threads the scans mostly wait for memory; a single file is scanned where the
+// run is, without a thread of its own.
+int ScanThreadCount(size_t tasks)
+{
+    constexpr int MaxScanThreads = 3;
+    if (tasks <= 1)
+        return 0;
+    return std::min({MaxScanThreads, std::max(1, QThread::idealThreadCount()), int(tasks)});
+}
+
 std::vector<TFileOutcome> SearchFiles(const std::vector<TFileTask>& tasks,
-                                      const TSearchPattern& pattern, const std::atomic_bool& cancel)
+                                      const TSearchPattern& pattern,
+                                      const std::vector<std::unique_ptr<THitFormat>>& formats,
+                                      const std::atomic_bool& cancel)
 {
     std::vector<TFileOutcome> outcomes(tasks.size());
+    std::atomic_size_t next{0};
+    const auto scanFiles = [&] {
+        QByteArray buffer;
+        for (size_t i; (i = next.fetch_add(1)) < tasks.size();)
+            outcomes[i] = SearchFile(tasks[i], buffer, pattern, *formats[tasks[i].slot], cancel);
+    };
+    const int threads = ScanThreadCount(tasks.size());
+    if (threads == 0) {
+        scanFiles();
+        return outcomes;
+    }
     QThreadPool pool;
-    // More threads than a few only wait for each other in the system's memory map.
-    constexpr int MaxScanThreads = 6;
-    pool.setMaxThreadCount(
-        std::max(1, std::min({MaxScanThreads, QThread::idealThreadCount(), int(tasks.size())})));
-    for (size_t i = 0; i < tasks.size(); ++i)
-        pool.start([&, i] { outcomes[i] = SearchFile(tasks[i].path, pattern, cancel); });
+    pool.setMaxThreadCount(threads);
+    for (int t = 0; t < threads; ++t)
+        pool.start(scanFiles);
     pool.waitForDone();
     return outcomes;
 }
@@ -249,7 +115,7 @@ TWordSResults Assemble(const TCheckedVersions& versions, const std::vector<TFile
     TWordSResults results;
     for (int slot = VersionCount - 1; slot >= 0; --slot) {
         if (versions.IsChecked(slot))
-            results.translations.push_back({slot, {}, {}});
+            results.translations.push_back({slot, {}, 0, {}});
     }
     auto hits = results.translations.begin();
     bool translationEnded = false;
@@ -261,7 +127,10 @@ TWordSResults Assemble(const TCheckedVersions& versions, const std::vector<TFile
         if (translationEnded)
             continue;
         TFileOutcome& outcome = outcomes[i];
-        hits->bodies += std::move(outcome.bodies);
+        if (outcome.hits.count > 0) {
+            hits->files.push_back(std::move(outcome.hits.lines));
+            hits->count += outcome.hits.count;
+        }
         switch (outcome.state) {
         case TFileState::Done:
             break;
@@ -278,9 +147,15 @@ TWordSResults Assemble(const TCheckedVersions& versions, const std::vector<TFile
     return results;
 }
 
-TWordSLine HitLine(const QString& text, const TWordSRequest& request)
+// Calls line for each line of the UTF-8 pane lines, the empty lines of "줄" included.
+template <class F> void ForEachPaneLine(const QByteArray& lines, F&& line)
 {
-    return {text, WordColourRanges(text, request)};
+    qsizetype start = 0;
+    while (start < lines.size()) {
+        const qsizetype end = lines.indexOf('\n', start);
+        line(QByteArrayView(lines).sliced(start, end - start));
+        start = end + 1;
+    }
 }
 
 } // namespace
@@ -314,11 +189,17 @@ bool BodyMatches(QStringView body, const TWordSRequest& request)
 }
 
 TWordSResults SearchTranslations(const TWordSRequest& request, const TCheckedVersions& versions,
-                                 const std::atomic_bool& cancel)
+                                 const TWordSOptions& options, const std::atomic_bool& cancel)
 {
     const TSearchPattern pattern(request);
     const std::vector<TFileTask> tasks = FileTasks(request, versions);
-    std::vector<TFileOutcome> outcomes = SearchFiles(tasks, pattern, cancel);
+    std::vector<std::unique_ptr<THitFormat>> formats(VersionCount);
+    for (const TFileTask& task : tasks) {
+        if (!formats[task.slot])
+            formats[task.slot] =
+                std::make_unique<THitFormat>(options, VersionLabels().at(task.slot));
+    }
+    std::vector<TFileOutcome> outcomes = SearchFiles(tasks, pattern, formats, cancel);
     return Assemble(versions, tasks, outcomes);
 }
 
@@ -389,31 +270,35 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
 {
     TWordSDelivery delivery;
     const bool toPane = output.Target() == TOutputTarget::Pane;
+    const bool colours = toPane && output.ShowsColours();
     // Each translation's block goes above the blocks before it, so the pane shows slot 0 first.
     std::vector<QList<TWordSLine>> blocks;
     try {
         for (const TTranslationHits& translation : results.translations) {
-            const QString& label = VersionLabels().at(translation.slot);
             QList<TWordSLine> block;
-            block.reserve(translation.bodies.size() * (options.EmptyLine ? 2 : 1) + 2);
             if (options.FWordSNameLine) {
-                const QString name = u'<' + label + u'>';
+                const QString name = TranslationNameLine(translation.slot);
                 if (toPane)
                     block << TWordSLine{name, {}} << TWordSLine{};
                 else
                     output.Send(name + u'\n');
             }
-            for (const QString& body : translation.bodies) {
-                const QString hit = FormatSearchHit(body, label, options);
-                if (toPane) {
-                    block << HitLine(hit, request);
-                    if (options.EmptyLine)
-                        block << TWordSLine{};
-                } else {
-                    output.Send(hit + u"\n\n"_s);
-                }
-                ++delivery.verses;
+            if (toPane)
+                block.reserve(block.size() + translation.count * (options.EmptyLine ? 2 : 1));
+            for (const QByteArray& lines : translation.files) {
+                ForEachPaneLine(lines, [&](QByteArrayView line) {
+                    const QString text = QString::fromUtf8(line);
+                    if (toPane) {
+                        block << TWordSLine{text, colours ? WordColourRanges(text, request)
+                                                          : QList<TColourRange>()};
+                    } else if (!text.isEmpty()) {
+                        output.Send(text + u"\n\n"_s);
+                        ++delivery.verses;
+                    }
+                });
             }
+            if (toPane)
+                delivery.verses += translation.count;
             if (!translation.failure.isEmpty()) {
                 showMessage(translation.failure);
                 delivery.failed = true;
@@ -433,6 +318,11 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
             output.ShowHits(lines);
     }
     return delivery;
+}
+
+QString TranslationNameLine(int slot)
+{
+    return u'<' + VersionLabels().at(slot) + u'>';
 }
 
 QString WordSStatusLine(const TWordSRequest& request, int verses, bool cancelled)

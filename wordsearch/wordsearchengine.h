@@ -47,11 +47,20 @@ inline const QString SearchingStatus = QStringLiteral("성구를 찾고 있습�
 // The test of one body: each word an exact, case-sensitive substring, combined as asked.
 bool BodyMatches(QStringView body, const TWordSRequest& request);
 
-// The hits of one translation, in file order, and the message for the file that ended its scan
+// What the hits look like: the brackets and reference position of "기타", "판" and "줄", and
+// the name line of "기타"/"성구줄판명".
+struct TWordSOptions : TCitationStyle {
+    bool EmptyLine = false;      // "줄": an empty line after each hit in the pane
+    bool FWordSNameLine = false; // a line "<label>" before each translation's hits
+};
+
+// The hits of one translation as the pane's lines, in file order: per data file, UTF-8, each
+// hit ending in a line feed (two with "줄"); and the message for the file that ended its scan
 // (missing or unreadable; empty when none did).
 struct TTranslationHits {
     int slot = 0;
-    QStringList bodies;
+    std::vector<QByteArray> files;
+    int count = 0;
     QString failure;
 };
 
@@ -60,18 +69,11 @@ struct TWordSResults {
     bool cancelled = false; // the scan was stopped: translations holds what was found before
 };
 
-// Searches the checked translations' data files of the range in parallel. Setting cancel
-// stops the scan soon; what was found until then in search order stays. Thread-safe: it touches
-// nothing but the data files.
+// Searches the checked translations' data files of the range in parallel and writes each hit
+// as options say. Setting cancel stops the scan soon; what was found until then in search order
+// stays. Thread-safe: it touches nothing but the data files.
 TWordSResults SearchTranslations(const TWordSRequest& request, const TCheckedVersions& versions,
-                                 const std::atomic_bool& cancel);
-
-// What the hits look like: the brackets and reference position of "기타", "판" and "줄", and
-// the name line of "기타"/"성구줄판명".
-struct TWordSOptions : TCitationStyle {
-    bool EmptyLine = false;      // "줄": an empty line after each hit in the pane
-    bool FWordSNameLine = false; // a line "<label>" before each translation's hits
-};
+                                 const TWordSOptions& options, const std::atomic_bool& cancel);
 
 // The output text of one hit: the body split into citation and text, in one of four layouts.
 QString FormatSearchHit(const QString& body, const QString& label, const TWordSOptions& options);
@@ -106,18 +108,23 @@ public:
     // The pane: every line of the run in the order they stand, top to bottom, to go above the
     // pane's content in one go.
     virtual void ShowHits(const QList<TWordSLine>&) {}
+    // Whether the pane's lines need their colour ranges.
+    virtual bool ShowsColours() const { return true; }
 };
 
 // The lines a pane receives, with their colours: what srvl prints and what tests compare.
 class TWordSPaneLines final : public TWordSOutput
 {
 public:
+    explicit TWordSPaneLines(bool colours = true) : FColours(colours) {}
     TOutputTarget Target() const override { return TOutputTarget::Pane; }
+    bool ShowsColours() const override { return FColours; }
     void ShowHits(const QList<TWordSLine>& lines) override { FLines += lines; }
     const QList<TWordSLine>& Lines() const { return FLines; }
     QStringList Texts() const;
 
 private:
+    bool FColours;
     QList<TWordSLine> FLines;
 };
 
@@ -132,6 +139,9 @@ struct TWordSDelivery {
 TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSRequest& request,
                                    const TWordSOptions& options, TWordSOutput& output,
                                    const MessageSink& showMessage);
+
+// "<label>": the line above a translation's hits when "성구줄판명" is on.
+QString TranslationNameLine(int slot);
 
 // '"word1", "word2" : 총 N 절': the words the run searched, as typed (a word 3 without a word 2
 // was not searched, so it is not named); a cancelled run says so at the end.

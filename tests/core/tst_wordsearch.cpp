@@ -50,6 +50,16 @@ TWordSRequest Request(const QStringList& words, const QString& combination = u"A
     return MakeWordSRequest(boxes, combination, Book(first), Book(last));
 }
 
+TWordSOptions Options(const QString& switches = u"판"_s)
+{
+    TWordSOptions options;
+    options.VersionName = switches.contains(u"판");
+    options.EmptyLine = switches.contains(u"줄");
+    options.FWordSNameLine = switches.contains(u"이름");
+    options.FCiteFirst = !switches.contains(u"뒤");
+    return options;
+}
+
 // The scan as a full decode of every data file gives it: the reference for the byte search.
 QList<QStringList> DecodedScan(const TWordSRequest& request, const QList<int>& chosen)
 {
@@ -69,7 +79,8 @@ QList<QStringList> DecodedScan(const TWordSRequest& request, const QList<int>& c
                 ++i;
             for (; i < lines.size() && LineBookNumber(lines[i]) <= request.last + 1; ++i) {
                 if (BodyMatches(VerseLineBody(lines[i]), request))
-                    bodies << VerseLineBody(lines[i]);
+                    bodies << FormatSearchHit(VerseLineBody(lines[i]), VersionLabels().at(slot),
+                                              Options());
             }
         }
         translations << bodies;
@@ -80,21 +91,15 @@ QList<QStringList> DecodedScan(const TWordSRequest& request, const QList<int>& c
 QList<QStringList> ByteScan(const TWordSRequest& request, const QList<int>& chosen)
 {
     const std::atomic_bool never{false};
-    const TWordSResults results = SearchTranslations(request, Checked(chosen), never);
+    const TWordSResults results = SearchTranslations(request, Checked(chosen), Options(), never);
     QList<QStringList> translations;
-    for (const TTranslationHits& hits : results.translations)
-        translations << hits.bodies;
+    for (const TTranslationHits& hits : results.translations) {
+        QStringList lines;
+        for (const QByteArray& file : hits.files)
+            lines += QString::fromUtf8(file).split(u'\n', Qt::SkipEmptyParts);
+        translations << lines;
+    }
     return translations;
-}
-
-TWordSOptions Options(const QString& switches = u"판"_s)
-{
-    TWordSOptions options;
-    options.VersionName = switches.contains(u"판");
-    options.EmptyLine = switches.contains(u"줄");
-    options.FWordSNameLine = switches.contains(u"이름");
-    options.FCiteFirst = !switches.contains(u"뒤");
-    return options;
 }
 
 struct TRun {
@@ -110,9 +115,9 @@ TRun RunToPane(const TWordSRequest& request, const QList<int>& chosen,
     const std::atomic_bool never{false};
     TWordSPaneLines pane;
     TRun run;
-    run.delivery =
-        DeliverWordSResults(SearchTranslations(request, Checked(chosen), never), request, options,
-                            pane, [&](const QString& message) { run.messages << message; });
+    run.delivery = DeliverWordSResults(SearchTranslations(request, Checked(chosen), options, never),
+                                       request, options, pane,
+                                       [&](const QString& message) { run.messages << message; });
     run.lines = pane.Texts();
     run.paneLines = pane.Lines();
     return run;
@@ -485,7 +490,7 @@ private slots:
         const QList<QStringList> decoded = DecodedScan(Request({u"가"_s}), {Gaeyeok});
         SetExeDir(FFolder.Path());
         QCOMPARE(bytes, decoded);
-        QCOMPARE(bytes.first(), QStringList{u"창 1:2 가"_s});
+        QCOMPARE(bytes.first(), QStringList{u"(창 1:2, 개역) 『가』"_s});
     }
 
     void sendToWordProcessors_searchOrderOneHandOverPerTranslation()
@@ -493,7 +498,8 @@ private slots:
         const std::atomic_bool never{false};
         const TWordSRequest request =
             Request({u"1:1 태초에"_s, u"1:1 In the beginning"_s}, u"OR"_s, u"01 창"_s, u"01 창"_s);
-        const TWordSResults results = SearchTranslations(request, Checked(Bundled), never);
+        const TWordSResults results =
+            SearchTranslations(request, Checked(Bundled), Options(u"판이름"_s), never);
         TRecordingOutput hwp(TOutputTarget::Hwp);
         const TWordSDelivery delivery =
             DeliverWordSResults(results, request, Options(u"판이름"_s), hwp, {});
@@ -515,7 +521,8 @@ private slots:
     {
         const std::atomic_bool never{false};
         const TWordSRequest request = Request({u"태초"_s}, u"AND"_s, u"01 창"_s, u"01 창"_s);
-        const TWordSResults results = SearchTranslations(request, Checked(Bundled), never);
+        const TWordSResults results =
+            SearchTranslations(request, Checked(Bundled), Options(), never);
         TRecordingOutput word(TOutputTarget::Word, 1);
         const TWordSDelivery delivery = DeliverWordSResults(results, request, Options(), word, {});
         QVERIFY(delivery.stopped);
@@ -527,10 +534,10 @@ private slots:
     {
         const std::atomic_bool cancel{true};
         const TWordSResults results =
-            SearchTranslations(Request({u"the"_s}), Checked(Bundled), cancel);
+            SearchTranslations(Request({u"the"_s}), Checked(Bundled), Options(), cancel);
         QVERIFY(results.cancelled);
         for (const TTranslationHits& hits : results.translations)
-            QVERIFY(hits.bodies.isEmpty());
+            QVERIFY(hits.files.empty());
         QCOMPARE(WordSStatusLine(Request({u"the"_s}), 0, true), u"\"the\" : 총 0 절 (중단됨)"_s);
     }
 

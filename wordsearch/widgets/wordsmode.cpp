@@ -70,6 +70,7 @@ struct TWordSMode::TRun {
     TWordSRequest request;
     TCheckedVersions versions;
     TOutputSwitchStates switches;
+    TWordSOptions options; // the workers write the hits as these say
     std::atomic_bool cancel{false};
     TWordSResults results;
     QThread* thread = nullptr;
@@ -264,6 +265,8 @@ void TWordSMode::btnOkWordSClick()
         MakeWordSRequest(boxes, WordS.FindKindCombo->currentText(), ScopeBook(0), ScopeBook(1));
     BuildCheckedVersions(FHost.VersionChecks(), run->versions);
     run->switches = switches;
+    run->options = WordSOptionsOf(FHost.OutputOptions(), FWordSNameLine, switches.versionName,
+                                  switches.emptyLine);
 
     FHost.SetStatusText(SearchingStatus);
     if (switches.afterDelete)
@@ -281,7 +284,8 @@ void TWordSMode::btnOkWordSClick()
 
     TRun* scan = run.get();
     run->thread = QThread::create([scan] {
-        scan->results = SearchTranslations(scan->request, scan->versions, scan->cancel);
+        scan->results =
+            SearchTranslations(scan->request, scan->versions, scan->options, scan->cancel);
     });
     connect(run->thread, &QThread::finished, this, Guarded(this, &TWordSMode::FinishWordSRun));
     FSearch = std::move(run);
@@ -329,9 +333,7 @@ int TWordSMode::DeliverWordSRun(const TRun& run)
         colors[w] = ColorFromSettingsValue(FWordColors[w]);
     TWordSWindowOutput output(OutputTargetOf(run.switches), FHost.DirectSender(), WordS.WordSRE1,
                               colors, FWordSIndent);
-    const TWordSOptions options = WordSOptionsOf(FHost.OutputOptions(), FWordSNameLine,
-                                                 run.switches.versionName, run.switches.emptyLine);
-    return DeliverWordSResults(run.results, run.request, options, output, ShowMessage).verses;
+    return DeliverWordSResults(run.results, run.request, run.options, output, ShowMessage).verses;
 }
 
 void TWordSMode::cbWordSFNameCloseUp(QWidget* sender)
