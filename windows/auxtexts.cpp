@@ -70,6 +70,11 @@ QString VersionFromCaption(const QString& caption)
     return version.match(caption).captured();
 }
 
+QString AboutLicence()
+{
+    return u"자유 소프트웨어 · GPL-2.0-or-later"_s;
+}
+
 QString HelpFilePath()
 {
     return ExeDir() + u"srvl.chm"_s;

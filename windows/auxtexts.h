@@ -16,6 +16,9 @@ QStringList OutputExampleLines();
 // empty when the caption carries none.
 QString VersionFromCaption(const QString& caption);
 
+// The licence line of the about box.
+QString AboutLicence();
+
 // ExeDir() + "srvl.chm".
 QString HelpFilePath();
 

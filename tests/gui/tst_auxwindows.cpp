@@ -129,6 +129,8 @@ void TestAuxWindows::aboutBoxShowsVersionWhateverTheSuffix()
             QCOMPARE(font.pixelSize(), 15);
             QVERIFY(font.bold());
             QCOMPARE(about.lbVersion->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+            QVERIFY(about.lbLicence->text().contains(u"GPL-2.0-or-later"_s));
+            QVERIFY(about.rect().contains(about.lbLicence->geometry()));
         }));
     QCOMPARE(shown, u"3.7.7"_s);
     QCOMPARE(labelAt, QPoint(154, 20));

@@ -73,7 +73,8 @@ QPixmap DrawAboutPicture(QSize size)
 
 TfrmAbout::TfrmAbout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      lbVersion(new QLabel(this)), FPicture(DrawAboutPicture(AboutSize))
+      lbVersion(new QLabel(this)), lbLicence(new QLabel(AboutLicence(), this)),
+      FPicture(DrawAboutPicture(AboutSize))
 {
     setObjectName(u"frmAbout"_s);
     setFixedSize(AboutSize);
@@ -88,6 +89,14 @@ TfrmAbout::TfrmAbout(QWidget* owner)
     lbVersion->setPalette(green);
     lbVersion->setAttribute(Qt::WA_TransparentForMouseEvents);
     lbVersion->move(154, 20);
+
+    lbLicence->setObjectName(u"lbLicence"_s);
+    QFont small(u"굴림"_s);
+    small.setPixelSize(10);
+    lbLicence->setFont(small);
+    lbLicence->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lbLicence->setGeometry(0, 122, AboutSize.width(), 14);
+    lbLicence->setAlignment(Qt::AlignCenter);
 
     new TCloseOnEnterOrEsc(this, this);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The about box: a picture of its own size with the program's version over it.
+// The about box: a picture of its own size with the program's version and licence over it.
 
 #include <QDialog>
 
@@ -15,6 +15,7 @@ public:
     explicit TfrmAbout(QWidget* owner);
 
     QLabel* lbVersion;
+    QLabel* lbLicence;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
