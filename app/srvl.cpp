@@ -1,6 +1,7 @@
 #include "app/srvl.h"
 
 #include "base/commandline.h"
+#include "import/srvlimport.h"
 #include "lookup/srvllookup.h"
 #include "view/srvlview.h"
 #include "wordsearch/srvlsearch.h"
@@ -33,6 +34,9 @@ const TSrvlCommand SrvlCommands[] = {
     {u"view"_s, SrvlViewHelp, RunSrvlView,
      u"성경보기의 창들처럼 장을 보이거나 나란히 놓습니다 (srvl view 시 23)\n"
      u"prints a chapter as the Bible view's panes show it, or side by side"_s},
+    {u"import"_s, SrvlImportHelp, RunSrvlImportProgram,
+     u"설치된 SWORD 성경 모듈을 번역판의 성경 파일로 바꿉니다 (srvl import --list)\n"
+     u"turns an installed SWORD Bible module into a translation's data files"_s},
 };
 
 // What the subcommands are for, before their helps.

@@ -6,12 +6,13 @@ set -euo pipefail
 packages=()
 for purpose in "$@"; do
     case "$purpose" in
-        build) packages+=(cmake g++ make qt6-base-dev qt6-base-dev-tools libreoffice-dev) ;;
+        build) packages+=(cmake g++ make qt6-base-dev qt6-base-dev-tools libreoffice-dev pkg-config
+                       libsword-dev) ;;
         test)  packages+=(fonts-nanum unrtf poppler-utils qt6-translations-l10n clang-format
-                       libreoffice-writer) ;;
+                       libreoffice-writer sword-text-kjv libsword-utils) ;;
         run)   packages+=(fonts-nanum adwaita-icon-theme qt6-gtk-platformtheme xdg-utils
                        qt6-translations-l10n) ;;
-        bench) packages+=(diatheke sword-text-kjv libsword-utils hyperfine) ;;
+        bench) packages+=(diatheke sword-text-kjv sword-text-web libsword-utils hyperfine) ;;
         package) packages+=(dpkg-dev file lintian appstream desktop-file-utils) ;;
         # Cross-building for Windows and running the result under wine on a virtual display;
         # only the 64-bit toolchain (the mingw-w64 metapackage would add the 32-bit one).

@@ -34,4 +34,9 @@ grep -q 'For God so loved the world' <<<"$output"
 # The first start seeded the user's settings from the shipped first settings file.
 test -f "$XDG_CONFIG_HOME/sarovel/srvl.opt"
 test ! -e "$work/root/usr/bin/srvl.opt"
+# An imported translation goes into the user's data folder, where the program finds it.
+scripts/install-deps.sh test
+"$work/root/usr/bin/srvl" import engKJV2006eb
+test -f "$XDG_DATA_HOME/sarovel/engkjv6.bdf"
+"$work/root/usr/bin/srvl" lookup --versions KJV 요 3:16 | grep -q 'For God so loved the world'
 echo "package check passed"

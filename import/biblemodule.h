@@ -1,0 +1,48 @@
+#pragma once
+
+// What the importer needs of a library of installed Bible modules: their list, and the text
+// of one module already renumbered into the catalogue's verse numbering.
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct TModuleInfo {
+    QString name;          // "engKJV2006eb"
+    QString abbreviation;  // "KJV"; may be empty
+    QString description;   // "King James Version"
+    QString versification; // "KJV", "NRSVA", "Synodal", …
+    QString licence;       // "Public Domain"
+};
+
+// One verse of the module, placed where the catalogue numbers it.
+struct TModuleVerse {
+    int book = 0;        // 0..65
+    int chapter = 0;     // 1..150
+    int verse = 0;       // 0: the words before verse 1 (a psalm's superscription)
+    QString text;        // as the module renders it with notes, numbers and headings off
+    QString place;       // where the module itself numbers it: "Ps 22:1"
+    bool linked = false; // shares its text with the verse before it
+};
+
+// A book of the module that has no place among the 66 books.
+struct TSkippedBook {
+    QString name; // "Tob"
+    int verses = 0;
+};
+
+struct TModuleText {
+    std::vector<TModuleVerse> verses; // in the module's order
+    std::vector<TSkippedBook> skippedBooks;
+};
+
+class TBibleModules
+{
+public:
+    virtual ~TBibleModules() = default;
+    // The installed Bible modules, sorted by name.
+    virtual std::vector<TModuleInfo> BibleModules() = 0;
+    // The whole text of an installed Bible module; none when there is no such module.
+    virtual std::optional<TModuleText> ReadModule(const QString& name) = 0;
+};

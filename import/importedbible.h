@@ -1,0 +1,37 @@
+#pragma once
+
+// A module's verses turned into the seven group files of a translation: cleaned of what the
+// renderer leaves behind, superscriptions joined to their first verse, sorted, one verse line
+// each, with what a user must hear about the text.
+
+#include "import/biblemodule.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+constexpr int GroupCount = 7;
+// The program shows at most this many characters of a verse.
+constexpr int ShownVerseLength = 900;
+
+// The book abbreviation the bundled data files print in their verse lines ("창"; "스", "에").
+QString DataFileAbbreviation(int book);
+
+// The rendered text without leftover tags ("<H2416>"), paragraph marks and runs of blanks.
+QString CleanVerseText(const QString& rendered);
+
+struct TImportedBible {
+    std::array<QStringList, GroupCount> groupLines; // verse lines of groups 1..7, sorted
+    int verses = 0;
+    QStringList emptyVerses;  // module places of verses with no text
+    QStringList linkedVerses; // module places of verses sharing the text before them
+    QStringList longVerses;   // "계 22:21 (17521자)"
+    std::vector<TSkippedBook> skippedBooks;
+};
+
+TImportedBible AssembleBible(const TModuleText& module);
+
+// One group file: UTF-8 with a byte-order mark, CR LF after every line.
+QByteArray GroupFileBytes(const QStringList& lines);

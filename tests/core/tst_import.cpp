@@ -1,0 +1,167 @@
+#include "import/importedbible.h"
+#include "import/slotfiles.h"
+#include "import/slotmatch.h"
+#include "store/catalogue.h"
+
+#include "support/testdata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+TModuleVerse Verse(int book, int chapter, int verse, const QString& text, bool linked = false)
+{
+    return {book, chapter, verse, text, u"M %1:%2"_s.arg(chapter).arg(verse), linked};
+}
+
+std::array<QByteArray, GroupCount> Contents(const QByteArray& mark)
+{
+    std::array<QByteArray, GroupCount> contents;
+    for (int group = 0; group < GroupCount; ++group)
+        contents[group] = mark + QByteArray::number(group + 1);
+    return contents;
+}
+
+} // namespace
+
+class tst_import : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanedText_data()
+    {
+        QTest::addColumn<QString>("rendered");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("Strong's tokens the filters leave")
+            << u"en que hay vida <H2416>, toda hierba <H0398>;"_s
+            << u"en que hay vida, toda hierba;"_s;
+        QTest::newRow("paragraph mark and line breaks")
+            << u"¶ And God said,\n  Let there be light. "_s
+            << u"And God said, Let there be light."_s;
+        QTest::newRow("a lone < stays") << u"a < b"_s << u"a < b"_s;
+    }
+    void cleanedText()
+    {
+        QFETCH(QString, rendered);
+        QFETCH(QString, clean);
+        QCOMPARE(CleanVerseText(rendered), clean);
+    }
+
+    void assembledLinesAreSortedWithTheFilesAbbreviations()
+    {
+        TModuleText module;
+        module.verses = {Verse(16, 1, 1, u"Esther"_s),     Verse(14, 1, 1, u"Ezra"_s),
+                         Verse(18, 23, 0, u"Psalm."_s),    Verse(18, 23, 1, u"The LORD"_s),
+                         Verse(18, 3, 0, u" "_s),          Verse(18, 3, 1, u"LORD, how"_s),
+                         Verse(18, 23, 2, u"<w>"_s),       Verse(18, 23, 3, u"Restores."_s),
+                         Verse(18, 23, 4, QString(), true)};
+        module.skippedBooks = {{u"Tob"_s, 248}};
+        const TImportedBible bible = AssembleBible(module);
+        QCOMPARE(bible.groupLines[2], (QStringList{u"15스 1:1 Ezra"_s, u"17에 1:1 Esther"_s}));
+        QCOMPARE(bible.groupLines[3],
+                 (QStringList{u"19시 3:1 LORD, how"_s, u"19시 23:1 Psalm. The LORD"_s,
+                              u"19시 23:3 Restores."_s}));
+        QCOMPARE(bible.verses, 5);
+        QCOMPARE(bible.emptyVerses, QStringList{u"M 23:2"_s});
+        QCOMPARE(bible.linkedVerses, QStringList{u"M 23:4"_s});
+        QCOMPARE(bible.skippedBooks.size(), 1u);
+    }
+
+    void aVerseLinkedToAnEmptyOneIsEmpty()
+    {
+        TModuleText module;
+        module.verses = {Verse(44, 16, 25, QString()), Verse(44, 16, 26, QString(), true)};
+        const TImportedBible bible = AssembleBible(module);
+        QCOMPARE(bible.emptyVerses, (QStringList{u"M 16:25"_s, u"M 16:26"_s}));
+        QVERIFY(bible.linkedVerses.isEmpty());
+    }
+
+    void longVersesAreKeptWholeAndNamed()
+    {
+        TModuleText module;
+        module.verses = {Verse(65, 22, 21, QString(ShownVerseLength + 1, u'x'))};
+        const TImportedBible bible = AssembleBible(module);
+        QCOMPARE(bible.longVerses, QStringList{u"계 22:21 (901자)"_s});
+        QCOMPARE(bible.groupLines[6].front().size(), u"66계 22:21 "_s.size() + 901);
+    }
+
+    void groupFileIsUtf8WithMarkAndCrLf()
+    {
+        QCOMPARE(GroupFileBytes({u"01창 1:1 태초에"_s, u"01창 1:2 a"_s}),
+                 "\xEF\xBB\xBF"_ba + u"01창 1:1 태초에\r\n01창 1:2 a\r\n"_s.toUtf8());
+    }
+
+    void slotOfModule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("abbreviation");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<int>("slot"); // -1: none
+        QTest::newRow("KJV by its abbreviation")
+            << u"engKJV2006eb"_s << u"KJV"_s << u"King James Version"_s << 23;
+        QTest::newRow("name with language and edition")
+            << u"engNASB1995eb"_s << QString() << u"Some Bible"_s << 22;
+        QTest::newRow("by the full name")
+            << u"X"_s << QString() << u"New King James Version"_s << 24;
+        QTest::newRow("the WEB belongs nowhere")
+            << u"engWEB2015eb"_s << u"WEB"_s << u"World English Bible with Deuterocanon"_s << -1;
+        QTest::newRow("KJV with Apocrypha is not the KJV")
+            << u"KJVA"_s << u"KJVA"_s << u"King James Version with Apocrypha"_s << -1;
+    }
+    void slotOfModule()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, abbreviation);
+        QFETCH(QString, description);
+        QFETCH(int, slot);
+        const std::optional<int> found =
+            SlotOfModule({name, abbreviation, description, u"KJV"_s, QString()});
+        QCOMPARE(found.value_or(-1), slot);
+    }
+
+    void slotNamed()
+    {
+        for (const QString& name : {u"KJV"_s, u"kjv"_s, u"영문KJV"_s, u"engkjv"_s})
+            QCOMPARE(SlotNamed(name).value_or(-1), 23);
+        QCOMPARE(SlotNamed(u"개역"_s).value_or(-1), 2);
+        QVERIFY(!SlotNamed(u"WEB"_s));
+    }
+
+    void writingReplacesAllSeven()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + u"/new/"_s;
+        QVERIFY(WriteSlotFiles(folder, u"engESV"_s, Contents("old")).isEmpty());
+        QVERIFY(WriteSlotFiles(folder, u"engESV"_s, Contents("new")).isEmpty());
+        QCOMPARE(ExistingSlotFiles(folder, u"engESV"_s), SlotFileNames(u"engESV"_s));
+        QCOMPARE(ReadFileBytes(folder + u"engESV7.bdf"_s), "new7"_ba);
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), GroupCount);
+    }
+
+    void aFailedWriteLeavesTheFolderAsItWas()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + u'/';
+        // A folder stands where one of the seven files belongs.
+        QVERIFY(WriteSlotFiles(folder, u"engESV"_s, Contents("old")).isEmpty());
+        QVERIFY(QFile::remove(folder + u"engESV5.bdf"_s));
+        QVERIFY(QDir(folder).mkdir(u"engESV5.bdf"_s));
+        QVERIFY(!WriteSlotFiles(folder, u"engESV"_s, Contents("new")).isEmpty());
+        QCOMPARE(ReadFileBytes(folder + u"engESV1.bdf"_s), "old1"_ba);
+        QCOMPARE(ReadFileBytes(folder + u"engESV7.bdf"_s), "old7"_ba);
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), GroupCount - 1);
+
+        // A folder that cannot be made, under a file.
+        QVERIFY(WriteFileBytes(folder + u"plain"_s, "x"));
+        QVERIFY(!WriteSlotFiles(folder + u"plain/data/"_s, u"engESV"_s, Contents("new")).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_import)
+#include "tst_import.moc"
