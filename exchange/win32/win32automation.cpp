@@ -16,7 +16,7 @@ namespace
 
 // COM is needed once per thread, in the single-threaded apartment a window's thread lives in.
 // On the program's window thread Qt has already set it up, and CoInitializeEx answers S_FALSE.
-// It stays set up until the thread ends: released objects may still be in flight before that.
+// It is never undone: objects attached on the thread may be held until the thread ends.
 void EnsureComOnThisThread()
 {
     thread_local const HRESULT initialised =

@@ -93,27 +93,35 @@ void eightBitClipboardText_isInTheKoreanCodePage()
     CHECK(bytes == "\xC5\xC2\xC3\xCA\xBF\xA1");
 }
 
-// Holds the clipboard open from another thread, as another program would, for a while.
+// Holds the clipboard open from another thread, as another program would: for the given time,
+// or (INFINITE) until the holder goes.
 class TClipboardHolder
 {
 public:
     explicit TClipboardHolder(DWORD milliseconds)
+        : FLetGo(CreateEventW(nullptr, TRUE, FALSE, nullptr))
     {
         const HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        FHolder = std::thread([=] {
+        FHolder = std::thread([=, this] {
             const bool held = OpenClipboard(nullptr);
             SetEvent(opened);
             if (held) {
-                Sleep(milliseconds);
+                WaitForSingleObject(FLetGo, milliseconds);
                 CloseClipboard();
             }
         });
         WaitForSingleObject(opened, INFINITE);
         CloseHandle(opened);
     }
-    ~TClipboardHolder() { FHolder.join(); }
+    ~TClipboardHolder()
+    {
+        SetEvent(FLetGo);
+        FHolder.join();
+        CloseHandle(FLetGo);
+    }
 
 private:
+    HANDLE FLetGo;
     std::thread FHolder;
 };
 
@@ -124,7 +132,7 @@ void clipboardHeldByAnotherProgram_isWaitedForBriefly()
         TClipboardHolder briefly(150);
         CHECK(Win32::PutTextOnClipboard(u"after a moment"));
     }
-    TClipboardHolder tooLong(1000);
+    TClipboardHolder forGood(INFINITE);
     CHECK(!Win32::PutTextOnClipboard(u"never"));
 }
 
