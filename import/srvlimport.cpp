@@ -276,6 +276,10 @@ int RunSrvlImport(const QStringList& arguments, TBibleModules& modules, QTextStr
 
 int RunSrvlImportProgram(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    if (arguments.contains(u"--help"_s)) { // the help needs no SWORD
+        out << SrvlImportHelp();
+        return SrvlFound;
+    }
     const QString program = ExeDir() + u"srvl-import"_s;
     if (!QFileInfo(program).isExecutable())
         throw TUsageError(
