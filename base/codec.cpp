@@ -42,13 +42,18 @@ QString DecodeUtf16(QByteArrayView bytes, bool bigEndian)
 
 // QString::fromUtf8 drops a byte-order mark at the start of what it decodes. Only the file's
 // first mark selects the encoding; one at the start of a later line is a character of that line,
-// so decoding the line alone must keep it, as decoding the whole file does.
-QString DecodeUtf8KeepingMark(QByteArrayView bytes)
+// so decoding the line alone must keep it (and any after it), as decoding the whole file does.
+QString DecodeUtf8KeepingMarks(QByteArrayView bytes)
 {
     constexpr QByteArrayView Mark("\xEF\xBB\xBF");
-    if (!bytes.startsWith(Mark))
+    qsizetype marks = 0;
+    while (bytes.startsWith(Mark)) {
+        bytes = bytes.sliced(Mark.size());
+        ++marks;
+    }
+    if (marks == 0)
         return QString::fromUtf8(bytes);
-    return QChar(QChar::ByteOrderMark) + QString::fromUtf8(bytes.sliced(Mark.size()));
+    return QString(marks, QChar(QChar::ByteOrderMark)) + QString::fromUtf8(bytes);
 }
 
 } // namespace
@@ -68,7 +73,7 @@ QString DecodeBytes(QByteArrayView bytes, TTextEncoding encoding)
 {
     switch (encoding) {
     case TTextEncoding::Utf8:
-        return DecodeUtf8KeepingMark(bytes);
+        return DecodeUtf8KeepingMarks(bytes);
     case TTextEncoding::Utf16LE:
         return DecodeUtf16(bytes, false);
     case TTextEncoding::Utf16BE:

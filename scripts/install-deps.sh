@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for a purpose: build, test or run.
-# Usage: scripts/install-deps.sh build|test|run|bench|package|windows ...
+# Usage: scripts/install-deps.sh build|test|run|bench|package|windows|fuzz ...
 set -euo pipefail
 
 packages=()
@@ -17,6 +17,7 @@ for purpose in "$@"; do
         # Cross-building for Windows and running the result under wine on a virtual display;
         # only the 64-bit toolchain (the mingw-w64 metapackage would add the 32-bit one).
         windows) packages+=(cmake make g++-mingw-w64-x86-64-posix wine wine64 xvfb locales) ;;
+        fuzz)  packages+=(clang-14 libclang-rt-14-dev) ;;
         *) echo "unknown purpose: $purpose" >&2; exit 2 ;;
     esac
 done

@@ -42,9 +42,11 @@ void TfrmSarovel::BindVersionButtons()
         {Versions.btnSelectKorean, &KoreanVersionsChecked},
         {Versions.btnUnselectAll, &NoVersionChecked},
     };
-    for (const auto& [button, selection] : selections)
+    for (const auto& [button, choice] : selections) {
+        const auto selection = choice; // a lambda cannot capture a structured binding in C++20
         connect(button, &QToolButton::clicked, this,
                 Guarded([this, selection] { SetVersionChecks(selection()); }));
+    }
 }
 
 TVersionChecks TfrmSarovel::VersionChecks() const

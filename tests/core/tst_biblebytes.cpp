@@ -100,6 +100,8 @@ private slots:
                                                              "01\xE0\xA0\n\xEF\xBB\xBF"
                                                              "02x\n"_ba;
         QTest::newRow("UTF-8 mark twice") << "\xEF\xBB\xBF\xEF\xBB\xBF"_ba;
+        QTest::newRow("UTF-8 marks twice at a line start")
+            << "\xEF\xBB\xBF\n\xEF\xBB\xBF\xEF\xBB\xBF$"_ba;
         QTest::newRow("empty lines") << "\n\n\r\r\n"_ba;
     }
     void brokenBytes_sameLinesAsDecodingAll()

@@ -1,0 +1,119 @@
+// The word-search engine, which finds candidate lines by their bytes, against a naive search
+// that decodes the whole file and looks for the words in every line of the range: any
+// difference in the hits is a finding.
+//
+// Input: one byte of choices (AND or OR, the range of books within the file's group), the words
+// in UTF-8 separated by tabs up to the first line feed, then the data file's bytes.
+
+#include "base/codec.h"
+#include "base/errors.h"
+#include "base/exedir.h"
+#include "base/text.h"
+#include "store/biblefile.h"
+#include "store/catalogue.h"
+#include "wordsearch/wordsearchengine.h"
+
+#include "fuzzsupport.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QString Prefix = u"korhrv"_s;
+constexpr int BooksOfGroupOne = 4; // 창세기 … 민수기
+
+int SlotOfPrefix()
+{
+    for (int slot = 0; slot < VersionCount; ++slot) {
+        if (VersionTable()[slot].prefix == Prefix)
+            return slot;
+    }
+    Require(false, "the 개역한글판 slot");
+    return 0;
+}
+
+std::optional<int> BookNumberOf(const QString& line)
+{
+    try {
+        return LineBookNumber(line);
+    } catch (const ConvertError&) {
+        return std::nullopt;
+    }
+}
+
+bool NaiveMatch(const QString& body, const TWordSRequest& request)
+{
+    const bool any = request.combination == TWordCombination::Or;
+    int found = 0;
+    for (int w = 0; w < request.wordCount; ++w)
+        found += body.contains(request.FSearchWords[w]) ? 1 : 0;
+    return request.wordCount == 1 || !any ? found == request.wordCount : found > 0;
+}
+
+// Lines are sorted by book: from the first line of the first book to the first line of a later
+// book than the last; lines without a book number are passed over.
+QStringList NaiveHits(const QByteArray& bytes, const TWordSRequest& request)
+{
+    QStringList hits;
+    bool started = false;
+    for (const QString& line : SplitTextLines(DecodeText(bytes))) {
+        const std::optional<int> book = BookNumberOf(line);
+        if (!book || (!started && *book < request.first + 1))
+            continue;
+        started = true;
+        if (*book > request.last + 1)
+            break;
+        const QString body = VerseLineBody(line);
+        if (NaiveMatch(body, request))
+            hits << body;
+    }
+    return hits;
+}
+
+TWordSRequest RequestOf(uchar choices, const QString& words)
+{
+    const QStringList parts = words.split(u'\t');
+    std::array<QString, MaxSearchWords> boxes;
+    for (int w = 0; w < MaxSearchWords && w < parts.size(); ++w)
+        boxes[w] = parts.at(w);
+    const int first = choices % BooksOfGroupOne;
+    const int last = std::min(BooksOfGroupOne - 1, first + (choices >> 2) % BooksOfGroupOne);
+    return MakeWordSRequest(boxes, (choices & 0x80) ? u"OR"_s : u"AND"_s, first, last);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const int slot = [] {
+        SetExeDir(FuzzFolder());
+        return SlotOfPrefix();
+    }();
+    const QByteArray input = BytesOf(data, size);
+    if (input.isEmpty())
+        return 0;
+    const qsizetype wordsEnd = input.indexOf('\n');
+    if (wordsEnd < 0)
+        return 0;
+    const TWordSRequest request =
+        RequestOf(uchar(input.at(0)), QString::fromUtf8(input.sliced(1, wordsEnd - 1)));
+    if (TrimBlanks(request.FSearchWords[0]).isEmpty())
+        return 0; // the window and srvl refuse the run
+    const QByteArray file = input.sliced(wordsEnd + 1);
+    WriteWholeFile(FuzzFolder() + Prefix + u"1.bdf"_s, file);
+
+    TVersionChecks checks{};
+    checks[slot] = true;
+    TCheckedVersions versions;
+    BuildCheckedVersions(checks, versions);
+    const std::atomic_bool cancel = false;
+    const TWordSResults results = SearchTranslations(request, versions, cancel);
+    Require(results.translations.size() == 1, "one translation searched");
+    const TTranslationHits& hits = results.translations.front();
+    Require(hits.failure.isEmpty() || file.isEmpty(), "a data file that can be read");
+    Require(hits.bodies == NaiveHits(file, request), "the hits of a naive search");
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "fuzzsupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+void Require(bool condition, const char* what)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "finding: %s\n", what);
+    std::abort();
+}
+
+const QString& FuzzFolder()
+{
+    static const QTemporaryDir folder;
+    static const QString path = folder.path() + u'/';
+    Require(folder.isValid(), "a temporary folder");
+    return path;
+}
+
+QString BundledDataDir()
+{
+    return QStringLiteral(SAROVEL_DATA_DIR);
+}
+
+void WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                file.write(bytes) == bytes.size(),
+            "writing a file of the fuzz folder");
+}

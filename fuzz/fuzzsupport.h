@@ -1,0 +1,26 @@
+#pragma once
+
+// What the fuzz targets share: the input as bytes or text, a folder of their own for the files
+// they write, and the check that turns a wrong result into a finding.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+inline QByteArray BytesOf(const uint8_t* data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+// A wrong result is a finding just as a crash is: it aborts, and libFuzzer keeps the input.
+void Require(bool condition, const char* what);
+
+// An empty folder of this process that lives until it ends, ending in '/'.
+const QString& FuzzFolder();
+// The bundled data files (data/ of the source tree), ending in '/'.
+QString BundledDataDir();
+
+// Replaces the file with the bytes.
+void WriteWholeFile(const QString& path, const QByteArray& bytes);
