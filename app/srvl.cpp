@@ -3,6 +3,8 @@
 #include "base/commandline.h"
 #include "import/srvlimport.h"
 #include "lookup/srvllookup.h"
+#include "settings/settingsfile.h"
+#include "settings/sharedsettings.h"
 #include "view/srvlview.h"
 #include "wordsearch/srvlsearch.h"
 
@@ -78,6 +80,9 @@ int RunSrvl(const QStringList& arguments, QTextStream& out, QTextStream& err)
         if (command == std::end(SrvlCommands))
             throw TUsageError(u"srvl: 모르는 명령입니다 (unknown command): %1. srvl --help"_s.arg(
                 QuotedArgument(name)));
+        // A settings file that is not read gives the defaults; the user must still learn why.
+        if (const QString problem = SettingsFile().Problem(); !problem.isEmpty())
+            err << u"srvl: "_s << problem << u'\n';
         return command->run(arguments.mid(1), out, err);
     } catch (const TUsageError& error) {
         err << error.Message() << u'\n';

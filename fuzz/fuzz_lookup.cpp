@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TLookupOptions options;
     options.FOutputFormat = 1 + data[0] % 4;
     options.FCiteFirst = data[0] & 0x10;
-    const QString entry = QString::fromUtf8(reinterpret_cast<const char*>(data) + 1,
-                                            qsizetype(size) - 1);
+    const QString entry =
+        QString::fromUtf8(reinterpret_cast<const char*>(data) + 1, qsizetype(size) - 1);
     TReference ref;
     TClaSPosition position;
     TPaneLines pane;

@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TPaneLayout layout = ArrangePanes(settings.WinShape, settings.WinNum.toInt(), 800, 600);
     Require(layout.FPaneCount >= 1 && layout.FPaneCount <= MaxViewPanes, "the pane count");
 
-    const TViewOptions options = ViewOptionsOf(ReadGeneralOptions(ini), settings.All,
-                                               settings.JangJeol, settings.VersionName,
-                                               settings.EmptyLine);
+    const TViewOptions options =
+        ViewOptionsOf(ReadGeneralOptions(ini), settings.All, settings.JangJeol,
+                      settings.VersionName, settings.EmptyLine);
     TViewLineFields fields;
     const QString& version = settings.Panes[0].FPaneVersion;
     PaneChapterLines(version, version, settings.FViewBook, settings.FViewChapter, options, fields,

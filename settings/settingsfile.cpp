@@ -4,13 +4,21 @@
 #include "base/errors.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSet>
+#include <QStorageInfo>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -18,10 +26,20 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// How long a write waits for another program's write of the same file, and when a lock left by
-// a program that died counts as gone.
-constexpr int LockWaitMs = 3000;
+// How long a write waits for other programs' writes of the same file, how often it looks, and
+// when a lock left by a program that died counts as gone.
+constexpr int LockWaitMs = 5000;
+constexpr int LockPollMs = 1;
 constexpr int StaleLockMs = 10000;
+// A process that has just written lets a waiting one go first for this long.
+constexpr int YieldToWaitingMs = 3;
+
+// The settings the program writes take a few kilobytes; a file far beyond any of them is not
+// read, so that it cannot hold up a start or a mode switch.
+constexpr qint64 MaxSettingsFileSize = 4 * 1024 * 1024;
+// Timestamps of some file systems step by up to two seconds: a file changed less than this
+// before it was read may change again without a new size or time, so it is read again.
+constexpr std::chrono::milliseconds SettledAfter{3000};
 
 // The profile functions return a value through a 2,048-character buffer, terminator included.
 constexpr qsizetype MaxStringLength = 2047;
@@ -145,29 +163,50 @@ qsizetype AfterLastEntry(const QStringList& lines, qsizetype header)
     return end;
 }
 
+QString AbsolutePath(const QString& fileName)
+{
+    return QFileInfo(fileName).absoluteFilePath();
+}
+
+// Why a settings file that exists is not read: a FIFO or a device would block or never end, and
+// a huge file would hold up every read. Empty when it can be read.
+QString RefusalOf(const QFileInfo& info)
+{
+    if (info.isDir())
+        return u"그 이름의 폴더가 있습니다."_s;
+    if (!info.isFile())
+        return u"보통 파일이 아닙니다(FIFO나 장치)."_s;
+    if (info.size() > MaxSettingsFileSize)
+        return u"파일이 너무 큽니다(%1바이트, %2바이트까지 읽습니다)."_s.arg(info.size())
+            .arg(MaxSettingsFileSize);
+    return {};
+}
+
+// The bytes of a file RefusalOf accepts, read no further than the size limit even when the file
+// grows or is replaced by something else after the check.
 std::optional<QByteArray> ReadFileBytes(const QString& fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
         return std::nullopt;
-    return file.readAll();
+    QByteArray bytes = file.read(MaxSettingsFileSize + 1);
+    if (bytes.size() > MaxSettingsFileSize)
+        return std::nullopt;
+    return bytes;
 }
 
-QStringList ReadLines(const QString& fileName)
+QString FoldedName(QStringView name)
 {
-    const auto bytes = ReadFileBytes(fileName);
-    return bytes ? SplitTextLines(DecodeText(*bytes)) : QStringList();
+    QString folded = name.toString();
+    for (QChar& c : folded)
+        c = QChar(FoldAscii(c.unicode()));
+    return folded;
 }
 
-std::optional<QString> ReadValue(const QString& fileName, const QString& section,
-                                 const QString& key)
+// Section and key names folded to ASCII lower case.
+QString EntryKey(QStringView section, QStringView key)
 {
-    const QStringList lines = ReadLines(fileName);
-    const qsizetype header = FindSection(lines, section);
-    const qsizetype line = header < 0 ? -1 : FindKey(lines, header, key);
-    if (line < 0)
-        return std::nullopt;
-    return ValueOf(EntryOf(lines[line])->storedValue);
+    return FoldedName(section) + u'\n' + FoldedName(key);
 }
 
 bool IsHexDigit(QChar c)
@@ -190,26 +229,39 @@ std::optional<int> ParseInteger(QStringView text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-QString CannotWriteMessage(const QString& fileName)
+// The values the file holds, as the profile functions find them: the first section of a name,
+// and in it the first entry of a key.
+QHash<QString, QString> ValuesOf(const QStringList& lines)
 {
-    return u"설정 파일(%1)에 쓸 수 없습니다."_s.arg(QFileInfo(fileName).absoluteFilePath());
+    QHash<QString, QString> values;
+    QSet<QString> sections;
+    std::optional<QString> section; // none before the first header and in a repeated section
+    for (const QString& line : lines) {
+        if (const auto name = SectionNameOf(line)) {
+            const QString folded = FoldedName(*name);
+            section = sections.contains(folded) ? std::nullopt : std::optional<QString>(folded);
+            sections.insert(folded);
+            continue;
+        }
+        const auto entry = section ? EntryOf(line) : std::nullopt;
+        if (!entry)
+            continue;
+        const QString key = *section + u'\n' + FoldedName(entry->key);
+        if (!values.contains(key))
+            values.insert(key, ValueOf(entry->storedValue));
+    }
+    return values;
+}
+
+QString CannotWriteMessage(const QString& fileName, const QString& reason)
+{
+    return u"설정 파일(%1)에 쓸 수 없습니다. %2"_s.arg(AbsolutePath(fileName), reason);
 }
 
 QString BusyMessage(const QString& fileName)
 {
     return u"설정 파일(%1)을 다른 프로그램이 쓰고 있어 쓸 수 없습니다."_s.arg(
-        QFileInfo(fileName).absoluteFilePath());
-}
-
-// Two programs on one file (two windows, or the window and srvl) each read, change and replace
-// it; without one lock around the three steps the later replace drops the other's key.
-void LockForRewrite(QLockFile& lock, const QString& fileName)
-{
-    lock.setStaleLockTime(StaleLockMs);
-    if (lock.tryLock(LockWaitMs))
-        return;
-    throw FileWriteError(lock.error() == QLockFile::LockFailedError ? BusyMessage(fileName)
-                                                                    : CannotWriteMessage(fileName));
+        AbsolutePath(fileName));
 }
 
 // The owner's write bit, which even a user who may write anything (root) must respect.
@@ -218,23 +270,118 @@ bool IsWritableFile(const QFileInfo& info)
     return info.isWritable() && info.permissions().testFlag(QFileDevice::WriteOwner);
 }
 
+// Why the file at target cannot be replaced, found after the system refused: the causes a user
+// can mend by name, else the system's own words.
+QString WriteFailureReason(const QString& target, qint64 size, const QString& systemReason)
+{
+    const QFileInfo info(target);
+    const QString folder = info.absolutePath();
+    const QStorageInfo storage(folder);
+    if (!QFileInfo(folder).isDir())
+        return u"폴더(%1)가 없습니다."_s.arg(folder);
+    if (info.isDir())
+        return u"그 이름의 폴더가 있습니다."_s;
+    if (storage.isValid() && storage.isReadOnly())
+        return u"읽기 전용 파일 시스템입니다."_s;
+    if (!QFileInfo(folder).isWritable())
+        return u"폴더(%1)에 쓸 수 없습니다."_s.arg(folder);
+    if (info.exists() && !IsWritableFile(info))
+        return u"읽기 전용 파일입니다."_s;
+    if (storage.isValid() && storage.bytesAvailable() < size)
+        return u"디스크에 남은 공간이 없습니다."_s;
+    return systemReason.isEmpty() ? u"시스템이 쓰기를 거부했습니다."_s
+                                  : u"시스템이 쓰기를 거부했습니다(%1)."_s.arg(systemReason);
+}
+
+// When this process last let go of a settings lock.
+std::atomic<std::chrono::steady_clock::rep> LastRelease{0};
+
+std::chrono::steady_clock::rep Now()
+{
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+// Two programs on one file (two windows, or the window and srvl) each read, change and replace
+// it; without one lock around the three steps the later replace drops the other's key. A writer
+// that waits looks every millisecond and leaves a mark beside the lock; a writer that finds the
+// mark right after its own write waits a moment first, so that one saving many keys cannot keep
+// the others out until they give up.
+class TRewriteLock final
+{
+public:
+    explicit TRewriteLock(const QString& target)
+        : FLock(target + u".lock"_s), FWaitMark(target + u".lock.wait"_s)
+    {
+        FLock.setStaleLockTime(StaleLockMs);
+    }
+    ~TRewriteLock()
+    {
+        if (!FLock.isLocked())
+            return;
+        FLock.unlock();
+        LastRelease = Now();
+    }
+    TRewriteLock(const TRewriteLock&) = delete;
+    TRewriteLock& operator=(const TRewriteLock&) = delete;
+
+    void Acquire(const QString& fileName, const QString& target)
+    {
+        LetWaitingWriterFirst();
+        const QDeadlineTimer deadline(LockWaitMs);
+        while (!FLock.tryLock(0)) {
+            if (FLock.error() != QLockFile::LockFailedError)
+                throw FileWriteError(
+                    CannotWriteMessage(fileName, WriteFailureReason(target, 0, {})));
+            if (deadline.hasExpired())
+                throw FileWriteError(BusyMessage(fileName));
+            QFile(FWaitMark).open(QIODevice::WriteOnly | QIODevice::Append);
+            QThread::msleep(LockPollMs);
+        }
+    }
+
+private:
+    void LetWaitingWriterFirst()
+    {
+        const auto since = std::chrono::steady_clock::duration(Now() - LastRelease.load());
+        if (since >= std::chrono::milliseconds(YieldToWaitingMs) || !QFile::exists(FWaitMark))
+            return;
+        QFile::remove(FWaitMark); // a waiter that is still there marks again while it waits
+        QThread::msleep(YieldToWaitingMs);
+    }
+
+    QLockFile FLock;
+    QString FWaitMark;
+};
+
+// The file a write replaces: a link's target, in the target's own folder, so that the link stays.
+QString WriteTarget(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isSymbolicLink())
+        return fileName;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
 // The file as a rewrite finds it.
 struct TCurrentFile {
     QStringList lines;
-    std::optional<QFileDevice::Permissions> permissions;
+    std::optional<QFileInfo> info; // none when there is no file yet
 };
 
 // A read-only file refuses the write although a rename could replace it; and without the old
 // contents a rewrite would drop every other setting.
-TCurrentFile CurrentFileForRewrite(const QString& fileName)
+TCurrentFile CurrentFileForRewrite(const QString& fileName, const QString& target)
 {
-    const QFileInfo info(fileName);
+    const QFileInfo info(target);
     if (!info.exists())
         return {};
-    const auto bytes = IsWritableFile(info) ? ReadFileBytes(fileName) : std::nullopt;
+    if (const QString refusal = RefusalOf(info); !refusal.isEmpty())
+        throw FileWriteError(CannotWriteMessage(fileName, refusal));
+    const auto bytes = IsWritableFile(info) ? ReadFileBytes(target) : std::nullopt;
     if (!bytes)
-        throw FileWriteError(CannotWriteMessage(fileName));
-    return {SplitTextLines(DecodeText(*bytes)), info.permissions()};
+        throw FileWriteError(CannotWriteMessage(fileName, WriteFailureReason(target, 0, {})));
+    return {SplitTextLines(DecodeText(*bytes)), info};
 }
 
 // False when the key already held the value, so the file need not be written again.
@@ -264,49 +411,133 @@ QString TemporaryNameFor(const QString& fileName)
     return u"%1.%2.tmp"_s.arg(fileName).arg(QCoreApplication::applicationPid());
 }
 
-bool WriteTemporary(const QString& temporary, const QByteArray& bytes,
-                    std::optional<QFileDevice::Permissions> permissions)
+// The system's reason, empty when it gave none.
+QString WriteBytes(QFile& file, const QByteArray& bytes)
+{
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return {};
+    return file.errorString();
+}
+
+QString WriteTemporary(const QString& temporary, const QByteArray& bytes,
+                       const std::optional<QFileInfo>& old)
 {
     // Under the lock a file of this name can only be left over from a process that died.
     if (QFileInfo(temporary).isFile())
         QFile::remove(temporary);
     QFile file(temporary);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-           file.write(bytes) == bytes.size() && file.flush() &&
-           (!permissions || file.setPermissions(*permissions));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return file.errorString();
+    if (QString reason = WriteBytes(file, bytes); !reason.isEmpty())
+        return reason;
+    if (old && !file.setPermissions(old->permissions()))
+        return file.errorString();
+    return {};
+}
+
+// A file of another owner (root saving a user's settings) keeps its owner only when it is
+// written where it is; the old contents are then gone before the new ones are all there, so
+// this is the exception.
+bool ReplacingChangesOwner(const std::optional<QFileInfo>& old, const QString& temporary)
+{
+    return old && QFileInfo(temporary).ownerId() != old->ownerId();
+}
+
+QString WriteInPlace(const QString& target, const QByteArray& bytes)
+{
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.errorString();
+    return WriteBytes(file, bytes);
+}
+
+QString RenameOver(const QString& temporary, const QString& target)
+{
+    if (std::rename(QFile::encodeName(temporary).constData(),
+                    QFile::encodeName(target).constData()) == 0)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 // The new contents go to a file beside the old one and take its place in one rename: a crash or
 // a full disk leaves the old file or the new one, never a part. There is no flush to the disk
 // before the rename: it doubles the cost of saving a mode, and ext4 and btrfs already write the
 // data of a file renamed over another before the rename itself.
-void ReplaceFile(const QString& fileName, const QByteArray& bytes,
-                 std::optional<QFileDevice::Permissions> permissions)
+void ReplaceFile(const QString& fileName, const QString& target, const QByteArray& bytes,
+                 const std::optional<QFileInfo>& old)
 {
-    const QString temporary = TemporaryNameFor(fileName);
-    if (WriteTemporary(temporary, bytes, permissions) &&
-        std::rename(QFile::encodeName(temporary).constData(),
-                    QFile::encodeName(fileName).constData()) == 0)
-        return;
+    const QString temporary = TemporaryNameFor(target);
+    QString reason = WriteTemporary(temporary, bytes, old);
+    if (reason.isEmpty())
+        reason = ReplacingChangesOwner(old, temporary) ? WriteInPlace(target, bytes)
+                                                       : RenameOver(temporary, target);
     if (QFileInfo(temporary).isFile())
         QFile::remove(temporary);
-    throw FileWriteError(CannotWriteMessage(fileName));
+    if (!reason.isEmpty())
+        throw FileWriteError(
+            CannotWriteMessage(fileName, WriteFailureReason(target, bytes.size(), reason)));
 }
 
 } // namespace
 
 TSettingsFile::TSettingsFile(QString fileName) : FFileName(std::move(fileName)) {}
 
+// The file is read again when its size or time differ from the last read, or when it was changed
+// so shortly before that read that a later change might not show in them.
+const TSettingsFile::TContents& TSettingsFile::Contents() const
+{
+    const QFileInfo info(FFileName);
+    const TStamp stamp{info.exists(), info.size(), info.lastModified()};
+    if (FContents && FContents->stamp == stamp && FContents->settled)
+        return *FContents;
+    FContents = ReadContents(info, stamp);
+    return *FContents;
+}
+
+TSettingsFile::TContents TSettingsFile::ReadContents(const QFileInfo& info,
+                                                     const TStamp& stamp) const
+{
+    TContents contents;
+    contents.stamp = stamp;
+    const auto readAt = QDateTime::currentDateTimeUtc();
+    contents.settled =
+        stamp.modified.isValid() && stamp.modified.toUTC().msecsTo(readAt) >= SettledAfter.count();
+    if (!stamp.exists)
+        return contents;
+    if (const QString refusal = RefusalOf(info); !refusal.isEmpty()) {
+        contents.problem = u"설정 파일(%1)을 읽지 않고 기본 설정을 씁니다. %2"_s.arg(
+            AbsolutePath(FFileName), refusal);
+        return contents;
+    }
+    if (const auto bytes = ReadFileBytes(FFileName))
+        contents.values = ValuesOf(SplitTextLines(DecodeText(*bytes)));
+    return contents;
+}
+
+QString TSettingsFile::Problem() const
+{
+    return Contents().problem;
+}
+
+std::optional<QString> TSettingsFile::ReadValue(const QString& section, const QString& key) const
+{
+    const TContents& contents = Contents();
+    const auto found = contents.values.constFind(EntryKey(section, key));
+    if (found == contents.values.cend())
+        return std::nullopt;
+    return *found;
+}
+
 QString TSettingsFile::ReadString(const QString& section, const QString& key,
                                   const QString& def) const
 {
-    const auto value = ReadValue(FFileName, section, key);
+    const auto value = ReadValue(section, key);
     return value ? value->left(MaxStringLength) : def;
 }
 
 int TSettingsFile::ReadInteger(const QString& section, const QString& key, int def) const
 {
-    const auto value = ReadValue(FFileName, section, key);
+    const auto value = ReadValue(section, key);
     const auto number = value ? ParseInteger(*value) : std::nullopt;
     return number.value_or(def);
 }
@@ -318,13 +549,16 @@ bool TSettingsFile::ReadBool(const QString& section, const QString& key, bool de
 
 void TSettingsFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    QLockFile lock(FFileName + u".lock"_s);
-    LockForRewrite(lock, FFileName);
-    TCurrentFile file = CurrentFileForRewrite(FFileName);
+    const QString target = WriteTarget(FFileName);
+    TRewriteLock lock(target);
+    lock.Acquire(FFileName, target);
+    // Always the file as it is now: another program may have changed it since the last read.
+    TCurrentFile file = CurrentFileForRewrite(FFileName, target);
     if (!SetEntry(file.lines, section, key, value))
         return;
-    ReplaceFile(FFileName, EncodeCp949OrUtf8(file.lines.join(u"\r\n"_s) + u"\r\n"_s),
-                file.permissions);
+    FContents.reset();
+    ReplaceFile(FFileName, target, EncodeCp949OrUtf8(file.lines.join(u"\r\n"_s) + u"\r\n"_s),
+                file.info);
 }
 
 void TSettingsFile::WriteInteger(const QString& section, const QString& key, int value)

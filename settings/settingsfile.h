@@ -2,9 +2,15 @@
 
 // The INI settings store "srvl.opt". Every call goes to the file itself: a read sees the
 // file as it is now, a write is in the file when the call returns, so two objects on the
-// same file always agree.
+// same file always agree. The file is read once and kept while its size and time stay.
 
+#include <QDateTime>
+#include <QHash>
 #include <QString>
+
+#include <optional>
+
+class QFileInfo;
 
 class TSettingsFile final
 {
@@ -13,17 +19,39 @@ public:
 
     const QString& FileName() const { return FFileName; }
 
+    // Why the file is not read, naming it (a FIFO, a device, a folder or a huge file): every
+    // read then gives its default and every write is refused. Empty when it is read.
+    QString Problem() const;
+
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
     int ReadInteger(const QString& section, const QString& key, int def) const;
     bool ReadBool(const QString& section, const QString& key, bool def) const;
 
     // The file is replaced whole, CP949 when every character fits and UTF-8 with a byte-order
-    // mark otherwise. Throw FileWriteError (naming the file) when the system refuses the write;
-    // the old file then stays as it was.
+    // mark otherwise; a link's target is replaced, keeping its owner and mode. Throw
+    // FileWriteError (naming the file and why) when the system refuses the write; the old file
+    // then stays as it was.
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
 
 private:
+    struct TStamp {
+        bool exists = false;
+        qint64 size = 0;
+        QDateTime modified;
+        bool operator==(const TStamp&) const = default;
+    };
+    struct TContents {
+        TStamp stamp;
+        bool settled = false;           // changed long enough before the read for the stamp to tell
+        QHash<QString, QString> values; // by folded section and key
+        QString problem;
+    };
+    const TContents& Contents() const;
+    TContents ReadContents(const QFileInfo& info, const TStamp& stamp) const;
+    std::optional<QString> ReadValue(const QString& section, const QString& key) const;
+
     QString FFileName;
+    mutable std::optional<TContents> FContents;
 };

@@ -6,6 +6,7 @@
 #include "base/widgets/controlbuilder.h"
 #include "base/widgets/fontsetup.h"
 #include "base/widgets/guarded.h"
+#include "base/widgets/messagebox.h"
 #include "base/widgets/selectallonfocus.h"
 #include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
@@ -144,6 +145,8 @@ void TfrmSarovel::HideModePanels()
 void TfrmSarovel::FormShow()
 {
     ToolBox.pnlToolBox->setFixedHeight(ToolBoxHeight);
+    if (const QString problem = SettingsFile().Problem(); !problem.isEmpty())
+        ShowMessage(problem);
     FOptions = ReadGeneralOptions(SettingsFile());
     ApplyHWPVersion();
     EnterLastMode();

@@ -4,14 +4,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +69,42 @@ QString ReadAs(Kind kind, const TSettingsFile& ini, const QString& section, cons
 const QString OldInstallation = u"[기타]\r\n본문괄호=『』\r\nHWPVersion=한글 2007\r\n\r\n"
                                 u"[성구찾기]\r\n낱말1=255\r\n글꼴=굴림체\r\n"_s;
 
-enum class Obstacle { MissingFolder, DirectoryAtTemporary, DirectoryAtFile, ReadOnlyFile };
+enum class Obstacle {
+    MissingFolder,
+    DirectoryAtTemporary,
+    DirectoryAtFile,
+    ReadOnlyFile,
+    ReadOnlyFolder
+};
+
+// What another process of this test does to a settings file (see main).
+const QString WriteKeysCommand = u"--write-keys"_s;
+const QString RewriteCommand = u"--rewrite-until"_s;
+
+// Writes count keys into section, one write each; the number of refused writes is the exit code.
+int WriteKeys(const QString& path, const QString& section, int count)
+{
+    TSettingsFile ini(path);
+    int refused = 0;
+    for (int i = 0; i < count; ++i) {
+        try {
+            ini.WriteInteger(section, u"키%1"_s.arg(i), i);
+        } catch (const FileWriteError& error) {
+            std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+            ++refused;
+        }
+    }
+    return std::min(refused, 100);
+}
+
+// Rewrites one key of "기타" in a loop, as fast as it can, until the stop file exists.
+int RewriteUntil(const QString& path, const QString& stopFile)
+{
+    TSettingsFile ini(path);
+    for (int round = 0; !QFile::exists(stopFile); ++round)
+        ini.WriteInteger(u"기타"_s, u"출력형식"_s, 1 + round % 4);
+    return 0;
+}
 
 constexpr QFileDevice::Permissions ReadOnly =
     QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
@@ -339,6 +379,7 @@ private slots:
         QTest::newRow("directory where the temporary file goes") << Obstacle::DirectoryAtTemporary;
         QTest::newRow("directory where the file goes") << Obstacle::DirectoryAtFile;
         QTest::newRow("read-only file, also for root") << Obstacle::ReadOnlyFile;
+        QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder;
     }
     void refusedWrite_throwsNamingFileAndKeepsOldFile()
     {
@@ -360,17 +401,39 @@ private slots:
         case Obstacle::DirectoryAtFile:
             QVERIFY(QDir().mkdir(path));
             break;
+        case Obstacle::ReadOnlyFolder:
+            path = FDir->filePath(u"읽기전용/srvl.opt"_s);
+            QVERIFY(QDir().mkdir(QFileInfo(path).path()));
+            WriteBytes(path, old);
+            QVERIFY(
+                QFile::setPermissions(QFileInfo(path).path(), QFile::ReadOwner | QFile::ExeOwner));
+            if (QFileInfo(QFileInfo(path).path()).isWritable())
+                QSKIP("a user who may write anything (root) writes into a read-only folder");
+            break;
         }
+        const QString folder = QFileInfo(path).path();
+        const QHash<Obstacle, QString> reasons{
+            {Obstacle::MissingFolder, u"폴더("_s + folder + u")가 없습니다."_s},
+            {Obstacle::DirectoryAtTemporary, u"시스템이 쓰기를 거부했습니다("_s},
+            {Obstacle::DirectoryAtFile, u"그 이름의 폴더가 있습니다."_s},
+            {Obstacle::ReadOnlyFile, u"읽기 전용 파일입니다."_s},
+            {Obstacle::ReadOnlyFolder, u"폴더("_s + folder + u")에 쓸 수 없습니다."_s}};
 
         TSettingsFile ini(path);
         try {
             ini.WriteString(u"기타"_s, u"장절괄호"_s, u"《》"_s);
             QFAIL("the write was reported as done");
         } catch (const FileWriteError& error) {
-            QCOMPARE(error.message(), u"설정 파일("_s + path + u")에 쓸 수 없습니다."_s);
+            const QString sentence = u"설정 파일("_s + path + u")에 쓸 수 없습니다. "_s;
+            QVERIFY2(error.message().startsWith(sentence + reasons[obstacle]),
+                     qPrintable(error.message()));
         }
+        if (obstacle == Obstacle::ReadOnlyFolder)
+            QVERIFY(QFile::setPermissions(folder,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-        if (obstacle == Obstacle::DirectoryAtTemporary || obstacle == Obstacle::ReadOnlyFile)
+        if (obstacle == Obstacle::DirectoryAtTemporary || obstacle == Obstacle::ReadOnlyFile ||
+            obstacle == Obstacle::ReadOnlyFolder)
             QCOMPARE(ReadBytes(path), old);
         if (obstacle == Obstacle::ReadOnlyFile)
             QCOMPARE(QFile::permissions(path) & AnyWrite, QFileDevice::Permissions());
@@ -378,6 +441,105 @@ private slots:
             QVERIFY(QFileInfo(path).isDir());
         if (obstacle == Obstacle::MissingFolder)
             QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
+    }
+
+    // What is no settings file is not read (a FIFO would block, a device never end): every read
+    // gives its default at once, the message names the file, and no write replaces it.
+    void notARegularFileOrHuge_readsDefaultsAndIsKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        const QString special = u"보통 파일이 아닙니다(FIFO나 장치)."_s;
+        QTest::newRow("FIFO") << u"fifo"_s << special;
+        QTest::newRow("link to /dev/zero") << u"zero"_s << special;
+        QTest::newRow("folder") << u"folder"_s << u"그 이름의 폴더가 있습니다."_s;
+        QTest::newRow("50 MB")
+            << u"huge"_s << u"파일이 너무 큽니다(52428800바이트, 4194304바이트까지 읽습니다)."_s;
+    }
+    void notARegularFileOrHuge_readsDefaultsAndIsKept()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QByteArray name = QFile::encodeName(FPath);
+        if (kind == u"fifo")
+            QCOMPARE(mkfifo(name.constData(), 0600), 0);
+        else if (kind == u"zero")
+            QVERIFY(QFile::link(u"/dev/zero"_s, FPath));
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkdir(FPath));
+        else {
+            WriteBytes(FPath, Cp949(u"[윈도우]\r\nWidth=5\r\n"_s));
+            QVERIFY(QFile(FPath).resize(50 * 1024 * 1024));
+        }
+        const TSettingsFile ini(FPath);
+        QCOMPARE(ini.ReadInteger(u"윈도우"_s, u"Width"_s, 1000), 1000);
+        QCOMPARE(ini.Problem(),
+                 u"설정 파일("_s + FPath + u")을 읽지 않고 기본 설정을 씁니다. "_s + reason);
+        QVERIFY_THROWS_EXCEPTION(FileWriteError,
+                                 TSettingsFile(FPath).WriteInteger(u"윈도우"_s, u"Width"_s, 7));
+        QCOMPARE(QFileInfo(FPath).isFile(), kind == u"huge");
+        if (kind == u"huge")
+            QCOMPARE(QFileInfo(FPath).size(), 50 * 1024 * 1024);
+    }
+
+    // A linked srvl.opt stays a link: its target, in the target's folder, takes the settings.
+    void linkedFile_writesTheTarget()
+    {
+        QVERIFY(QDir().mkdir(FDir->filePath(u"설정"_s)));
+        const QString target = FDir->filePath(u"설정/진짜.opt"_s);
+        WriteBytes(target, Cp949(OldInstallation));
+        QVERIFY(QFile::link(u"설정/진짜.opt"_s, FPath));
+        TSettingsFile ini(FPath);
+        ini.WriteString(u"기타"_s, u"절괄호"_s, u"〔〕"_s);
+        QVERIFY(QFileInfo(FPath).isSymbolicLink());
+        QCOMPARE(TSettingsFile(target).ReadString(u"기타"_s, u"절괄호"_s, u"[]"_s), u"〔〕"_s);
+        QCOMPARE(ini.ReadString(u"성구찾기"_s, u"글꼴"_s, QString()), u"굴림체"_s);
+        QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::System),
+                 QStringList{u"srvl.opt"_s});
+    }
+
+    // Root saving a user's settings must not take the file from the user.
+    void otherOwnersFile_keepsItsOwner()
+    {
+        if (geteuid() != 0)
+            QSKIP("only a user who may write anything (root) writes another user's file");
+        WriteBytes(FPath, Cp949(OldInstallation));
+        constexpr uid_t Nobody = 65534;
+        QCOMPARE(chown(QFile::encodeName(FPath).constData(), Nobody, Nobody), 0);
+        TSettingsFile(FPath).WriteString(u"기타"_s, u"절괄호"_s, u"〔〕"_s);
+        QCOMPARE(QFileInfo(FPath).ownerId(), Nobody);
+        QCOMPARE(TSettingsFile(FPath).ReadString(u"기타"_s, u"절괄호"_s, u"[]"_s), u"〔〕"_s);
+    }
+
+    // Two saving programs and a third that rewrites the file in a loop: every key of the two
+    // lands, and none of their writes is refused.
+    void twoSaversBesideARewriter_loseAndAreRefusedNone()
+    {
+        constexpr int KeysEach = 500;
+        const QString stop = FDir->filePath(u"stop"_s);
+        const QString self = QCoreApplication::applicationFilePath();
+        QProcess rewriter;
+        rewriter.start(self, {RewriteCommand, FPath, stop});
+        QVERIFY(rewriter.waitForStarted());
+        QTRY_VERIFY(QFile::exists(FPath));
+        QElapsedTimer timer;
+        timer.start();
+        QProcess savers[2];
+        for (int k = 0; k < 2; ++k)
+            savers[k].start(self,
+                            {WriteKeysCommand, FPath, u"창%1"_s.arg(k), QString::number(KeysEach)});
+        for (QProcess& saver : savers) {
+            QVERIFY(saver.waitForFinished(240000));
+            QCOMPARE(saver.readAllStandardError(), QByteArray());
+            QCOMPARE(saver.exitCode(), 0);
+        }
+        qInfo("two savers of %d keys beside a rewriter: %lld ms", KeysEach, timer.elapsed());
+        WriteBytes(stop, {});
+        QVERIFY(rewriter.waitForFinished(30000));
+        const TSettingsFile ini(FPath);
+        for (int k = 0; k < 2; ++k)
+            for (int i = 0; i < KeysEach; ++i)
+                QCOMPARE(ini.ReadInteger(u"창%1"_s.arg(k), u"키%1"_s.arg(i), -1), i);
     }
 
     // Two windows, or the window and srvl, writing at once must both land every key.
@@ -416,5 +578,16 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_settingsfile)
+// The test, or one of the other programs its concurrency test starts.
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 5 && arguments.at(1) == WriteKeysCommand)
+        return WriteKeys(arguments.at(2), arguments.at(3), arguments.at(4).toInt());
+    if (arguments.size() == 4 && arguments.at(1) == RewriteCommand)
+        return RewriteUntil(arguments.at(2), arguments.at(3));
+    tst_settingsfile test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_settingsfile.moc"

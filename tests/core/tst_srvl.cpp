@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using namespace KnownVerses;
 
@@ -75,6 +77,20 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, (QStringList{u"<개역>"_s, QString(), u"“"_s + P2v13 + u"”잠 2:13"_s,
                                        QString(), u"“"_s + P2v14 + u"”잠 2:14"_s, QString()}));
+    }
+
+    // A FIFO would block every read: srvl says so and runs on the defaults.
+    void settingsThatAreNoFileAreNotRead()
+    {
+        const QString path = FFolder.Path() + u"srvl.opt"_s;
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const TSrvlRun run =
+            RunSrvlIn(FFolder, {u"lookup"_s, u"--versions"_s, u"개역"_s, u"잠 2:13"_s});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.size(), 1);
+        QVERIFY2(run.err.startsWith(u"srvl: 설정 파일("_s) &&
+                     run.err.contains(u"보통 파일이 아닙니다"_s),
+                 qPrintable(run.err));
     }
 
     void unknownStoredFormatCountsAsFormat1()

@@ -22,6 +22,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -65,6 +67,7 @@ private slots:
     void enteringShownMode_savesNothingAndHidesPickers();
     void translationTicks_areKeptPerModeSection();
     void outputSwitches_areKeptPerModeSection();
+    void close_whenSettingsCannotBeWritten_reportsOnceAndCloses_data();
     void close_whenSettingsCannotBeWritten_reportsOnceAndCloses();
     void hwpVersion_buildsTheFourTexts();
     void toolBar_buttonsHintsAndModePanels();
@@ -357,15 +360,29 @@ void TestMainWindow::outputSwitches_areKeptPerModeSection()
     QCOMPARE(fixture.Read(WordSSection, u"빈줄"_s), u"1"_s);
 }
 
+void TestMainWindow::close_whenSettingsCannotBeWritten_reportsOnceAndCloses_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a folder in the place of the file") << false;
+    QTest::newRow("a FIFO, which would block a read") << true;
+}
+
+// Reads give the defaults and the start says why; every write fails, even for root.
 void TestMainWindow::close_whenSettingsCannotBeWritten_reportsOnceAndCloses()
 {
+    QFETCH(bool, fifo);
     TWindowFixture fixture;
-    // A folder in the place of the file: reads give the defaults, every write fails, even
-    // for root.
-    QVERIFY(QDir().mkdir(fixture.SettingsPath()));
+    const QString path = fixture.SettingsPath();
+    if (fifo)
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(path));
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
     QCOMPARE(w->CurrentMode(), TMode::WordS);
+    QCOMPARE(fixture.Messages.size(), 1);
+    QVERIFY2(fixture.Messages.first().startsWith(u"설정 파일("_s + path + u")을 읽지 않고"_s),
+             qPrintable(fixture.Messages.first()));
     QVERIFY(w->close());
     QVERIFY(!w->isVisible());
     QCOMPARE(fixture.Errors.size(), 1);
