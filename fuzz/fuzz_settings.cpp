@@ -94,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QString path = FuzzFolder() + u"srvl.opt"_s;
     const QByteArray bytes = BytesOf(data, size);
     WriteWholeFile(path, bytes);
+    SetChangedLongAgo(path); // so that the reads before the write share one reading
     TSettingsFile ini(path);
     ReadEverySection(ini);
 
@@ -106,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const TWrite write = WriteNamedBy(lines);
     ini.WriteString(write.section, write.key, write.value);
+    SetChangedLongAgo(path);
     Require(ini.ReadString(write.section, write.key, Absent) == write.value, "a written value");
     for (size_t i = 0; i < keys.size(); ++i) {
         const auto& [section, key] = keys[i];

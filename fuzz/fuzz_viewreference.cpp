@@ -51,10 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     Require(IsChapterOfBook(ref.FPlace), "an accepted reference's chapter");
     CheckSteps(ref.FPlace);
-    TViewLineFields fields;
     const QString name = u"개역한글판"_s;
-    const TPaneChapter chapter = PaneChapterLines(name, name, ref.FPlace.FViewBook,
-                                                  ref.FPlace.FViewChapter, {}, fields, files);
+    const TPaneChapter chapter =
+        PaneChapterLines(name, name, ref.FPlace.FViewBook, ref.FPlace.FViewChapter, {}, files);
     Require(chapter.FOutcome == TPaneLoad::Loaded && !chapter.FLines.isEmpty(),
             "a chapter of the bundled text");
     LineOfVerse(chapter.FLines, ref.FPlace.FViewChapter, ref.FViewVerse);

@@ -43,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return FuzzFolder() + u"srvl.opt"_s;
     }();
     WriteWholeFile(path, BytesOf(data, size));
+    SetChangedLongAgo(path);
     const TSettingsFile ini(path);
     const TViewBSettings settings = ReadViewBSettings(ini, u"굴림"_s);
     CheckSteps({settings.FViewBook, settings.FViewChapter});
@@ -55,9 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TViewOptions options =
         ViewOptionsOf(ReadGeneralOptions(ini), settings.All, settings.JangJeol,
                       settings.VersionName, settings.EmptyLine);
-    TViewLineFields fields;
     const QString& version = settings.Panes[0].FPaneVersion;
-    PaneChapterLines(version, version, settings.FViewBook, settings.FViewChapter, options, fields,
-                     files);
+    PaneChapterLines(version, version, settings.FViewBook, settings.FViewChapter, options, files);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "fuzzsupport.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -33,4 +34,13 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
     Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                 file.write(bytes) == bytes.size(),
             "writing a file of the fuzz folder");
+}
+
+void SetChangedLongAgo(const QString& path)
+{
+    QFile file(path);
+    Require(file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime),
+            "dating a file of the fuzz folder");
 }

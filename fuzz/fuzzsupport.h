@@ -24,3 +24,6 @@ QString BundledDataDir();
 
 // Replaces the file with the bytes.
 void WriteWholeFile(const QString& path, const QByteArray& bytes);
+// Dates the file's last change an hour back: a settings file read so long after its change is
+// read once, not at every key.
+void SetChangedLongAgo(const QString& path);

@@ -189,10 +189,16 @@ std::optional<QByteArray> ReadFileBytes(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly) || file.isSequential())
         return std::nullopt;
-    QByteArray bytes = file.read(MaxSettingsFileSize + 1);
-    if (bytes.size() > MaxSettingsFileSize)
-        return std::nullopt;
-    return bytes;
+    // As much as the file holds now, and more only while it grows.
+    const qint64 chunkSize = std::clamp<qint64>(file.size() + 1, 4096, MaxSettingsFileSize + 1);
+    QByteArray bytes;
+    while (bytes.size() <= MaxSettingsFileSize) {
+        const QByteArray chunk = file.read(chunkSize);
+        if (chunk.isEmpty())
+            return bytes;
+        bytes += chunk;
+    }
+    return std::nullopt;
 }
 
 QString FoldedName(QStringView name)
