@@ -24,6 +24,7 @@ constexpr int NamedPlaces = 10;
 
 struct TImportArguments {
     QStringList names; // MODULE [SLOT]
+    QString modules;   // --modules DIR
     bool list = false;
     bool force = false;
     bool asSlot = false;
@@ -32,24 +33,19 @@ struct TImportArguments {
 
 TImportArguments ParseImportArguments(const QStringList& arguments)
 {
+    using TValue = std::optional<QString>;
     TImportArguments parsed;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (!argument.startsWith(u"--"))
-            parsed.names << argument;
-        else if (argument == u"--help")
-            parsed.help = true;
-        else if (argument == u"--list")
-            parsed.list = true;
-        else if (argument == u"--force")
-            parsed.force = true;
-        else if (argument == u"--as-slot")
-            parsed.asSlot = true;
-        else if (IsOption(argument, u"--modules"_s))
-            OptionValue(arguments, i, u"--modules"_s);
-        else
-            throw TUsageError(u"srvl: 모르는 옵션입니다 (unknown option): %1"_s.arg(argument));
-    }
+    const TSrvlArguments line = ParseSrvlArguments(
+        arguments,
+        {
+            {u"--list"_s, TOptionValue::None, [&](const TValue&) { parsed.list = true; }},
+            {u"--force"_s, TOptionValue::None, [&](const TValue&) { parsed.force = true; }},
+            {u"--as-slot"_s, TOptionValue::None, [&](const TValue&) { parsed.asSlot = true; }},
+            {u"--modules"_s, TOptionValue::Required,
+             [&](const TValue& folder) { parsed.modules = folder.value_or(QString()); }},
+        });
+    parsed.names = line.operands;
+    parsed.help = line.help;
     if (!parsed.help && !parsed.list && (parsed.names.isEmpty() || parsed.names.size() > 2))
         throw TUsageError(
             u"srvl: 사용법 (usage): srvl import [--list] [--modules 폴더] 모듈 [번역판]"_s);
@@ -251,12 +247,7 @@ Exit codes: 0 done, 1 refused or failed (nothing written), 2 done with warnings.
 
 QString ModulesFolderArgument(const QStringList& arguments)
 {
-    QString folder;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (IsOption(arguments.at(i), u"--modules"_s))
-            folder = OptionValue(arguments, i, u"--modules"_s);
-    }
-    return folder;
+    return ParseImportArguments(arguments).modules;
 }
 
 int RunSrvlImport(const QStringList& arguments, TBibleModules& modules, QTextStream& out,

@@ -15,6 +15,7 @@
 #include <versificationmgr.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -51,7 +52,7 @@ const TVersification* KjvVersification()
     return sword::VersificationMgr::getSystemVersificationMgr()->getVersificationSystem("KJV");
 }
 
-bool IsWordByteAfter(unsigned char c)
+bool StartsWordByte(unsigned char c)
 {
     // ASCII letters and digits, and the lead bytes of letters beyond ASCII; not the general
     // punctuation (quotes, dashes) that starts with 0xE2 0x80.
@@ -104,7 +105,7 @@ bool StartsWithWord(const char* text)
             return false;
         text = tagEnd + 1;
     }
-    return IsWordByteAfter(static_cast<unsigned char>(*text));
+    return StartsWordByte(static_cast<unsigned char>(*text));
 }
 
 // Footnotes and cross-references out of the raw text, whatever filters the module declares;
@@ -249,11 +250,11 @@ struct TBookSize {
     int book = 0; // in the module's versification
     int verses = 0;
 };
-using TBookRuns = std::vector<TBookSize>;
+using TBookSizes = std::vector<TBookSize>;
 
 // The books cut into runs of about equal numbers of verses: [first, last) in the module's
 // numbering.
-std::vector<std::pair<int, int>> BalancedRuns(const TBookRuns& books, int runs)
+std::vector<std::pair<int, int>> BalancedRuns(const TBookSizes& books, int runs)
 {
     int total = 0;
     for (const TBookSize& book : books)
@@ -304,7 +305,7 @@ bool ReadVerses(const QString& path, std::vector<TModuleVerse>& verses)
 // caches), so each run renders in a child process of its own and hands its verses back in a
 // file; the runs are joined in book order. None when a run failed.
 std::optional<std::vector<TModuleVerse>>
-RenderInChildren(const QString& folder, const QString& name, const TBookRuns& books)
+RenderInChildren(const QString& folder, const QString& name, const TBookSizes& books)
 {
     const QTemporaryDir handOver;
     if (!handOver.isValid())
@@ -376,7 +377,7 @@ std::optional<TModuleText> TSwordModules::ReadModule(const QString& name)
             key->getVersificationSystem());
 
     TModuleText text;
-    TBookRuns books; // the module's books that have a place among the 66, with their sizes
+    TBookSizes books; // the module's books that have a place among the 66, with their sizes
     for (int b = 0; b < system.getBookCount(); ++b) {
         const sword::VersificationMgr::Book& book = *system.getBook(b);
         if (KjvPlace(system, book.getOSISName(), 1, 1).book < 0)

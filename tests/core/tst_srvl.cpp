@@ -136,6 +136,9 @@ private slots:
             << QStringList{u"lookup"_s, u"--fast"_s, u"창 1:1"_s} << 1 << u"--fast"_s;
         QTest::newRow("unknown command") << QStringList{u"show"_s, u"창 1"_s} << 1 << u"show"_s;
         QTest::newRow("no command") << QStringList() << 1 << u"srvl --help"_s;
+        // Only srvl stands in the folder, as in a build without SWORD.
+        QTest::newRow("import without its program")
+            << QStringList{u"import"_s, u"engKJV2006eb"_s} << 1 << u"srvl-import"_s;
     }
     void failures()
     {
