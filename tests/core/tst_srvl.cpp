@@ -15,18 +15,10 @@
 using namespace Qt::StringLiterals;
 using namespace KnownVerses;
 
-class tst_srvl : public QObject
+class tst_srvl : public TSrvlTestCase
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(FFolder.IsValid());
-        QVERIFY(FFolder.AddAllBundled());
-        QVERIFY(PlaceSrvl(FFolder));
-    }
-    void init() { FFolder.Remove(u"srvl.opt"_s); }
-
     void lookupPrintsThePaneLines_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -207,9 +199,6 @@ private slots:
             QVERIFY2(at >= 0 && at < details, qPrintable(command));
         }
     }
-
-private:
-    TDataFolder FFolder{TDataFolder::TMode::Copy};
 };
 
 QTEST_GUILESS_MAIN(tst_srvl)

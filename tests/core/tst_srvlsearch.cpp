@@ -21,18 +21,10 @@ QString LastLine(const QString& text)
 
 } // namespace
 
-class tst_srvlsearch : public QObject
+class tst_srvlsearch : public TSrvlTestCase
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(FFolder.IsValid());
-        QVERIFY(FFolder.AddAllBundled());
-        QVERIFY(PlaceSrvl(FFolder));
-    }
-    void init() { FFolder.Remove(u"srvl.opt"_s); }
-
     void printsThePaneLinesAndTheStatus_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -182,9 +174,6 @@ private slots:
         const TSrvlRun all = RunSrvlIn(FFolder, {u"--help"_s});
         QVERIFY(all.out.join(u'\n').contains(u"Usage: srvl search"_s));
     }
-
-private:
-    TDataFolder FFolder{TDataFolder::TMode::Copy};
 };
 
 QTEST_GUILESS_MAIN(tst_srvlsearch)

@@ -51,21 +51,10 @@ QString GenesisLine(int verse, const QString& label)
 
 } // namespace
 
-class tst_viewsrvl : public QObject
+class tst_viewsrvl : public TSrvlTestCase
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(FFolder.IsValid());
-        QVERIFY(FFolder.AddAllBundled());
-    }
-    void init()
-    {
-        FFolder.Remove(u"srvl.opt"_s);
-        SetExeDirForTests(FFolder.Path());
-    }
-
     void printsThePaneOfEachTranslation()
     {
         const TViewRun run = RunView({u"--versions"_s, u"개역, 영문KJV"_s, u"창"_s, u"1:1"_s});
@@ -288,9 +277,6 @@ private slots:
         QVERIFY(help.indexOf(u"사용법: srvl view"_s) >= 0);
         QVERIFY(help.indexOf(u"사용법: srvl view"_s) < help.indexOf(u"Usage: srvl view"_s));
     }
-
-private:
-    TDataFolder FFolder;
 };
 
 QTEST_APPLESS_MAIN(tst_viewsrvl)

@@ -1,10 +1,12 @@
 #include "support/srvlprocess.h"
 
+#include "app/startup.h"
 #include "support/testdata.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -29,4 +31,17 @@ TSrvlRun RunSrvlIn(const TDataFolder& folder, const QStringList& arguments)
     run.out = out.isEmpty() ? QStringList() : out.split(u'\n');
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+void TSrvlTestCase::initTestCase()
+{
+    QVERIFY(FFolder.IsValid());
+    QVERIFY(FFolder.AddAllBundled());
+    QVERIFY(PlaceSrvl(FFolder));
+}
+
+void TSrvlTestCase::init()
+{
+    FFolder.Remove(u"srvl.opt"_s);
+    SetExeDirForTests(FFolder.Path());
 }

@@ -4,6 +4,7 @@
 
 #include "support/datafolder.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -16,3 +17,18 @@ struct TSrvlRun {
 // srvl reads everything beside its own executable, so each folder gets a real copy of it.
 bool PlaceSrvl(const TDataFolder& folder);
 TSrvlRun RunSrvlIn(const TDataFolder& folder, const QStringList& arguments);
+
+// The fixture of the srvl tests: a folder with every bundled text and a copy of srvl beside
+// them, which is also the program's folder for srvl run in the test's own process; every test
+// starts without a settings file.
+class TSrvlTestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    TDataFolder FFolder{TDataFolder::TMode::Copy};
+
+private slots:
+    void initTestCase();
+    void init();
+};
