@@ -1,11 +1,13 @@
 # Each source folder is two static libraries: its core (QtCore only) from the folder's top
-# level, sarovel_FOLDER, and its widgets from FOLDER/widgets, sarovel_FOLDER_widgets. A library
-# sees only its own folder and the folders of the libraries it declares (and theirs): its
-# include path is a folder of links to just those, so an include of a folder above or beside
-# it fails to compile instead of passing silently.
+# level, sarovel_FOLDER, and its widgets from FOLDER/widgets, sarovel_FOLDER_widgets.
+#
+# How an upward include is refused: a library's only include path is a folder of links to
+# what it may see, so an include of anything else is "file not found" when it compiles.
+# A widgets library sees its own folder and those it declares (and theirs); a core library
+# sees only the top-level headers of those folders, never a widgets/ folder.
 
 function(sarovel_library_target target folder sources)
-    cmake_parse_arguments(ARG "" "" "DEPENDS;QT" ${ARGN})
+    cmake_parse_arguments(ARG "CORE" "" "DEPENDS;QT" ${ARGN})
     set(folders ${folder})
     foreach(dependency IN LISTS ARG_DEPENDS)
         get_property(dependency_folders GLOBAL PROPERTY SAROVEL_FOLDERS_${dependency})
@@ -27,7 +29,16 @@ function(sarovel_library_target target folder sources)
     file(REMOVE_RECURSE ${view})
     file(MAKE_DIRECTORY ${view})
     foreach(visible IN LISTS folders)
-        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${visible} ${view}/${visible} SYMBOLIC)
+        if(ARG_CORE)
+            file(MAKE_DIRECTORY ${view}/${visible})
+            file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${visible}/*.h)
+            foreach(header IN LISTS headers)
+                get_filename_component(header_name ${header} NAME)
+                file(CREATE_LINK ${header} ${view}/${visible}/${header_name} SYMBOLIC)
+            endforeach()
+        else()
+            file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${visible} ${view}/${visible} SYMBOLIC)
+        endif()
     endforeach()
     target_include_directories(${target} PRIVATE ${view})
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} ${ARG_QT})
@@ -37,7 +48,7 @@ endfunction()
 function(sarovel_core folder)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
                                         ${CMAKE_SOURCE_DIR}/${folder}/*.h)
-    sarovel_library_target(sarovel_${folder} ${folder} "${sources}" ${ARGN} QT Qt6::Core)
+    sarovel_library_target(sarovel_${folder} ${folder} "${sources}" CORE ${ARGN} QT Qt6::Core)
 endfunction()
 
 # sarovel_widgets(FOLDER [DEPENDS libraries...]): always sees its own core and, above the

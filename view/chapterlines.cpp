@@ -137,8 +137,8 @@ TPaneChapter PaneChapterLines(const QString& name, const QString& paneVersion, i
         // A FIFO or a device would block the reader, an oversized file take its memory: the
         // pane names them as it names a missing file.
         const QString text = QFileInfo::exists(path)
-                                 ? name + u' ' + problem
-                                 : name + u" 성경파일("_s + path + u")이 없음."_s;
+                                 ? QString(name + u' ' + problem)
+                                 : QString(name + u" 성경파일("_s + path + u")이 없음."_s);
         return {TPaneLoad::MissingFile, {TPaneLine{text}}, std::nullopt};
     }
     // A bad line or an unreadable file ends the load silently with what was built so far.

@@ -142,7 +142,8 @@ private slots:
         const QByteArray rtf = WriteRtf(document);
 
         QVERIFY(rtf.contains("\\viewbksp1"));
-        QVERIFY(rtf.contains("{\\sn fillColor}{\\sv " + QByteArray::number(0xdcf8ff) + '}'));
+        QVERIFY(rtf.contains(
+            QByteArray("{\\sn fillColor}{\\sv " + QByteArray::number(0xdcf8ff) + '}')));
         QCOMPARE(UnrtfText(rtf), u"바탕"_s);
     }
 

@@ -181,7 +181,8 @@ private slots:
         QCOMPARE(indents[0].firstLine, -twips);
         QCOMPARE(indents[1].left, 0);
         QCOMPARE(indents[1].firstLine, 0);
-        QVERIFY(rtf.contains("{\\sn fillColor}{\\sv " + QByteArray::number(0xdcf8ff) + '}'));
+        QVERIFY(rtf.contains(
+            QByteArray("{\\sn fillColor}{\\sv " + QByteArray::number(0xdcf8ff) + '}')));
         QVERIFY(rtf.contains("\\fs24"));
     }
 

@@ -214,9 +214,10 @@ void TestMainWindowKeys::keys_pressTheCommandOfTheMode_data()
     };
     for (Qt::Key key : {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10, Qt::Key_F11}) {
         const QByteArray name = QKeySequence(key).toString().toLatin1();
-        QTest::newRow(("word search " + name + " does nothing").constData())
+        QTest::newRow(QByteArray("word search " + name + " does nothing").constData())
             << TMode::WordS << false << QKeySequence(key) << QString();
-        QTest::newRow(("word search after the lookup " + name + " does nothing").constData())
+        QTest::newRow(
+            QByteArray("word search after the lookup " + name + " does nothing").constData())
             << TMode::WordS << true << QKeySequence(key) << QString();
     }
     row("word search Ctrl+F8 does nothing", TMode::WordS, Qt::CTRL | Qt::Key_F8, {});

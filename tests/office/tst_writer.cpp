@@ -73,7 +73,7 @@ struct TSendingWindow {
 // The paragraphs Writer holds after the texts were inserted at the end of what was typed.
 QStringList ParagraphsAfter(const QString& typed, const QStringList& inserted)
 {
-    return (typed + inserted.join(QString())).split(u'\n');
+    return QString(typed + inserted.join(QString())).split(u'\n');
 }
 
 } // namespace
