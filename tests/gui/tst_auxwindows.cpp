@@ -50,7 +50,7 @@ constexpr int TextColumn = 16;
 
 } // namespace
 
-class TestAuxWindows : public QObject
+class tst_auxwindows : public QObject
 {
     Q_OBJECT
 
@@ -81,7 +81,7 @@ private:
     QList<QUrl> FOpened;
 };
 
-void TestAuxWindows::init()
+void tst_auxwindows::init()
 {
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
@@ -92,7 +92,7 @@ void TestAuxWindows::init()
     SetDesktopOpenHook([this](const QUrl& url) { FOpened << url; });
 }
 
-void TestAuxWindows::cleanup()
+void tst_auxwindows::cleanup()
 {
     while (QWidget* modal = QApplication::activeModalWidget())
         modal->close();
@@ -101,7 +101,7 @@ void TestAuxWindows::cleanup()
     FDir.reset();
 }
 
-void TestAuxWindows::aboutBoxShowsVersionWhateverTheSuffix_data()
+void tst_auxwindows::aboutBoxShowsVersionWhateverTheSuffix_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::newRow("no mode yet") << u"사로벨 3.7.7"_s;
@@ -110,7 +110,7 @@ void TestAuxWindows::aboutBoxShowsVersionWhateverTheSuffix_data()
     QTest::newRow("view") << u"사로벨 3.7.7  [ 성경보기 ]"_s;
 }
 
-void TestAuxWindows::aboutBoxShowsVersionWhateverTheSuffix()
+void tst_auxwindows::aboutBoxShowsVersionWhateverTheSuffix()
 {
     QFETCH(QString, caption);
     QString shown;
@@ -137,7 +137,7 @@ void TestAuxWindows::aboutBoxShowsVersionWhateverTheSuffix()
     QCOMPARE(VersionFromCaption(u"사로벨"_s), QString());
 }
 
-void TestAuxWindows::aboutBoxCloses_data()
+void tst_auxwindows::aboutBoxCloses_data()
 {
     QTest::addColumn<int>("how");
     QTest::newRow("click on the picture") << 0;
@@ -146,7 +146,7 @@ void TestAuxWindows::aboutBoxCloses_data()
     QTest::newRow("Esc") << 3;
 }
 
-void TestAuxWindows::aboutBoxCloses()
+void tst_auxwindows::aboutBoxCloses()
 {
     QFETCH(int, how);
     bool closed = false;
@@ -171,7 +171,7 @@ void TestAuxWindows::aboutBoxCloses()
     QVERIFY(closed);
 }
 
-void TestAuxWindows::inputExampleLines()
+void tst_auxwindows::inputExampleLines()
 {
     TfrmInputSam example(nullptr);
     QCOMPARE(example.windowTitle(), u"성경절 직접 입력 예"_s);
@@ -192,7 +192,7 @@ void TestAuxWindows::inputExampleLines()
     QCOMPARE(lines[14], u" ※ Esc 나 Enter 키를 치면 닫힙니다."_s);
 }
 
-void TestAuxWindows::inputExampleClosesOnEnterAndEsc_data()
+void tst_auxwindows::inputExampleClosesOnEnterAndEsc_data()
 {
     QTest::addColumn<int>("key");
     QTest::newRow("Return") << int(Qt::Key_Return);
@@ -200,7 +200,7 @@ void TestAuxWindows::inputExampleClosesOnEnterAndEsc_data()
     QTest::newRow("Esc") << int(Qt::Key_Escape);
 }
 
-void TestAuxWindows::inputExampleClosesOnEnterAndEsc()
+void tst_auxwindows::inputExampleClosesOnEnterAndEsc()
 {
     QFETCH(int, key);
     bool closed = false;
@@ -215,7 +215,7 @@ void TestAuxWindows::inputExampleClosesOnEnterAndEsc()
     QVERIFY(closed);
 }
 
-void TestAuxWindows::outputExampleLines()
+void tst_auxwindows::outputExampleLines()
 {
     QWidget owner;
     TfrmOutputSam example(&owner);
@@ -247,7 +247,7 @@ void TestAuxWindows::outputExampleLines()
 }
 
 // The example cites the bundled 개역한글판, so its text must be the data file's text.
-void TestAuxWindows::outputExampleQuotesTheBundledVerses()
+void tst_auxwindows::outputExampleQuotesTheBundledVerses()
 {
     QStringList data;
     QVERIFY(LoadBibleFile(TestDataDir() + u"korhrv4.bdf"_s, data));
@@ -281,7 +281,7 @@ void TestAuxWindows::outputExampleQuotesTheBundledVerses()
     }
 }
 
-void TestAuxWindows::outputExampleHidesOnEsc()
+void tst_auxwindows::outputExampleHidesOnEsc()
 {
     QWidget owner;
     owner.show();
@@ -296,7 +296,7 @@ void TestAuxWindows::outputExampleHidesOnEsc()
     QCOMPARE(owner.findChildren<TfrmOutputSam*>().size(), 1);
 }
 
-void TestAuxWindows::helpFileIsCheckedAtEveryPress()
+void tst_auxwindows::helpFileIsCheckedAtEveryPress()
 {
     const QString message = u"사용 설명서가 없습니다. 다음 파일을 찾지 못했습니다: "_s + ExeDir() +
                             u"manual/index.html, "_s + InstalledDataDir() + u"manual/index.html"_s;
@@ -318,7 +318,7 @@ void TestAuxWindows::helpFileIsCheckedAtEveryPress()
     QCOMPARE(FOpened.size(), 1);
 }
 
-void TestAuxWindows::homePageOpensOnlyWebAddresses_data()
+void tst_auxwindows::homePageOpensOnlyWebAddresses_data()
 {
     QTest::addColumn<QString>("stored"); // "-" leaves the key out
     QTest::addColumn<QString>("opened"); // empty when nothing may open
@@ -335,7 +335,7 @@ void TestAuxWindows::homePageOpensOnlyWebAddresses_data()
     QTest::newRow("empty") << QString() << QString();
 }
 
-void TestAuxWindows::homePageOpensOnlyWebAddresses()
+void tst_auxwindows::homePageOpensOnlyWebAddresses()
 {
     QFETCH(QString, stored);
     QFETCH(QString, opened);
@@ -350,5 +350,5 @@ void TestAuxWindows::homePageOpensOnlyWebAddresses()
     QVERIFY(FMessages.isEmpty());
 }
 
-QTEST_MAIN(TestAuxWindows)
+QTEST_MAIN(tst_auxwindows)
 #include "tst_auxwindows.moc"

@@ -52,7 +52,7 @@ void ChangeDialog(TfrmConfig& dialog)
 
 } // namespace
 
-class TestConfigWindow : public QObject
+class tst_config_window : public QObject
 {
     Q_OBJECT
 
@@ -69,7 +69,7 @@ private slots:
     void inputExampleButton_opensTheExample();
 };
 
-void TestConfigWindow::savedDialog_reappliesHwpTextsButNotStayOnTop()
+void tst_config_window::savedDialog_reappliesHwpTextsButNotStayOnTop()
 {
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
@@ -97,7 +97,7 @@ void TestConfigWindow::savedDialog_reappliesHwpTextsButNotStayOnTop()
     QVERIFY(restarted->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
-void TestConfigWindow::savedDialog_reappliesBracketsButNotTheNameLine()
+void tst_config_window::savedDialog_reappliesBracketsButNotTheNameLine()
 {
     TWindowFixture fixture;
     const QString dir = QFileInfo(fixture.SettingsPath()).absolutePath() + u'/';
@@ -126,7 +126,7 @@ void TestConfigWindow::savedDialog_reappliesBracketsButNotTheNameLine()
     QVERIFY2(pane.contains(u" 15 그 길은 구부러지고 그 행위는 패역하니라”"_s), qPrintable(pane));
 }
 
-void TestConfigWindow::cancelledDialog_changesNothing()
+void tst_config_window::cancelledDialog_changesNothing()
 {
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
@@ -146,7 +146,7 @@ void TestConfigWindow::cancelledDialog_changesNothing()
     QCOMPARE(fixture.SettingsBytes(), bytes);
 }
 
-void TestConfigWindow::ctrlE_opensTheDialog()
+void tst_config_window::ctrlE_opensTheDialog()
 {
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
@@ -161,7 +161,7 @@ void TestConfigWindow::ctrlE_opensTheDialog()
     QVERIFY(w->findChildren<TfrmConfig*>().isEmpty());
 }
 
-void TestConfigWindow::aboutButton_showsVersionInEveryMode()
+void tst_config_window::aboutButton_showsVersionInEveryMode()
 {
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
@@ -182,7 +182,7 @@ void TestConfigWindow::aboutButton_showsVersionInEveryMode()
     QVERIFY(w->findChildren<TfrmAbout*>().isEmpty());
 }
 
-void TestConfigWindow::helpAndHomeButtons()
+void tst_config_window::helpAndHomeButtons()
 {
     TWindowFixture fixture;
     QList<QUrl> opened;
@@ -195,7 +195,7 @@ void TestConfigWindow::helpAndHomeButtons()
     QCOMPARE(opened, QList<QUrl>{QUrl(u"https://sarovel.kr/"_s)});
 }
 
-void TestConfigWindow::inputExampleButton_opensTheExample()
+void tst_config_window::inputExampleButton_opensTheExample()
 {
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
@@ -211,5 +211,5 @@ void TestConfigWindow::inputExampleButton_opensTheExample()
     QVERIFY(w->findChildren<TfrmInputSam*>().isEmpty());
 }
 
-QTEST_MAIN(TestConfigWindow)
+QTEST_MAIN(tst_config_window)
 #include "tst_config_window.moc"

@@ -39,7 +39,7 @@ constexpr int ClBtnFace = -2147483633;
 
 // Every test starts with an empty temporary folder as the program's folder, so the dialog
 // reads and writes its own srvl.opt there.
-class TestConfigDialog : public QObject
+class tst_configdialog : public QObject
 {
     Q_OBJECT
 
@@ -89,7 +89,7 @@ private:
     std::optional<QColor> FColorAnswer;
 };
 
-void TestConfigDialog::init()
+void tst_configdialog::init()
 {
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
@@ -106,7 +106,7 @@ void TestConfigDialog::init()
     });
 }
 
-void TestConfigDialog::cleanup()
+void tst_configdialog::cleanup()
 {
     while (QWidget* modal = QApplication::activeModalWidget())
         modal->close();
@@ -116,7 +116,7 @@ void TestConfigDialog::cleanup()
     FDir.reset();
 }
 
-std::unique_ptr<TfrmConfig> TestConfigDialog::ShowDialog()
+std::unique_ptr<TfrmConfig> tst_configdialog::ShowDialog()
 {
     auto dialog = std::make_unique<TfrmConfig>(nullptr);
     dialog->show();
@@ -125,7 +125,7 @@ std::unique_ptr<TfrmConfig> TestConfigDialog::ShowDialog()
     return dialog;
 }
 
-void TestConfigDialog::ChangeEveryControl(TfrmConfig& d)
+void tst_configdialog::ChangeEveryControl(TfrmConfig& d)
 {
     d.cbStayOnTop->setChecked(!d.cbStayOnTop->isChecked());
     d.cbJangFront->setChecked(!d.cbJangFront->isChecked());
@@ -143,7 +143,7 @@ void TestConfigDialog::ChangeEveryControl(TfrmConfig& d)
     d.rbtn4->setChecked(true);
 }
 
-QStringList TestConfigDialog::ShownState(const TfrmConfig& d)
+QStringList tst_configdialog::ShownState(const TfrmConfig& d)
 {
     QStringList state;
     for (const TColorList* list : {d.cb1, d.cb2, d.cb3})
@@ -162,7 +162,7 @@ QStringList TestConfigDialog::ShownState(const TfrmConfig& d)
     return state;
 }
 
-QByteArray TestConfigDialog::SettingsBytes() const
+QByteArray tst_configdialog::SettingsBytes() const
 {
     QFile file(SettingsPath());
     if (!file.open(QIODevice::ReadOnly))
@@ -170,7 +170,7 @@ QByteArray TestConfigDialog::SettingsBytes() const
     return file.readAll();
 }
 
-QStringList TestConfigDialog::SettingsLines() const
+QStringList tst_configdialog::SettingsLines() const
 {
     QStringList lines;
     const QString text = DecodeCp949(SettingsBytes());
@@ -181,7 +181,7 @@ QStringList TestConfigDialog::SettingsLines() const
     return lines;
 }
 
-void TestConfigDialog::colorValues_data()
+void tst_configdialog::colorValues_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QColor>("drawn");
@@ -197,7 +197,7 @@ void TestConfigDialog::colorValues_data()
     QTest::newRow("no system colour 25") << SystemColorValue(25) << QColor(Qt::black) << false;
 }
 
-void TestConfigDialog::colorValues()
+void tst_configdialog::colorValues()
 {
     QFETCH(int, value);
     QFETCH(QColor, drawn);
@@ -208,7 +208,7 @@ void TestConfigDialog::colorValues()
     QCOMPARE(IsSystemColorValue(value), !rgb);
 }
 
-void TestConfigDialog::showWithoutFile_focusesSaveAndCreatesNothing()
+void tst_configdialog::showWithoutFile_focusesSaveAndCreatesNothing()
 {
     auto d = ShowDialog();
     QVERIFY(!d->Saved());
@@ -217,7 +217,7 @@ void TestConfigDialog::showWithoutFile_focusesSaveAndCreatesNothing()
     QVERIFY(!QFile::exists(SettingsPath()));
 }
 
-void TestConfigDialog::showReadsTheSettings_data()
+void tst_configdialog::showReadsTheSettings_data()
 {
     QTest::addColumn<QStringList>("stored"); // "section/key=value"
     QTest::addColumn<QStringList>("shown");
@@ -259,7 +259,7 @@ void TestConfigDialog::showReadsTheSettings_data()
                        u"format=rbtn3"_s};
 }
 
-void TestConfigDialog::showReadsTheSettings()
+void tst_configdialog::showReadsTheSettings()
 {
     QFETCH(QStringList, stored);
     QFETCH(QStringList, shown);
@@ -274,7 +274,7 @@ void TestConfigDialog::showReadsTheSettings()
     QCOMPARE(ShownState(*d), shown);
 }
 
-void TestConfigDialog::outputFormatChecksItsRadioButton_data()
+void tst_configdialog::outputFormatChecksItsRadioButton_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("checked");
@@ -287,7 +287,7 @@ void TestConfigDialog::outputFormatChecksItsRadioButton_data()
     QTest::newRow("not a number reads as 1") << u"넷"_s << u"rbtn1"_s;
 }
 
-void TestConfigDialog::outputFormatChecksItsRadioButton()
+void tst_configdialog::outputFormatChecksItsRadioButton()
 {
     QFETCH(QString, stored);
     QFETCH(QString, checked);
@@ -297,7 +297,7 @@ void TestConfigDialog::outputFormatChecksItsRadioButton()
         QCOMPARE(button->isChecked(), button->objectName() == checked);
 }
 
-void TestConfigDialog::captionsAndBracketValues()
+void tst_configdialog::captionsAndBracketValues()
 {
     auto d = ShowDialog();
     QCOMPARE(d->windowTitle(), u"사로벨 [환경설정]"_s);
@@ -359,7 +359,7 @@ void TestConfigDialog::captionsAndBracketValues()
     QCOMPARE(d->Button2->text(), u"형식보기(&V)"_s);
 }
 
-void TestConfigDialog::saveWritesEveryKey()
+void tst_configdialog::saveWritesEveryKey()
 {
     auto d = ShowDialog();
     ChangeEveryControl(*d);
@@ -398,7 +398,7 @@ void TestConfigDialog::saveWritesEveryKey()
     QVERIFY(again->rbtn4->isChecked());
 }
 
-void TestConfigDialog::closeWithoutSaving_leavesFileUnchanged_data()
+void tst_configdialog::closeWithoutSaving_leavesFileUnchanged_data()
 {
     QTest::addColumn<int>("how");
     QTest::newRow("취소(&Q)") << 0;
@@ -406,7 +406,7 @@ void TestConfigDialog::closeWithoutSaving_leavesFileUnchanged_data()
     QTest::newRow("close box") << 2;
 }
 
-void TestConfigDialog::closeWithoutSaving_leavesFileUnchanged()
+void tst_configdialog::closeWithoutSaving_leavesFileUnchanged()
 {
     QFETCH(int, how);
     TSettingsFile ini(SettingsPath());
@@ -431,7 +431,7 @@ void TestConfigDialog::closeWithoutSaving_leavesFileUnchanged()
     QCOMPARE(SettingsBytes(), before);
 }
 
-void TestConfigDialog::closeWithoutSaving_createsNoFile()
+void tst_configdialog::closeWithoutSaving_createsNoFile()
 {
     auto d = ShowDialog();
     ChangeEveryControl(*d);
@@ -441,7 +441,7 @@ void TestConfigDialog::closeWithoutSaving_createsNoFile()
 
 // The completer of an editable list would turn a typed "<" into "<>"; the text must stay
 // as typed, and Enter in the list is the default button's.
-void TestConfigDialog::enterInBracketListSavesTypedText()
+void tst_configdialog::enterInBracketListSavesTypedText()
 {
     auto d = ShowDialog();
     d->activateWindow();
@@ -460,7 +460,7 @@ void TestConfigDialog::enterInBracketListSavesTypedText()
     QCOMPARE(options.FCiteClose, u"<"_s);
 }
 
-void TestConfigDialog::noneForVerseBracketsGivesEmptyStrings()
+void tst_configdialog::noneForVerseBracketsGivesEmptyStrings()
 {
     auto d = ShowDialog();
     d->cbJeol->setCurrentIndex(d->cbJeol->findText(u"없음"_s));
@@ -472,7 +472,7 @@ void TestConfigDialog::noneForVerseBracketsGivesEmptyStrings()
     QCOMPARE(options.FBodyClose, u"』"_s);
 }
 
-void TestConfigDialog::customColorIsStoredAndShownAgain()
+void tst_configdialog::customColorIsStoredAndShownAgain()
 {
     FColorAnswer = QColor(0x12, 0x34, 0x56);
     auto d = ShowDialog();
@@ -492,7 +492,7 @@ void TestConfigDialog::customColorIsStoredAndShownAgain()
         QColor(0x12, 0x34, 0x56));
 }
 
-void TestConfigDialog::cancelledCustomColorKeepsTheColor()
+void tst_configdialog::cancelledCustomColorKeepsTheColor()
 {
     auto d = ShowDialog();
     d->cb2->setFocus();
@@ -502,7 +502,7 @@ void TestConfigDialog::cancelledCustomColorKeepsTheColor()
     QCOMPARE(d->cb2->currentText(), u"파랑"_s);
 }
 
-void TestConfigDialog::systemColorIsStoredNegativeAndReadBack()
+void tst_configdialog::systemColorIsStoredNegativeAndReadBack()
 {
     auto d = ShowDialog();
     d->cb3->setCurrentIndex(d->cb3->findText(u"단추 표면"_s));
@@ -516,7 +516,7 @@ void TestConfigDialog::systemColorIsStoredNegativeAndReadBack()
     QCOMPARE(ColorFromSettingsValue(ClBtnFace), QApplication::palette().color(QPalette::Button));
 }
 
-void TestConfigDialog::unknownHwpVersionIsNeverStored()
+void tst_configdialog::unknownHwpVersionIsNeverStored()
 {
     TSettingsFile(SettingsPath()).WriteString(General, u"HWPVersion"_s, u"한글 97"_s);
     auto d = ShowDialog();
@@ -526,7 +526,7 @@ void TestConfigDialog::unknownHwpVersionIsNeverStored()
              u"한글 2010"_s);
 }
 
-void TestConfigDialog::refusedWrite_reportsAndStaysOpenUnsaved()
+void tst_configdialog::refusedWrite_reportsAndStaysOpenUnsaved()
 {
     // A folder where the settings file should be: every write is refused.
     QVERIFY(QDir(FDir->path()).mkdir(u"srvl.opt"_s));
@@ -538,7 +538,7 @@ void TestConfigDialog::refusedWrite_reportsAndStaysOpenUnsaved()
     QVERIFY(!d->Saved());
 }
 
-void TestConfigDialog::formatExampleIsOneWindowClosedWithTheDialog()
+void tst_configdialog::formatExampleIsOneWindowClosedWithTheDialog()
 {
     auto d = ShowDialog();
     QVERIFY(!d->OutputExample());
@@ -562,14 +562,14 @@ void TestConfigDialog::formatExampleIsOneWindowClosedWithTheDialog()
     QVERIFY(!example);
 }
 
-void TestConfigDialog::execReturnsTheSavedFlag_data()
+void tst_configdialog::execReturnsTheSavedFlag_data()
 {
     QTest::addColumn<bool>("save");
     QTest::newRow("저장(&Y)") << true;
     QTest::newRow("취소(&Q)") << false;
 }
 
-void TestConfigDialog::execReturnsTheSavedFlag()
+void tst_configdialog::execReturnsTheSavedFlag()
 {
     QFETCH(bool, save);
     bool saved = !save;
@@ -580,5 +580,5 @@ void TestConfigDialog::execReturnsTheSavedFlag()
     QCOMPARE(QFile::exists(SettingsPath()), save);
 }
 
-QTEST_MAIN(TestConfigDialog)
+QTEST_MAIN(tst_configdialog)
 #include "tst_configdialog.moc"

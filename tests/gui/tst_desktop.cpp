@@ -77,7 +77,7 @@ TfrmSarovel* StartIn(TWindowFixture& fixture, const QString& mode)
 
 } // namespace
 
-class TestDesktop : public QObject
+class tst_desktop : public QObject
 {
     Q_OBJECT
 private slots:
@@ -337,5 +337,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesktop)
+QTEST_MAIN(tst_desktop)
 #include "tst_desktop.moc"

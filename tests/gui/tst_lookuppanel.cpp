@@ -4,6 +4,7 @@
 #include "app/widgets/fsarovel.h"
 #include "app/widgets/sarovelapp.h"
 #include "base/codec.h"
+#include "base/historylist.h"
 #include "settings/widgets/colorlist.h"
 #include "settings/widgets/panetext.h"
 #include "store/biblefile.h"
@@ -410,7 +411,7 @@ private slots:
         QCOMPARE(list->count(), 4);
         QCOMPARE(list->item(3)->text(), u"창 1:4"_s);
         QCOMPARE(list->currentRow(), 3);
-        QCOMPARE(list->height(), 4 * 14 + 5);
+        QCOMPARE(list->height(), HistoryListHeight(4));
         QTest::keyClick(list, Qt::Key_Escape);
         QVERIFY(list->isHidden());
         QCOMPARE(lookup.Entry(), u"창 1:4"_s);

@@ -45,7 +45,7 @@ TVersionChecks OnlySlots(std::initializer_list<int> chosen)
 
 Q_DECLARE_METATYPE(TMode)
 
-class TestMainWindow : public QObject
+class tst_mainwindow : public QObject
 {
     Q_OBJECT
 
@@ -77,7 +77,7 @@ private slots:
     void windowsFontNames_drawWithKoreanFonts();
 };
 
-void TestMainWindow::firstStart_withoutSettings_opensWordSearchWithDefaults()
+void tst_mainwindow::firstStart_withoutSettings_opensWordSearchWithDefaults()
 {
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
@@ -100,7 +100,7 @@ void TestMainWindow::firstStart_withoutSettings_opensWordSearchWithDefaults()
     QVERIFY(fixture.Errors.isEmpty());
 }
 
-void TestMainWindow::firstStart_withoutSettings_writesWindowAndModeSectionsOnClose()
+void tst_mainwindow::firstStart_withoutSettings_writesWindowAndModeSectionsOnClose()
 {
     TWindowFixture fixture;
     QVERIFY(fixture.Start());
@@ -118,7 +118,7 @@ void TestMainWindow::firstStart_withoutSettings_writesWindowAndModeSectionsOnClo
     QVERIFY(fixture.Errors.isEmpty());
 }
 
-void TestMainWindow::placement_isRestoredAndSaved()
+void tst_mainwindow::placement_isRestoredAndSaved()
 {
     TWindowFixture fixture;
     fixture.Write(WindowSection, u"Top"_s, u"40"_s);
@@ -140,7 +140,7 @@ void TestMainWindow::placement_isRestoredAndSaved()
     QCOMPARE(fixture.Read(WindowSection, u"최대화"_s), u"0"_s);
 }
 
-void TestMainWindow::maximisedClose_keepsStoredPlacement()
+void tst_mainwindow::maximisedClose_keepsStoredPlacement()
 {
     TWindowFixture fixture;
     fixture.Write(WindowSection, u"최대화"_s, u"1"_s);
@@ -159,7 +159,7 @@ void TestMainWindow::maximisedClose_keepsStoredPlacement()
     QCOMPARE(fixture.Read(WindowSection, u"Left"_s), u"<absent>"_s);
 }
 
-void TestMainWindow::stayOnTop_fromSettings()
+void tst_mainwindow::stayOnTop_fromSettings()
 {
     TWindowFixture fixture;
     fixture.Write(u"기타"_s, u"항상위에"_s, u"1"_s);
@@ -168,7 +168,7 @@ void TestMainWindow::stayOnTop_fromSettings()
     QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
-void TestMainWindow::lastMode_entersThatMode_data()
+void tst_mainwindow::lastMode_entersThatMode_data()
 {
     QTest::addColumn<QString>("lastMode");
     QTest::addColumn<TMode>("mode");
@@ -182,7 +182,7 @@ void TestMainWindow::lastMode_entersThatMode_data()
     QTest::newRow("empty value enters no mode") << QString() << TMode::None << u"사로벨 3.7.7"_s;
 }
 
-void TestMainWindow::lastMode_entersThatMode()
+void tst_mainwindow::lastMode_entersThatMode()
 {
     QFETCH(QString, lastMode);
     QFETCH(TMode, mode);
@@ -195,7 +195,7 @@ void TestMainWindow::lastMode_entersThatMode()
     QCOMPARE(w->windowTitle(), caption);
 }
 
-void TestMainWindow::unknownLastMode_entersNoModeUntilAKey()
+void tst_mainwindow::unknownLastMode_entersNoModeUntilAKey()
 {
     TWindowFixture fixture;
     fixture.Write(WindowSection, u"최종"_s, u"성경읽기"_s);
@@ -212,7 +212,7 @@ void TestMainWindow::unknownLastMode_entersNoModeUntilAKey()
     QCOMPARE(fixture.Read(WindowSection, u"최종"_s), u"성경절찾기"_s);
 }
 
-void TestMainWindow::closeWithoutMode_writesOnlyThePlacement()
+void tst_mainwindow::closeWithoutMode_writesOnlyThePlacement()
 {
     TWindowFixture fixture;
     fixture.Write(WindowSection, u"최종"_s, u"성경읽기"_s);
@@ -225,7 +225,7 @@ void TestMainWindow::closeWithoutMode_writesOnlyThePlacement()
     QVERIFY(fixture.Errors.isEmpty());
 }
 
-void TestMainWindow::modeKeys_setCaptionPanelsAndStatus_data()
+void tst_mainwindow::modeKeys_setCaptionPanelsAndStatus_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<TMode>("mode");
@@ -239,7 +239,7 @@ void TestMainWindow::modeKeys_setCaptionPanelsAndStatus_data()
                              << u"   (1) 바른성경  (2) 바른성경"_s << false;
 }
 
-void TestMainWindow::modeKeys_setCaptionPanelsAndStatus()
+void tst_mainwindow::modeKeys_setCaptionPanelsAndStatus()
 {
     QFETCH(int, key);
     QFETCH(TMode, mode);
@@ -268,7 +268,7 @@ void TestMainWindow::modeKeys_setCaptionPanelsAndStatus()
     QVERIFY(Control<QWidget>(w, "pnlViewB")->isHidden());
 }
 
-void TestMainWindow::enteringShownMode_savesNothingAndHidesPickers_data()
+void tst_mainwindow::enteringShownMode_savesNothingAndHidesPickers_data()
 {
     QTest::addColumn<int>("key");
     QTest::newRow("F2 in the word search") << int(Qt::Key_F2);
@@ -276,7 +276,7 @@ void TestMainWindow::enteringShownMode_savesNothingAndHidesPickers_data()
     QTest::newRow("F5 in the view") << int(Qt::Key_F5);
 }
 
-void TestMainWindow::enteringShownMode_savesNothingAndHidesPickers()
+void tst_mainwindow::enteringShownMode_savesNothingAndHidesPickers()
 {
     QFETCH(int, key);
     TWindowFixture fixture;
@@ -302,7 +302,7 @@ void TestMainWindow::enteringShownMode_savesNothingAndHidesPickers()
     QVERIFY(Control<QFrame>(w, "pnlChapter")->isHidden());
 }
 
-void TestMainWindow::translationTicks_areKeptPerModeSection()
+void tst_mainwindow::translationTicks_areKeptPerModeSection()
 {
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
@@ -334,7 +334,7 @@ void TestMainWindow::translationTicks_areKeptPerModeSection()
     QCOMPARE(fixture.Read(ClaSSection, u"바른성경"_s), u"0"_s);
 }
 
-void TestMainWindow::outputSwitches_areKeptPerModeSection()
+void tst_mainwindow::outputSwitches_areKeptPerModeSection()
 {
     TWindowFixture fixture;
     fixture.Write(ClaSSection, u"성경절MSWord로"_s, u"1"_s);
@@ -360,7 +360,7 @@ void TestMainWindow::outputSwitches_areKeptPerModeSection()
     QCOMPARE(fixture.Read(WordSSection, u"빈줄"_s), u"1"_s);
 }
 
-void TestMainWindow::close_whenSettingsCannotBeWritten_reportsOnceAndCloses_data()
+void tst_mainwindow::close_whenSettingsCannotBeWritten_reportsOnceAndCloses_data()
 {
     QTest::addColumn<bool>("fifo");
     QTest::newRow("a folder in the place of the file") << false;
@@ -368,7 +368,7 @@ void TestMainWindow::close_whenSettingsCannotBeWritten_reportsOnceAndCloses_data
 }
 
 // Reads give the defaults and the start says why; every write fails, even for root.
-void TestMainWindow::close_whenSettingsCannotBeWritten_reportsOnceAndCloses()
+void tst_mainwindow::close_whenSettingsCannotBeWritten_reportsOnceAndCloses()
 {
     QFETCH(bool, fifo);
     TWindowFixture fixture;
@@ -389,7 +389,7 @@ void TestMainWindow::close_whenSettingsCannotBeWritten_reportsOnceAndCloses()
     QVERIFY2(fixture.Errors.first().contains(u"srvl.opt"_s), qPrintable(fixture.Errors.first()));
 }
 
-void TestMainWindow::hwpVersion_buildsTheFourTexts()
+void tst_mainwindow::hwpVersion_buildsTheFourTexts()
 {
     TWindowFixture fixture;
     fixture.Write(u"기타"_s, u"HWPVersion"_s, u"한글 2007"_s);
@@ -407,7 +407,7 @@ void TestMainWindow::hwpVersion_buildsTheFourTexts()
     QCOMPARE(Control<QCheckBox>(w, "cbWordToHan")->text(), u"한글 2004으로(&W)"_s);
 }
 
-void TestMainWindow::toolBar_buttonsHintsAndModePanels()
+void tst_mainwindow::toolBar_buttonsHintsAndModePanels()
 {
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
@@ -460,7 +460,7 @@ void TestMainWindow::toolBar_buttonsHintsAndModePanels()
     QVERIFY(!w->isVisible());
 }
 
-void TestMainWindow::versionsPanel_boxesInTwoRowsAndQuickSelections()
+void tst_mainwindow::versionsPanel_boxesInTwoRowsAndQuickSelections()
 {
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
@@ -515,7 +515,7 @@ void TestMainWindow::versionsPanel_boxesInTwoRowsAndQuickSelections()
     QCOMPARE(fixture.SettingsBytes(), before);
 }
 
-void TestMainWindow::creation_fillsPickerListsAndPanes()
+void tst_mainwindow::creation_fillsPickerListsAndPanes()
 {
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
@@ -534,7 +534,7 @@ void TestMainWindow::creation_fillsPickerListsAndPanes()
     QVERIFY(Control<QFrame>(w, "pnlChapter")->isHidden());
 }
 
-void TestMainWindow::fontLists_areSortedWithoutAtNames()
+void tst_mainwindow::fontLists_areSortedWithoutAtNames()
 {
     QCOMPARE(FontListNames({u"굴림"_s, u"@굴림"_s, u"Arial"_s, u"@Batang"_s, u"batang"_s}),
              QStringList({u"Arial"_s, u"batang"_s, u"굴림"_s}));
@@ -554,7 +554,7 @@ void TestMainWindow::fontLists_areSortedWithoutAtNames()
     }
 }
 
-void TestMainWindow::windowsFontNames_drawWithKoreanFonts()
+void tst_mainwindow::windowsFontNames_drawWithKoreanFonts()
 {
     for (const QString& name : {u"굴림"_s, u"굴림체"_s, u"맑은 고딕"_s, u"MS Sans Serif"_s}) {
         const QString drawnWith = QFontInfo(QFont(name)).family();
@@ -568,5 +568,5 @@ void TestMainWindow::windowsFontNames_drawWithKoreanFonts()
     QCOMPARE(w->font().pixelSize(), 12);
 }
 
-QTEST_MAIN(TestMainWindow)
+QTEST_MAIN(tst_mainwindow)
 #include "tst_mainwindow.moc"

@@ -42,7 +42,7 @@ public:
 
 } // namespace
 
-class TestMainWindowApp : public QObject
+class tst_mainwindow_app : public QObject
 {
     Q_OBJECT
 
@@ -65,7 +65,7 @@ private:
     QStringList FErrors;
 };
 
-void TestMainWindowApp::guarded_showsEachKindOfErrorAndReturns_data()
+void tst_mainwindow_app::guarded_showsEachKindOfErrorAndReturns_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("shown");
@@ -74,7 +74,7 @@ void TestMainWindowApp::guarded_showsEachKindOfErrorAndReturns_data()
     QTest::newRow("anything else") << 2 << u"알 수 없는 오류가 발생했습니다."_s;
 }
 
-void TestMainWindowApp::guarded_showsEachKindOfErrorAndReturns()
+void tst_mainwindow_app::guarded_showsEachKindOfErrorAndReturns()
 {
     QFETCH(int, kind);
     QFETCH(QString, shown);
@@ -88,7 +88,7 @@ void TestMainWindowApp::guarded_showsEachKindOfErrorAndReturns()
     QCOMPARE(FErrors, QStringList{shown});
 }
 
-void TestMainWindowApp::guardedHandler_keepsTheConnectionAlive()
+void tst_mainwindow_app::guardedHandler_keepsTheConnectionAlive()
 {
     QToolButton button;
     TCommands commands;
@@ -101,7 +101,7 @@ void TestMainWindowApp::guardedHandler_keepsTheConnectionAlive()
              QStringList({u"srvl.opt에 쓸 수 없습니다."_s, u"srvl.opt에 쓸 수 없습니다."_s}));
 }
 
-void TestMainWindowApp::errorInAnEventHandler_reachesTheErrorBox()
+void tst_mainwindow_app::errorInAnEventHandler_reachesTheErrorBox()
 {
     TFailingObject object;
     QEvent event(QEvent::User);
@@ -112,7 +112,7 @@ void TestMainWindowApp::errorInAnEventHandler_reachesTheErrorBox()
     QCOMPARE(FErrors.size(), 2);
 }
 
-void TestMainWindowApp::tooltips_stayFiveSeconds()
+void tst_mainwindow_app::tooltips_stayFiveSeconds()
 {
     QToolButton button;
     button.setToolTip(u"도움말"_s);
@@ -126,7 +126,7 @@ void TestMainWindowApp::tooltips_stayFiveSeconds()
 int main(int argc, char* argv[])
 {
     TSarovelApplication app(argc, argv);
-    TestMainWindowApp test;
+    tst_mainwindow_app test;
     return QTest::qExec(&test, argc, argv);
 }
 

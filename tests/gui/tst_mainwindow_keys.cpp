@@ -90,7 +90,7 @@ QStringList DisplayedItems(const QMenu* menu)
 
 Q_DECLARE_METATYPE(TMode)
 
-class TestMainWindowKeys : public QObject
+class tst_mainwindow_keys : public QObject
 {
     Q_OBJECT
 
@@ -114,7 +114,7 @@ private slots:
     void panes_openThePopupMenu();
 };
 
-void TestMainWindowKeys::decodeShortcut_data()
+void tst_mainwindow_keys::decodeShortcut_data()
 {
     QTest::addColumn<int>("stored");
     QTest::addColumn<QKeySequence>("keys");
@@ -133,14 +133,14 @@ void TestMainWindowKeys::decodeShortcut_data()
     QTest::newRow("unknown virtual key") << (16384 + 0xE5) << QKeySequence();
 }
 
-void TestMainWindowKeys::decodeShortcut()
+void tst_mainwindow_keys::decodeShortcut()
 {
     QFETCH(int, stored);
     QFETCH(QKeySequence, keys);
     QCOMPARE(DecodeShortcut(stored), keys);
 }
 
-void TestMainWindowKeys::enterCountsOnTheNumberPadToo()
+void tst_mainwindow_keys::enterCountsOnTheNumberPadToo()
 {
     QCOMPARE(ShortcutKeys(16397), QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Enter),
                                                        QKeySequence(Qt::CTRL | Qt::Key_Return)}));
@@ -158,7 +158,7 @@ void TestMainWindowKeys::enterCountsOnTheNumberPadToo()
     QCOMPARE(recorder.Pressed(), QStringList({u"btnOkWordS"_s}));
 }
 
-void TestMainWindowKeys::displayedMenu_listsTheItemsOfTheMode_data()
+void tst_mainwindow_keys::displayedMenu_listsTheItemsOfTheMode_data()
 {
     QTest::addColumn<TMode>("mode");
     QTest::addColumn<QStringList>("items");
@@ -183,7 +183,7 @@ void TestMainWindowKeys::displayedMenu_listsTheItemsOfTheMode_data()
                                  QStringList{u"pmnWordS"_s, u"pmnClaS"_s, u"X2"_s};
 }
 
-void TestMainWindowKeys::displayedMenu_listsTheItemsOfTheMode()
+void tst_mainwindow_keys::displayedMenu_listsTheItemsOfTheMode()
 {
     QFETCH(TMode, mode);
     QFETCH(QStringList, items);
@@ -201,7 +201,7 @@ void TestMainWindowKeys::displayedMenu_listsTheItemsOfTheMode()
     QCOMPARE(w->PopupItem(u"X2"_s)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
 }
 
-void TestMainWindowKeys::keys_pressTheCommandOfTheMode_data()
+void tst_mainwindow_keys::keys_pressTheCommandOfTheMode_data()
 {
     QTest::addColumn<TMode>("mode");
     QTest::addColumn<bool>("lookupUsedBefore");
@@ -249,7 +249,7 @@ void TestMainWindowKeys::keys_pressTheCommandOfTheMode_data()
         u"btnOkViewB"_s);
 }
 
-void TestMainWindowKeys::keys_pressTheCommandOfTheMode()
+void tst_mainwindow_keys::keys_pressTheCommandOfTheMode()
 {
     QFETCH(TMode, mode);
     QFETCH(bool, lookupUsedBefore);
@@ -269,7 +269,7 @@ void TestMainWindowKeys::keys_pressTheCommandOfTheMode()
     QCOMPARE(w->CurrentMode(), mode);
 }
 
-void TestMainWindowKeys::hiddenItemKey_stillFires_data()
+void tst_mainwindow_keys::hiddenItemKey_stillFires_data()
 {
     QTest::addColumn<TMode>("mode");
     QTest::addColumn<QKeySequence>("key");
@@ -284,7 +284,7 @@ void TestMainWindowKeys::hiddenItemKey_stillFires_data()
         << TMode::WordS << QKeySequence(Qt::Key_F2) << u"pmnWordS"_s;
 }
 
-void TestMainWindowKeys::hiddenItemKey_stillFires()
+void tst_mainwindow_keys::hiddenItemKey_stillFires()
 {
     QFETCH(TMode, mode);
     QFETCH(QKeySequence, key);
@@ -301,7 +301,7 @@ void TestMainWindowKeys::hiddenItemKey_stillFires()
     QCOMPARE(triggered.count(), 1);
 }
 
-void TestMainWindowKeys::keysWithFocusInAControl_reachTheWindowCommand_data()
+void tst_mainwindow_keys::keysWithFocusInAControl_reachTheWindowCommand_data()
 {
     QTest::addColumn<QKeySequence>("key");
     QTest::addColumn<QString>("item");
@@ -311,7 +311,7 @@ void TestMainWindowKeys::keysWithFocusInAControl_reachTheWindowCommand_data()
 }
 
 // The editing commands decide what the focused control does with these keys.
-void TestMainWindowKeys::keysWithFocusInAControl_reachTheWindowCommand()
+void tst_mainwindow_keys::keysWithFocusInAControl_reachTheWindowCommand()
 {
     QFETCH(QKeySequence, key);
     QFETCH(QString, item);
@@ -329,7 +329,7 @@ void TestMainWindowKeys::keysWithFocusInAControl_reachTheWindowCommand()
     }
 }
 
-void TestMainWindowKeys::focusCommands_actByMode_data()
+void tst_mainwindow_keys::focusCommands_actByMode_data()
 {
     QTest::addColumn<TMode>("mode");
     QTest::addColumn<QKeySequence>("key");
@@ -348,7 +348,7 @@ void TestMainWindowKeys::focusCommands_actByMode_data()
         << TMode::ClaS << QKeySequence(Qt::CTRL | Qt::Key_N) << QString();
 }
 
-void TestMainWindowKeys::focusCommands_actByMode()
+void tst_mainwindow_keys::focusCommands_actByMode()
 {
     QFETCH(TMode, mode);
     QFETCH(QKeySequence, key);
@@ -374,7 +374,7 @@ void TestMainWindowKeys::focusCommands_actByMode()
     QCOMPARE(QApplication::focusWidget()->objectName(), expected);
 }
 
-void TestMainWindowKeys::menuItems_switchModes()
+void tst_mainwindow_keys::menuItems_switchModes()
 {
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
@@ -390,7 +390,7 @@ void TestMainWindowKeys::menuItems_switchModes()
     QCOMPARE(fixture.Read(u"윈도우"_s, u"최종"_s), u"성구찾기"_s);
 }
 
-void TestMainWindowKeys::panes_openThePopupMenu()
+void tst_mainwindow_keys::panes_openThePopupMenu()
 {
     TWindowFixture fixture;
     TfrmSarovel* w = fixture.Start();
@@ -405,5 +405,5 @@ void TestMainWindowKeys::panes_openThePopupMenu()
     }
 }
 
-QTEST_MAIN(TestMainWindowKeys)
+QTEST_MAIN(tst_mainwindow_keys)
 #include "tst_mainwindow_keys.moc"

@@ -23,7 +23,7 @@
 using namespace Qt::StringLiterals;
 
 // Every panel is built once into one window, as the main window composes them.
-class TestPanels : public QObject
+class tst_panels : public QObject
 {
     Q_OBJECT
 
@@ -65,7 +65,7 @@ private:
 };
 
 // Controls of a strip wider than the client area overlap each other.
-void TestPanels::controlStripsFitTheWindowWidth_data()
+void tst_panels::controlStripsFitTheWindowWidth_data()
 {
     QTest::addColumn<QString>("strip");
     QTest::newRow("word search") << u"pnlFindWord"_s;
@@ -73,7 +73,7 @@ void TestPanels::controlStripsFitTheWindowWidth_data()
     QTest::newRow("view") << u"pnlViewBTool"_s;
 }
 
-void TestPanels::controlStripsFitTheWindowWidth()
+void tst_panels::controlStripsFitTheWindowWidth()
 {
     QFETCH(QString, strip);
     constexpr int ClientWidth = 973;
@@ -83,7 +83,7 @@ void TestPanels::controlStripsFitTheWindowWidth()
              qPrintable(QString::number(panel->minimumSizeHint().width())));
 }
 
-void TestPanels::initTestCase()
+void tst_panels::initTestCase()
 {
     FToolBar = new QWidget(&FHost);
     FToolBar->setObjectName(u"pnlToolBox"_s);
@@ -109,7 +109,7 @@ static QString CaptionOf(const QWidget* control)
     return {};
 }
 
-void TestPanels::controlCaptionAndHint_data()
+void tst_panels::controlCaptionAndHint_data()
 {
     QTest::addColumn<QWidget*>("control"); // from the struct the window uses
     QTest::addColumn<QString>("name");
@@ -203,7 +203,7 @@ void TestPanels::controlCaptionAndHint_data()
     row("view text colour", FViewB.btnFColor, u"btnFColor"_s, u"◈"_s, u"글자색 설정"_s);
 }
 
-void TestPanels::controlCaptionAndHint()
+void tst_panels::controlCaptionAndHint()
 {
     QFETCH(QWidget*, control);
     QFETCH(QString, name);
@@ -217,7 +217,7 @@ void TestPanels::controlCaptionAndHint()
 }
 
 // findChild returns the first match, so a name given twice would hide a control.
-void TestPanels::objectNamesAreUnique()
+void tst_panels::objectNamesAreUnique()
 {
     QSet<QString> seen;
     for (const QWidget* control : FHost.findChildren<QWidget*>()) {
@@ -230,7 +230,7 @@ void TestPanels::objectNamesAreUnique()
     QVERIFY2(seen.size() > BookCount + MaxChapters, "the panels were not built");
 }
 
-void TestPanels::labelsFocusTheirControl()
+void tst_panels::labelsFocusTheirControl()
 {
     QCOMPARE(FWordS.Label2->buddy(), FWordS.edWordSWord1);
     QCOMPARE(FClaS.Label4->buddy(), FClaS.edClaSWord);
@@ -252,7 +252,7 @@ static QStringList Numbers(int first, int last)
     return numbers;
 }
 
-void TestPanels::comboItems_data()
+void tst_panels::comboItems_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("items");
@@ -279,7 +279,7 @@ void TestPanels::comboItems_data()
     QTest::newRow("one to eight panes") << u"cbWinNum"_s << Numbers(1, 8) << false << 8;
 }
 
-void TestPanels::comboItems()
+void tst_panels::comboItems()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, items);
@@ -293,7 +293,7 @@ void TestPanels::comboItems()
     QCOMPARE(combo->maxVisibleItems(), rowsDropped);
 }
 
-void TestPanels::viewVersionListHoldsViewNamesInSlotOrder()
+void tst_panels::viewVersionListHoldsViewNamesInSlotOrder()
 {
     const QStringList items = ItemsOf(FViewB.ViewEKKind);
     QCOMPARE(items.size(), VersionCount);
@@ -306,7 +306,7 @@ void TestPanels::viewVersionListHoldsViewNamesInSlotOrder()
     QCOMPARE(FViewB.ViewEKKind->maxVisibleItems(), 30);
 }
 
-void TestPanels::paneKinds()
+void tst_panels::paneKinds()
 {
     QVERIFY(FWordS.WordSRE1->acceptRichText());
     QVERIFY(!FWordS.WordSRE1->isReadOnly());
@@ -329,7 +329,7 @@ void TestPanels::paneKinds()
     }
 }
 
-void TestPanels::historyLists_data()
+void tst_panels::historyLists_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("panel");
@@ -339,7 +339,7 @@ void TestPanels::historyLists_data()
     QTest::newRow("view history under its buttons") << u"LB2"_s << u"pnlViewB"_s << QPoint(562, 29);
 }
 
-void TestPanels::historyLists()
+void tst_panels::historyLists()
 {
     QFETCH(QString, name);
     QFETCH(QString, panel);
@@ -357,11 +357,11 @@ void TestPanels::historyLists()
     QFont large = list->font();
     large.setPointSize(30);
     list->setFont(large);
-    QCOMPARE(list->sizeHintForRow(0), 14);
+    QCOMPARE(list->sizeHintForRow(0), HistoryItemHeight);
     list->clear();
 }
 
-void TestPanels::defaultStates()
+void tst_panels::defaultStates()
 {
     for (const char* name :
          {"pnlWordS", "pnlClaS", "pnlViewB", "pnlTBWordS", "pnlTBViewB", "pnlBook", "pnlChapter"})
@@ -387,7 +387,7 @@ void TestPanels::defaultStates()
     QCOMPARE(FWordS.cbWordSFSize->currentIndex(), FWordS.cbWordSFSize->findText(u"11"_s));
 }
 
-void TestPanels::bookPickerCaptionsAndRows()
+void tst_panels::bookPickerCaptionsAndRows()
 {
     QCOMPARE(FPickers.pnlBook->findChildren<QPushButton*>().size(), BookCount);
     for (int book = 0; book < BookCount; ++book) {
@@ -415,7 +415,7 @@ void TestPanels::bookPickerCaptionsAndRows()
     QVERIFY2(FPickers.pnlBook->autoFillBackground(), "the panes would show through");
 }
 
-void TestPanels::chapterPickerHasTenButtonsToARow()
+void tst_panels::chapterPickerHasTenButtonsToARow()
 {
     QCOMPARE(FPickers.pnlChapter->findChildren<QPushButton*>().size(), MaxChapters);
     for (int index = 0; index < MaxChapters; ++index) {
@@ -432,7 +432,7 @@ void TestPanels::chapterPickerHasTenButtonsToARow()
         FPickers.ChapterButtons[MaxChapters - 1]->geometry()));
 }
 
-void TestPanels::landmarkButtonsAreBold_data()
+void tst_panels::landmarkButtonsAreBold_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("landmark");
@@ -448,7 +448,7 @@ void TestPanels::landmarkButtonsAreBold_data()
     QTest::newRow("chapter 150 is plain") << u"Button150"_s << false;
 }
 
-void TestPanels::landmarkButtonsAreBold()
+void tst_panels::landmarkButtonsAreBold()
 {
     QFETCH(QString, name);
     QFETCH(bool, landmark);
@@ -459,5 +459,5 @@ void TestPanels::landmarkButtonsAreBold()
     QCOMPARE(button->palette().color(QPalette::ButtonText) == QColor(Qt::blue), landmark);
 }
 
-QTEST_MAIN(TestPanels)
+QTEST_MAIN(tst_panels)
 #include "tst_panels.moc"

@@ -3,6 +3,7 @@
 // with the bundled Bible texts beside the settings.
 
 #include "app/widgets/fsarovel.h"
+#include "base/historylist.h"
 #include "support/datafolder.h"
 #include "support/knownverses.h"
 #include "support/widgets/controls.h"
@@ -304,7 +305,7 @@ private slots:
         QVERIFY(!list->isHidden());
         QCOMPARE(list->count(), 3);
         QCOMPARE(list->item(0)->text(), u"창 1:1"_s);
-        QCOMPARE(list->height(), 3 * 14 + 5);
+        QCOMPARE(list->height(), HistoryListHeight(3));
         QTest::keyClick(list, Qt::Key_Escape);
         QVERIFY(list->isHidden());
         QTest::mouseClick(Control<QToolButton>(view.w, "btnViewBHistory"), Qt::LeftButton);

@@ -7,11 +7,21 @@
 #include <QString>
 #include <QTest>
 
-// The child of root named name, of type T; the test stops when there is none.
+#include <type_traits>
+
+// The child of root named name, of type T. When there is none, the running test fails with
+// the name and goes on with a stand-in of its own, so that the tests after it still run.
 template <typename T> T* Control(const QObject* root, const char* name)
 {
     T* control = root->findChild<T*>(QString::fromLatin1(name));
-    if (!control)
-        qFatal("No control named %s of the expected type", name);
-    return control;
+    if (control)
+        return control;
+    const QByteArray message = "No control named " + QByteArray(name) + " of the expected type";
+    if constexpr (std::is_default_constructible_v<T>) {
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        // Never deleted: it may outlive the application object.
+        return new T;
+    } else {
+        qFatal("%s", message.constData());
+    }
 }
