@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <thread>
+#include <utility>
 
 #include <unistd.h>
 
@@ -29,15 +30,27 @@ QString AcceptString(const QString& pipeName)
 }
 
 // Inserts at the view cursor of one document. A run of inserts (one command) keeps the
-// document's controllers locked, so Writer lays the text out once when the run is over,
-// rather than after every insert; the lock ends when the program returns to its event loop.
-class TWriterInsertion final : public TAutomationObject,
-                               public std::enable_shared_from_this<TWriterInsertion>
+// document's controllers locked, so that Writer lays the text out once when the run is over
+// rather than after every insert. The run is over when no insert has come for a moment: a
+// word search lets the event loop run between its inserts, and an unlock there would have
+// Writer lay out the whole document again each time.
+//
+// Each call to the office costs about a millisecond whatever its length, so the texts of a
+// run after its first are gathered and sent together when the program returns to its event
+// loop (or a large batch is full). The first insert of a run goes at once, so a document
+// closed since the attach fails there; a later failure fails the next insert.
+class TWriterInsertion final : public TAutomationObject
 {
 public:
     explicit TWriterInsertion(Reference<css::text::XTextDocument> document)
         : FDocument(std::move(document))
     {
+        FRunEnd.setSingleShot(true);
+        FRunEnd.setInterval(RunPause);
+        QObject::connect(&FRunEnd, &QTimer::timeout, [this] { EndRun(); });
+        FSendGathered.setSingleShot(true);
+        FSendGathered.setInterval(0);
+        QObject::connect(&FSendGathered, &QTimer::timeout, [this] { SendGatheredLater(); });
     }
     ~TWriterInsertion() override { EndRun(); }
 
@@ -45,14 +58,32 @@ public:
     {
         if (name != WordInsertMethod)
             throw AutomationError(u"The document has no method "_s + name);
-        const OUString text = ToOUString(WriterParagraphs(argument));
-        try {
-            if (!FCursor.is())
+        if (FFailed)
+            throw AutomationError(u"The document no longer takes text."_s);
+        Reporting([&] {
+            FRunEnd.start();
+            if (!FCursor.is()) {
                 BeginRun();
-            const Reference<css::text::XTextViewCursor> cursor = FCursor;
-            WithinTime(OfficeStepTimeout, [cursor, text] {
-                cursor->getText()->insertString(cursor.get(), text, false);
-            });
+                Send(WriterParagraphs(argument));
+                return;
+            }
+            FGathered += WriterParagraphs(argument);
+            if (FGathered.size() >= FullBatch)
+                SendGathered();
+            else
+                FSendGathered.start();
+        });
+    }
+
+private:
+    // How long after an insert the next one still belongs to the same run.
+    static constexpr std::chrono::milliseconds RunPause{100};
+    static constexpr qsizetype FullBatch = 64 * 1024;
+
+    template <typename Step> static void Reporting(const Step& step)
+    {
+        try {
+            step();
         } catch (const css::uno::Exception& error) {
             throw AutomationError(ToQString(error.Message));
         } catch (const TOfficeTimeout&) {
@@ -60,7 +91,6 @@ public:
         }
     }
 
-private:
     void BeginRun()
     {
         const Reference<css::frame::XModel> model(FDocument, UNO_QUERY_THROW);
@@ -71,19 +101,47 @@ private:
             return views->getViewCursor();
         });
         FLocked = model;
-        QTimer::singleShot(0, [weak = weak_from_this()] {
-            if (const auto insertion = weak.lock())
-                insertion->EndRun();
+    }
+
+    void Send(const QString& text) const
+    {
+        const Reference<css::text::XTextViewCursor> cursor = FCursor;
+        const OUString unoText = ToOUString(text);
+        WithinTime(OfficeStepTimeout, [cursor, unoText] {
+            cursor->getText()->insertString(cursor.get(), unoText, false);
         });
+    }
+
+    void SendGathered()
+    {
+        FSendGathered.stop();
+        if (FGathered.isEmpty())
+            return;
+        const QString text = std::exchange(FGathered, QString());
+        try {
+            Send(text);
+        } catch (...) {
+            FFailed = true;
+            throw;
+        }
+    }
+
+    // From the event loop, where no caller hears of a failure: the next insert does.
+    void SendGatheredLater()
+    {
+        try {
+            SendGathered();
+        } catch (...) {
+        }
     }
 
     void EndRun()
     {
+        SendGatheredLater();
         FCursor.clear();
         if (!FLocked.is())
             return;
-        const Reference<css::frame::XModel> model = std::move(FLocked);
-        FLocked.clear();
+        const Reference<css::frame::XModel> model = std::exchange(FLocked, {});
         try {
             WithinTime(OfficeStepTimeout, [model] { model->unlockControllers(); });
         } catch (...) {
@@ -94,6 +152,10 @@ private:
     Reference<css::text::XTextDocument> FDocument;
     Reference<css::text::XTextViewCursor> FCursor; // set during a run
     Reference<css::frame::XModel> FLocked;         // the model whose controllers are locked
+    QString FGathered;                             // texts of the run not sent yet
+    bool FFailed = false;
+    QTimer FRunEnd;
+    QTimer FSendGathered;
 };
 
 } // namespace

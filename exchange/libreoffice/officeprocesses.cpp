@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -17,13 +19,37 @@ bool OwnedByUser(const QFileInfo& entry)
     return entry.ownerId() == getuid();
 }
 
-// The arguments a process was started with.
-QList<QByteArray> CommandLine(const QString& procDir)
+// The arguments a process was started with, or its environment ("environ").
+QList<QByteArray> ProcessStrings(const QString& procDir, const QString& name)
 {
-    QFile file(procDir + u"/cmdline"_s);
+    QFile file(procDir + u'/' + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll().split('\0');
+}
+
+// The value of a variable in an environment ("NAME=value" entries); none when it is unset.
+std::optional<QByteArray> Variable(const QList<QByteArray>& environment, const char* name)
+{
+    const QByteArray prefix = QByteArray(name).append('=');
+    for (const QByteArray& entry : environment)
+        if (entry.startsWith(prefix))
+            return entry.mid(prefix.size());
+    return std::nullopt;
+}
+
+// The default profile lies in the configuration folder of HOME (or XDG_CONFIG_HOME): an
+// office started with other values has another profile, which a soffice call of ours would
+// not reach; it would start an office of its own on ours.
+bool SharesOurDefaultProfile(const QList<QByteArray>& environment)
+{
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+        const std::optional<QByteArray> ours =
+            qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        if (Variable(environment, name) != ours)
+            return false;
+    }
+    return true;
 }
 
 bool UsesOwnProfile(const QList<QByteArray>& arguments)
@@ -46,7 +72,8 @@ std::optional<TRunningOffice> FindUserOffice()
         const QFileInfo program(QFile::symLinkTarget(entry.filePath() + u"/exe"_s));
         if (program.fileName() != u"soffice.bin"_s)
             continue;
-        if (!UsesOwnProfile(CommandLine(entry.filePath())))
+        if (!UsesOwnProfile(ProcessStrings(entry.filePath(), u"cmdline"_s)) &&
+            SharesOurDefaultProfile(ProcessStrings(entry.filePath(), u"environ"_s)))
             return TRunningOffice{pid, program.absolutePath()};
     }
     return std::nullopt;

@@ -14,9 +14,9 @@ struct TRunningOffice {
     QString programFolder; // the folder of its soffice.bin, where its soffice stands
 };
 
-// An office of this user that runs on the default profile: started without
-// "-env:UserInstallation=", as from the desktop menu. Offices on profiles of their own
-// (converters, tests) are never asked.
+// An office of this user that runs on the default profile, the one a soffice call of this
+// program reaches: started without "-env:UserInstallation=", as from the desktop menu, with
+// our HOME. Offices on profiles of their own (converters, tests) are never asked.
 std::optional<TRunningOffice> FindUserOffice();
 
 // Runs soffice with the arguments and waits for it to end, at most the timeout (then it is

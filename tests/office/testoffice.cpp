@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <atomic>
 #include <csignal>
 
 using namespace Qt::StringLiterals;
@@ -64,17 +65,28 @@ QStringList TTestOffice::ProfileArguments() const
             QUrl::fromLocalFile(FProfile.path()).toString(QUrl::FullyEncoded)};
 }
 
+// Unique among the offices of all test programs: the process id, and a count over all the
+// offices of this one.
 QString TTestOffice::UnusedPipeName()
 {
-    return u"sarovel_test_%1_%2"_s.arg(QCoreApplication::applicationPid()).arg(++FPipeCount);
+    static std::atomic<int> count{0};
+    return u"sarovel_test_%1_%2"_s.arg(QCoreApplication::applicationPid()).arg(++count);
 }
 
-bool TTestOffice::Start(TShown shown, std::chrono::milliseconds patience)
+bool TTestOffice::Start(TShown shown, TProfile profile, std::chrono::milliseconds patience)
 {
     if (!FProfile.isValid())
         return false;
     FPipeName = UnusedPipeName();
-    QStringList arguments = ProfileArguments();
+    QStringList arguments;
+    if (profile == TProfile::Own) {
+        arguments = ProfileArguments();
+    } else {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_s, Home());
+        environment.remove(u"XDG_CONFIG_HOME"_s);
+        FProcess.setProcessEnvironment(environment);
+    }
     arguments << u"--norestore"_s << u"--nologo"_s << u"--nodefault"_s << u"--nolockcheck"_s
               << u"--accept=pipe,name="_s + FPipeName + u";urp;"_s;
     if (shown == TShown::Headless)

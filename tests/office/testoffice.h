@@ -18,6 +18,9 @@ class TTestOffice final
 {
 public:
     enum class TShown { Headless, Visible };
+    // A profile of its own given on the command line, or the default profile of a HOME of its
+    // own: an office as the user starts it from the menu, for a test that plays that user.
+    enum class TProfile { Own, DefaultOfHome };
 
     TTestOffice() = default;
     ~TTestOffice();
@@ -26,8 +29,10 @@ public:
 
     // Starts the office and waits until it answers on its own pipe; false when it did not
     // within the patience.
-    bool Start(TShown shown = TShown::Headless,
+    bool Start(TShown shown = TShown::Headless, TProfile profile = TProfile::Own,
                std::chrono::milliseconds patience = std::chrono::seconds{90});
+    // The HOME of an office on TProfile::DefaultOfHome.
+    QString Home() const { return FProfile.path(); }
     void Stop();
 
     // How the platform reaches this office on a pipe it does not listen on yet: asked through
@@ -56,7 +61,6 @@ private:
 
     QTemporaryDir FProfile;
     QString FPipeName;
-    int FPipeCount = 0;
     QProcess FProcess; // soffice, which runs the office (soffice.bin) as its child
     qint64 FOfficePid = 0;
     css::uno::Reference<css::frame::XDesktop2> FDesktop;

@@ -152,12 +152,51 @@ private slots:
         QCOMPARE(FMessages, QStringList{platform.WordTexts().notRunning});
     }
 
-    // An office of its own profile is never taken for the user's office.
-    void findUserOffice_passesOverOfficesOnTheirOwnProfile()
+    // A document closed in the middle of a run fails the insert after the one that found it
+    // closed, and the run ends there.
+    void documentClosedDuringRun_nextInsertFails()
     {
+        FOffice.NewTextDocument();
+        TLibreOfficePlatform platform(FOffice.ReachOnNewPipe());
+        TWordProcessors sender = Sender(platform);
+        QVERIFY(sender.AttachToWord());
+        TWordProcessors::WordInsert(sender.WordBasic(), u"첫 줄\n"_s);
+        FOffice.CloseDocuments();
+        TWordProcessors::WordInsert(sender.WordBasic(), u"둘째 줄\n"_s); // gathered
+        QTest::qWait(0); // the gathered text goes, and fails
+        QVERIFY_THROWS_EXCEPTION(AutomationError,
+                                 TWordProcessors::WordInsert(sender.WordBasic(), u"셋째 줄\n"_s));
+        QCOMPARE(FMessages, QStringList());
+    }
+
+    // The user's office, started from the menu on the default profile of the user's HOME, is
+    // asked through the program's own soffice call; an office of its own profile never is.
+    void userOffice_askedThroughSoffice()
+    {
+        const std::optional<TRunningOffice> before = FindUserOffice();
+        QVERIFY(!before || before->pid != FOffice.OfficePid());
+
+        TTestOffice user;
+        QVERIFY(user.Start(TTestOffice::TShown::Headless, TTestOffice::TProfile::DefaultOfHome));
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", user.Home().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
         const std::optional<TRunningOffice> office = FindUserOffice();
-        if (office)
-            QVERIFY(office->pid != FOffice.OfficePid());
+        const Reference<XTextDocument> document = user.NewTextDocument();
+        TOfficeReach reach = UserOfficeReach();
+        reach.pipeName = user.UnusedPipeName();
+        TLibreOfficePlatform platform(reach);
+        const TAutomationRef attached = platform.AttachToRunningObject(WordProgId);
+        qputenv("HOME", home);
+        if (!configHome.isNull())
+            qputenv("XDG_CONFIG_HOME", configHome);
+
+        QVERIFY(office);
+        QCOMPARE(office->pid, user.OfficePid());
+        QVERIFY(attached);
+        attached->CallMethod(WordInsertMethod, u"창 1:1\n"_s);
+        QCOMPARE(TTestOffice::Paragraphs(document), (QStringList{u"창 1:1"_s, QString()}));
     }
 
     // An office that stops answering costs the command a few seconds, not the window.
