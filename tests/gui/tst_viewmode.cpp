@@ -27,6 +27,8 @@
 #include <QWheelEvent>
 #include <QtMath>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -39,28 +41,41 @@ QTextEdit* Pane(const QObject* w, int k)
     return Control<QTextEdit>(w, PaneNames[k]);
 }
 
-// The verse whose line stands at the top of a pane's text (below the margin of its first
-// line), and how far its line's top lies above or below the pane's top, in pixels.
+// The verse whose line stands at the top of a pane: the first that starts in view, or the one
+// the top cuts through when none does; how far its line's top lies from the pane's top, in
+// pixels.
 struct TTopVerse {
     QString verse; // "119:5"
     int offset = 0;
     QString text;
 };
 
-TTopVerse TopVerseOf(QTextEdit* pane)
+QList<TTopVerse> VersesOf(QTextEdit* pane)
 {
     static const QRegularExpression label(u"^\\(\\S+ (\\d+:\\d+),"_s);
     const QAbstractTextDocumentLayout* layout = pane->document()->documentLayout();
     const int scrolled = pane->verticalScrollBar()->value();
-    const int textTop = scrolled + int(pane->document()->documentMargin());
+    QList<TTopVerse> verses;
     for (QTextBlock block = pane->document()->firstBlock(); block.isValid(); block = block.next()) {
-        const QRectF place = layout->blockBoundingRect(block);
         const QRegularExpressionMatch match = label.match(block.text());
-        if (place.bottom() <= textTop || !match.hasMatch())
-            continue;
-        return {match.captured(1), qCeil(place.top()) - scrolled, block.text()};
+        if (match.hasMatch())
+            verses.append({match.captured(1),
+                           int(layout->blockBoundingRect(block).top()) - scrolled, block.text()});
     }
-    return {};
+    return verses;
+}
+
+TTopVerse TopVerseOf(QTextEdit* pane)
+{
+    const int textTop = int(pane->document()->documentMargin());
+    const QList<TTopVerse> verses = VersesOf(pane);
+    TTopVerse cut;
+    for (const TTopVerse& verse : verses) {
+        if (verse.offset >= 0)
+            return verse;
+        cut = verse;
+    }
+    return cut.offset < textTop ? cut : TTopVerse();
 }
 
 QString FirstLine(QTextEdit* pane)
@@ -108,9 +123,12 @@ struct TViewWindow {
         const TTopVerse lead = TopVerseOf(Pane(w, leading));
         QVERIFY(!lead.verse.isEmpty());
         for (int k = 0; k < 8 && !Pane(w, k)->isHidden(); ++k) {
-            const TTopVerse other = TopVerseOf(Pane(w, k));
-            QCOMPARE(other.verse, lead.verse);
-            QCOMPARE(other.offset, lead.offset);
+            const QList<TTopVerse> verses = VersesOf(Pane(w, k));
+            const auto same = std::find_if(verses.begin(), verses.end(), [&](const TTopVerse& v) {
+                return v.verse == lead.verse;
+            });
+            QVERIFY(same != verses.end());
+            QCOMPARE(same->offset, lead.offset);
         }
     }
 };
@@ -223,6 +241,44 @@ private slots:
         QVERIFY(korean->verticalScrollBar()->value() > before);
         view.VerifyAligned(0);
         QVERIFY(view.fixture.Messages.isEmpty());
+    }
+
+    // One notch at a time the wheel leaves the top verse part hidden; the verse that starts in
+    // view leads, so a verse that wraps into more lines in the other pane moves nothing apart.
+    void linkedPanesStayLevelAtEveryWheelStep()
+    {
+        TViewWindow view;
+        QVERIFY(view.Start());
+        view.GoTo(u"창 1:20"_s);
+        QTextEdit* korean = Pane(view.w, 0);
+        const QPoint inside = korean->viewport()->rect().center();
+        for (int notch = 0; notch < 12; ++notch) {
+            QWheelEvent wheel(inside, korean->viewport()->mapToGlobal(inside), QPoint(),
+                              QPoint(0, notch < 8 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(korean->viewport(), &wheel);
+            view.VerifyAligned(0);
+        }
+    }
+
+    // Panes scrolled apart while unlinked come level when the mouse moves in a linked pane.
+    // Unlinked, a pane on 시편 names its chapter a 장 when it becomes active.
+    void panesLeftApartComeLevelAtTheMouse()
+    {
+        TViewWindow view;
+        QVERIFY(view.Start());
+        view.GoTo(u"시 119"_s);
+        QTest::mouseClick(Control<QCheckBox>(view.w, "cbConnect"), Qt::LeftButton);
+        QTest::mouseClick(Pane(view.w, 0)->viewport(), Qt::LeftButton);
+        QTest::mouseClick(Pane(view.w, 1)->viewport(), Qt::LeftButton);
+        QCOMPARE(Control<QPushButton>(view.w, "btnChapter")->text(), u"119 장(&K)"_s);
+        Pane(view.w, 1)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(Pane(view.w, 0)->verticalScrollBar()->value(), 0);
+
+        QTest::mouseClick(Control<QCheckBox>(view.w, "cbConnect"), Qt::LeftButton);
+        QTest::mouseMove(Pane(view.w, 1)->viewport(), QPoint(20, 20));
+        view.VerifyAligned(1);
+        QVERIFY(Pane(view.w, 0)->verticalScrollBar()->value() > 0);
     }
 
     void unlinkedPanesMoveAloneAndKeepTheirPlacesThroughARestart()

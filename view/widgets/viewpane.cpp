@@ -135,9 +135,16 @@ int TViewPane::TopLine() const
     return block.blockNumber();
 }
 
+// A verse whose start is scrolled out above the top does not lead: verses wrap into different
+// numbers of lines in other translations, so aligning such a verse's hidden start would leave the
+// verses that follow it a line apart. The first verse that starts in view leads.
 std::optional<TVerseAnchor> TViewPane::TopVerse() const
 {
-    return ::TopVerse(FLines, TopLine());
+    int line = TopLine();
+    if (LineTop(line) < ScrollValue() && line + 1 < FText->document()->blockCount() &&
+        LineTop(line + 1) < ScrollValue() + FText->viewport()->height())
+        ++line;
+    return ::TopVerse(FLines, line);
 }
 
 int TViewPane::LineTop(int line) const

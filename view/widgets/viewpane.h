@@ -54,7 +54,7 @@ public:
     int ScrollValue() const;
     // The line at the top of the pane's text.
     int TopLine() const;
-    // The verse it shows at its top, if any.
+    // The verse it shows at its top, if any: the first whose start is in view.
     std::optional<TVerseAnchor> TopVerse() const;
     // The pixel offset of a line from the top of the pane's document.
     int LineTop(int line) const;
