@@ -93,6 +93,8 @@ void TViewBMode::BindViewBEvents()
 void TViewBMode::BindPaneEvents()
 {
     for (int k = 0; k < ViewPaneCount; ++k) {
+        // Mouse moves without a button reach the pane too.
+        FPanes[k].Text()->viewport()->setMouseTracking(true);
         QScrollBar* bar = FPanes[k].Text()->verticalScrollBar();
         connect(bar, &QScrollBar::valueChanged, this, Guarded([this, k] { PaneScrolled(k); }));
         // Working a pane's scroll bar makes it the active pane before it scrolls.
@@ -161,6 +163,15 @@ bool TViewBMode::PaneEvent(int k, QEvent* event)
         // The wheel scrolls the pane under the mouse, which then leads the others.
         if (k != FActivePane)
             RunGuarded([this, k] { FocusPane(k); });
+        break;
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // Panes left apart (scrolled while unlinked) come level as soon as the mouse works in
+        // a pane; what the mouse scrolls itself follows through the scroll bar.
+        RunGuarded([this] { SyncLinkedPanes(); });
         break;
     default:
         break;

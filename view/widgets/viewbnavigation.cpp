@@ -46,10 +46,11 @@ void TViewBMode::RE1Enter(int k)
     ViewB.edViewBIndent->setText(QString::number(pane.Indent()));
     if (IsLinked())
         return;
-    // Unlinked, each pane keeps its own place and the step buttons move the active one.
+    // Unlinked, each pane keeps its own place and the step buttons move the active one. Its
+    // chapter is a "장" here, also in 시편: "편" is the caption of a load.
     FViewPlace = pane.Place();
     SetBookCaption(FViewPlace.FViewBook);
-    ViewB.btnChapter->setText(ChapterButtonCaption(FViewPlace.FViewBook, FViewPlace.FViewChapter));
+    ViewB.btnChapter->setText(QString::number(FViewPlace.FViewChapter) + u" 장(&K)"_s);
 }
 
 void TViewBMode::FocusPane(int k)
