@@ -87,23 +87,30 @@ TViewReference ParseViewReference(const QString& entryText, const MessageSink& s
         showMessage(u"먼저 찾을 성경절을 입력해 주세요."_s);
         return Refused(TViewEntry::Empty);
     }
-    if (s.contains(u'-') || s.contains(u',')) {
+    // The forms, in the order they are tried: chapter and verse (no range or list), a chapter
+    // with a trailing colon (whatever stands after its first colon: "창 3:1,3:" is chapter 3),
+    // a chapter alone. A range or list in any other form is refused before the book is read.
+    const bool rangeOrList = s.contains(u'-') || s.contains(u',');
+    const bool colon = s.contains(u':');
+    const bool chapterAndVerse = !rangeOrList && colon && !s.endsWith(u':');
+    const bool chapterWithColon = !chapterAndVerse && s.endsWith(u':');
+    if (rangeOrList && !chapterWithColon) {
         showMessage(u"성경절의 입력 형식이 틀렸습니다."_s);
         return Refused(TViewEntry::BadForm);
     }
-    const qsizetype space = PosOf(u' ', s);
-    const qsizetype colon = PosOf(u':', s);
-    const int book = BookIndexOf(CopyText(s, 1, space - 1), showMessage);
+    const qsizetype spaceAt = PosOf(u' ', s);
+    const qsizetype colonAt = PosOf(u':', s);
+    const int book = BookIndexOf(CopyText(s, 1, spaceAt - 1), showMessage);
     if (book == UnknownBook)
         return Refused(TViewEntry::UnknownBook);
 
     TViewReference ref{TViewEntry::Accepted, {book, 1}, 1};
-    if (colon == 0) {
-        ref.FPlace.FViewChapter = Number(CopyText(s, space + 1, PlainChapterWindow));
+    if (!colon) {
+        ref.FPlace.FViewChapter = Number(CopyText(s, spaceAt + 1, PlainChapterWindow));
     } else {
-        ref.FPlace.FViewChapter = Number(Between(s, space, colon));
-        if (!s.endsWith(u':'))
-            ref.FViewVerse = Number(CopyFrom(s, colon + 1));
+        ref.FPlace.FViewChapter = Number(Between(s, spaceAt, colonAt));
+        if (chapterAndVerse)
+            ref.FViewVerse = Number(CopyFrom(s, colonAt + 1));
     }
     if (ref.FPlace.FViewChapter <= 0 || ref.FPlace.FViewChapter > BookChapterCounts(book)) {
         showMessage(u"성경 장수의 범위를 벗어났습니다."_s);

@@ -83,6 +83,8 @@ private slots:
         QTest::newRow("form A with blanks 요 3 : 16")
             << u" 요 3 : 16 "_s << E::Accepted << 42 << 3 << 16 << QString();
         QTest::newRow("form B 창 3:") << u"창 3:"_s << E::Accepted << 0 << 3 << 1 << QString();
+        QTest::newRow("form B after a list 창 3:1,3:")
+            << u"창 3:1,3:"_s << E::Accepted << 0 << 3 << 1 << QString();
         QTest::newRow("form C 창 3") << u"창 3"_s << E::Accepted << 0 << 3 << 1 << QString();
         QTest::newRow("form C by full name 시편 119")
             << u"시편 119"_s << E::Accepted << 18 << 119 << 1 << QString();
@@ -132,6 +134,7 @@ private slots:
         QTest::newRow("a letter for the chapter") << u"창 가"_s;
         QTest::newRow("a letter for the verse") << u"창 3:가"_s;
         QTest::newRow("a book alone") << u"창 :"_s;
+        QTest::newRow("a range of chapters with a trailing colon") << u"창 3-5:"_s;
     }
     void numbersThatAreNoneThrow()
     {
