@@ -102,8 +102,10 @@ QString CleanPassedReference(const QString& passed, const QString& citeOpen,
     const QString close = WithoutBlanks(citeClose);
     if (!close.isEmpty() && text.contains(close))
         text = text.left(text.indexOf(close));
-    if (text.contains(u','))
-        text = text.left(text.indexOf(u','));
+    for (const QChar cut : {u',', u'-'}) {
+        if (text.contains(cut))
+            text = text.left(text.indexOf(cut));
+    }
     return TrimBlanks(text);
 }
 

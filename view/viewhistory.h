@@ -51,7 +51,8 @@ private:
 };
 
 // The text of a selected output line cut down to its reference: what follows the citation's
-// opening bracket (at most 50 characters), up to its closing bracket and before a comma.
+// opening bracket (at most 50 characters), up to its closing bracket, and of a range or a list
+// its first verse (before a "-" or a comma).
 QString CleanPassedReference(const QString& passed, const QString& citeOpen,
                              const QString& citeClose);
 

@@ -4,6 +4,7 @@
 
 #include "app/widgets/fsarovel.h"
 #include "base/historylist.h"
+#include "base/widgets/messagebox.h"
 #include "support/datafolder.h"
 #include "support/knownverses.h"
 #include "support/widgets/controls.h"
@@ -463,6 +464,45 @@ private slots:
         QCOMPARE(TopVerseOf(Pane(view.w, 0)).verse, u"3:16"_s);
         QCOMPARE(TopVerseOf(Pane(view.w, 1)).verse, u"3:16"_s);
         QCOMPARE(view.fixture.Messages.size(), 1);
+    }
+
+    // A range or a list hands over its first verse. A message of the hand-over finds the tool
+    // bar showing the active pane.
+    void passToViewTakesTheFirstVerse_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("verse");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("a range") << u"(요 3:16-18, 개역) 『하나님이』"_s << u"3:16"_s
+                                 << QStringList();
+        QTest::newRow("a list") << u"(창 12:1,3, 개역) 『여호와께서』"_s << u"12:1"_s
+                                << QStringList();
+        QTest::newRow("an unknown book")
+            << u"(없는책 3:1, 개역) 『없는 절』"_s << u"1:1"_s
+            << QStringList{u"성경 책명을 잘못 입력하셨습니다. 개역한글판 40"_s};
+    }
+    void passToViewTakesTheFirstVerse()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, verse);
+        QFETCH(QStringList, messages);
+        TViewWindow view; // the view is entered first by the hand-over
+        view.w = view.fixture.Start();
+        QVERIFY(view.w);
+        QTest::keyClick(view.w, Qt::Key_F3);
+        QStringList shown;
+        SetMessageHook([&](const QString& text) {
+            shown << text + u' ' + Control<QComboBox>(view.w, "ViewEKKind")->currentText() + u' ' +
+                         Control<QLineEdit>(view.w, "edViewBIndent")->text();
+        });
+        auto* output = Control<QTextEdit>(view.w, "ClaSRE1");
+        output->setPlainText(selected);
+        output->selectAll();
+        QTest::keyClick(view.w, Qt::Key_G, Qt::ControlModifier);
+        SetMessageHook([&](const QString& text) { view.fixture.Messages << text; });
+        QCOMPARE(view.w->CurrentMode(), TMode::ViewB);
+        QCOMPARE(TopVerseOf(Pane(view.w, 0)).verse, verse);
+        QCOMPARE(shown, messages);
     }
 };
 

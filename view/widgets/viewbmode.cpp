@@ -214,6 +214,9 @@ void TViewBMode::ViewBEnter()
         ViewBEntered = true;
     }
     ShowPaneVersions();
+    // The tool bar shows the active pane's values before a handed-over verse can bring a
+    // message up.
+    FocusPane(FActivePane);
     if (!FPassedReference.isEmpty()) {
         const TGeneralOptions& options = FHost.OutputOptions();
         ViewB.edClause->setText(
