@@ -4,13 +4,18 @@
 
 using namespace Qt::StringLiterals;
 
-int NumberToSave(const QString& text, int lastValid, const QString& boxName,
-                 QStringList& complaints)
+std::optional<int> TypedNumber(const QString& text)
 {
     bool ok = false;
     const int value = TrimBlanks(text).toInt(&ok, 10);
-    if (ok)
-        return value;
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+int NumberToSave(const QString& text, int lastValid, const QString& boxName,
+                 QStringList& complaints)
+{
+    if (const std::optional<int> value = TypedNumber(text))
+        return *value;
     complaints << u"%1 '%2'은(는) 숫자가 아니므로 %3(으)로 저장합니다."_s.arg(boxName, text)
                       .arg(lastValid);
     return lastValid;

@@ -5,6 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+// The number a box holds while it is typed into; none while it holds none, so that the pane
+// keeps its value until the text is a number again and the save tells the user once.
+std::optional<int> TypedNumber(const QString& text);
+
 // The box's number; for a text that is none, lastValid, with the complaint naming the box
 // added to complaints, so that the save goes on and tells the user once.
 int NumberToSave(const QString& text, int lastValid, const QString& boxName,

@@ -426,12 +426,16 @@ private slots:
         QCOMPARE(Pane(view.w, 1)->font().pointSize(), 14);
         QCOMPARE(Pane(view.w, 0)->font().pointSize(), 11);
         size->setCurrentText(u"x"_s);
-        QCOMPARE(view.fixture.Errors.size(), 1);
+        auto* indent = Control<QLineEdit>(view.w, "edViewBIndent");
+        indent->setText(u"y"_s);
+        emit indent->editingFinished();
+        QVERIFY(view.fixture.Errors.isEmpty()); // told once, at the save
         QCOMPARE(Pane(view.w, 1)->font().pointSize(), 14);
         QTest::keyClick(view.w, Qt::Key_F3);
         QCOMPARE(view.w->CurrentMode(), TMode::ClaS);
         QCOMPARE(view.fixture.Messages,
-                 QStringList{u"글꼴 크기 'x'은(는) 숫자가 아니므로 14(으)로 저장합니다."_s});
+                 QStringList{u"글꼴 크기 'x'은(는) 숫자가 아니므로 14(으)로 저장합니다.\n"
+                             u"들여쓰기 'y'은(는) 숫자가 아니므로 40(으)로 저장합니다."_s});
         QCOMPARE(view.fixture.Read(u"성경보기"_s, u"글꼴크기1"_s), u"14"_s);
         QCOMPARE(view.fixture.Read(u"성경보기"_s, u"글꼴크기0"_s), u"11"_s);
         QCOMPARE(view.fixture.Read(u"성경보기"_s, u"배경색상7"_s), u"16119279"_s);

@@ -365,14 +365,15 @@ void TViewBMode::cbViewBFNameCloseUp(QWidget* sender)
     QTextEdit* pane = ActiveViewPane();
     if (sender == ViewB.cbViewBFName)
         SetPaneFontFamily(pane, ViewB.cbViewBFName->currentText());
-    else
-        SetPaneFontSize(pane, StrToInt(ViewB.cbViewBFSize->currentText()));
+    else if (const std::optional<int> size = TypedNumber(ViewB.cbViewBFSize->currentText()))
+        SetPaneFontSize(pane, *size);
     pane->moveCursor(QTextCursor::Start);
 }
 
 void TViewBMode::edViewBIndentExit()
 {
-    ActivePane().SetIndent(StrToInt(ViewB.edViewBIndent->text()));
+    if (const std::optional<int> indent = TypedNumber(ViewB.edViewBIndent->text()))
+        ActivePane().SetIndent(*indent);
     ActiveViewPane()->moveCursor(QTextCursor::Start);
 }
 

@@ -339,14 +339,11 @@ int TWordSMode::DeliverWordSRun(const TRun& run)
 void TWordSMode::cbWordSFNameCloseUp(QWidget* sender)
 {
     QTextEdit* pane = WordS.WordSRE1;
-    bool ok = true;
     if (sender == WordS.cbWordSFName) {
         SetPaneFontFamily(pane, WordS.cbWordSFName->currentText());
     } else if (sender == WordS.cbWordSFSize) {
-        // A size being retyped keeps the pane's size until it is a number again.
-        const int size = TrimBlanks(WordS.cbWordSFSize->currentText()).toInt(&ok);
-        if (ok)
-            SetPaneFontSize(pane, size);
+        if (const std::optional<int> size = TypedNumber(WordS.cbWordSFSize->currentText()))
+            SetPaneFontSize(pane, *size);
     } else {
         // The "0" comes back here as a change of its own.
         if (WordS.edWordSIndent->text().isEmpty()) {
@@ -354,10 +351,9 @@ void TWordSMode::cbWordSFNameCloseUp(QWidget* sender)
             return;
         }
         // The next run still indents by what was read at the first entry.
-        const int indent = TrimBlanks(WordS.edWordSIndent->text()).toInt(&ok);
-        if (ok) {
-            FShownIndent = indent;
-            HangWholePane(pane, indent);
+        if (const std::optional<int> indent = TypedNumber(WordS.edWordSIndent->text())) {
+            FShownIndent = *indent;
+            HangWholePane(pane, *indent);
         }
     }
     pane->moveCursor(QTextCursor::Start);
