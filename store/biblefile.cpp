@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <sys/stat.h>
 
@@ -129,9 +130,10 @@ bool ReadAll(QFile& file, qint64 expected, QByteArray& buffer)
     return true;
 }
 
-// A file written this recently may still be being written: it counts only when a second read
-// gives the same bytes.
+// A file changed this recently may still be being written: it counts only when a read after
+// it has been left alone for a moment gives the same bytes again.
 constexpr qint64 SettledNanoseconds = 2'000'000'000;
+constexpr qint64 QuietNanoseconds = 100'000'000;
 constexpr int ReadAttempts = 5;
 
 enum class TReadResult { Whole, Changed, Failed };
@@ -148,9 +150,12 @@ TReadResult ReadOneVersion(const QString& path, QByteArray& buffer)
         return TReadResult::Changed;
     if (buffer.size() != before->size || StampOf(file) != before)
         return TReadResult::Changed;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1000000;
-    if (now - std::max(before->modified, before->changed) > SettledNanoseconds)
+    const qint64 age =
+        QDateTime::currentMSecsSinceEpoch() * 1000000 - std::max(before->modified, before->changed);
+    if (age > SettledNanoseconds)
         return TReadResult::Whole;
+    if (age < QuietNanoseconds)
+        QThread::usleep(static_cast<unsigned long>((QuietNanoseconds - age) / 1000));
     QByteArray again;
     if (!file.seek(0) || !ReadAll(file, before->size, again))
         return TReadResult::Failed;

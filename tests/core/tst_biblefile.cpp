@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <tuple>
 
 #include <sys/stat.h>
@@ -403,6 +406,61 @@ private slots:
         QCOMPARE(lines, QStringList{u"01창 1:1 a"_s});
         TBibleFileBytes bytes;
         QVERIFY(!bytes.Load(path));
+    }
+
+    // What a reader holds is its own copy: another program truncating the file in place and
+    // writing it anew changes nothing in it (a mapping of the file would fault or change).
+    void readBibleFile_keepsItsCopyWhenTheFileIsTruncated()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"engkjv1.bdf"_s);
+        const QByteArray whole = ReadBytes(TestDataDir() + u"engkjv1.bdf"_s);
+        QVERIFY(WriteBytes(path, whole));
+        TBibleFileBytes bytes;
+        QCOMPARE(ReadBibleFile(path, bytes), QString());
+        QVERIFY(QFile::resize(path, 0));
+        QVERIFY(WriteBytes(path, "\xFF\xFE"_ba));
+        QCOMPARE(bytes.Bytes(), QByteArrayView(whole));
+        QCOMPARE(bytes.Line(bytes.LineCount() - 1),
+                 TBibleFileBytes(whole).Line(bytes.LineCount() - 1));
+    }
+
+    // A file that another program shrinks and grows back all the time, each in one write:
+    // every read gives one of its two versions whole, or says that the file keeps changing.
+    void readBibleFileInto_aFileChangingWhileRead_oneVersionOrItsMessage()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"engkjv1.bdf"_s);
+        const QByteArray whole = ReadBytes(TestDataDir() + u"engkjv1.bdf"_s);
+        const QByteArray shortened = whole.first(whole.size() / 3);
+        QVERIFY(WriteBytes(path, whole));
+        std::atomic_bool stop{false};
+        std::thread writer([&] {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+                return;
+            for (int round = 0; !stop; ++round) {
+                if (round % 2 == 0) {
+                    file.resize(shortened.size());
+                } else {
+                    file.seek(shortened.size());
+                    file.write(whole.sliced(shortened.size()));
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(round % 7 * 300));
+            }
+        });
+        const QString changing =
+            u"성경파일("_s + path + u")을 읽을 수 없습니다: 읽는 동안 계속 바뀝니다."_s;
+        bool allRead = true;
+        for (int read = 0; read < 8 && allRead; ++read) {
+            QByteArray buffer;
+            const QString problem = ReadBibleFileInto(path, buffer);
+            allRead =
+                problem.isEmpty() ? buffer == whole || buffer == shortened : problem == changing;
+        }
+        stop = true;
+        writer.join();
+        QVERIFY(allRead);
     }
 
     void bundledFiles_everyLineSplitsInOrder_data()
