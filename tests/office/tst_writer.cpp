@@ -66,7 +66,7 @@ struct TSendingWindow {
         QTest::keyClick(word, Qt::Key_Return);
         auto* mode = Control<TWordSMode>(w, "WordSMode");
         QVERIFY(QTest::qWaitFor([mode] { return !mode->Searching(); }, 20000));
-        QTest::qWait(0); // the controllers' lock ends in the event loop
+        QTest::qWait(20); // the gathered texts go from the event loop
     }
 };
 
@@ -163,7 +163,7 @@ private slots:
         TWordProcessors::WordInsert(sender.WordBasic(), u"첫 줄\n"_s);
         FOffice.CloseDocuments();
         TWordProcessors::WordInsert(sender.WordBasic(), u"둘째 줄\n"_s); // gathered
-        QTest::qWait(0); // the gathered text goes, and fails
+        QTest::qWait(20); // the gathered text goes, and fails
         QVERIFY_THROWS_EXCEPTION(AutomationError,
                                  TWordProcessors::WordInsert(sender.WordBasic(), u"셋째 줄\n"_s));
         QCOMPARE(FMessages, QStringList());
