@@ -1,9 +1,10 @@
-// The word-search engine, which finds candidate lines by their bytes, against a naive search
-// that decodes the whole file and looks for the words in every line of the range: any
-// difference in the hits is a finding.
+// The word-search engine, which finds and formats hit lines from their bytes, against a naive
+// search that decodes the whole file, looks for the words in every line of the range and
+// formats each hit from its decoded text: any difference in the pane's lines is a finding.
 //
-// Input: one byte of choices (AND or OR, the range of books within the file's group), the words
-// in UTF-8 separated by tabs up to the first line feed, then the data file's bytes.
+// Input: one byte of choices (AND or OR, the range of books within the file's group, the
+// reference after the text, an empty line after each hit), the words in UTF-8 separated by
+// tabs up to the first line feed, then the data file's bytes.
 
 #include "base/codec.h"
 #include "base/errors.h"
@@ -55,9 +56,10 @@ bool NaiveMatch(const QString& body, const TWordSRequest& request)
 
 // Lines are sorted by book: from the first line of the first book to the first line of a later
 // book than the last; lines without a book number are passed over.
-QStringList NaiveHits(const QByteArray& bytes, const TWordSRequest& request)
+QByteArray NaivePaneLines(const QByteArray& bytes, const TWordSRequest& request,
+                          const QString& label, const TWordSOptions& options)
 {
-    QStringList hits;
+    QString hits;
     bool started = false;
     for (const QString& line : SplitTextLines(DecodeText(bytes))) {
         const std::optional<int> book = BookNumberOf(line);
@@ -68,9 +70,19 @@ QStringList NaiveHits(const QByteArray& bytes, const TWordSRequest& request)
             break;
         const QString body = VerseLineBody(line);
         if (NaiveMatch(body, request))
-            hits << body;
+            hits +=
+                FormatSearchHit(body, label, options) + (options.EmptyLine ? u"\n\n"_s : u"\n"_s);
     }
-    return hits;
+    return hits.toUtf8();
+}
+
+TWordSOptions OptionsOf(uchar choices)
+{
+    TWordSOptions options;
+    options.FCiteFirst = !(choices & 0x10);
+    options.EmptyLine = choices & 0x20;
+    options.VersionName = !(choices & 0x40);
+    return options;
 }
 
 TWordSRequest RequestOf(uchar choices, const QString& words)
@@ -110,10 +122,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TCheckedVersions versions;
     BuildCheckedVersions(checks, versions);
     const std::atomic_bool cancel = false;
-    const TWordSResults results = SearchTranslations(request, versions, cancel);
+    const TWordSOptions options = OptionsOf(uchar(input.at(0)));
+    const TWordSResults results = SearchTranslations(request, versions, options, cancel);
     Require(results.translations.size() == 1, "one translation searched");
     const TTranslationHits& hits = results.translations.front();
     Require(hits.failure.isEmpty() || file.isEmpty(), "a data file that can be read");
-    Require(hits.bodies == NaiveHits(file, request), "the hits of a naive search");
+    QByteArray lines;
+    for (const QByteArray& fileLines : hits.files)
+        lines += fileLines;
+    Require(lines == NaivePaneLines(file, request, VersionLabels().at(slot), options),
+            "the pane lines of a naive search");
     return 0;
 }

@@ -81,6 +81,10 @@ void ChapterOfScan(const TBookScan& scan, int chapter, const QString& shortLabel
         fields = {line.name, line.chapter, line.verse};
         if (line.chapter != chapter)
             continue;
+        if (out.FLines.size() + (options.FEmptyLine ? 2 : 1) > MaxPaneLines) {
+            out.FOutcome = TPaneLoad::Stopped;
+            return;
+        }
         out.FLines.append({DisplayLine(VerseLabel(fields, shortLabel, options), line.text, options),
                            line.chapter, line.verse});
         if (options.FEmptyLine)

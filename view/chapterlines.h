@@ -48,7 +48,8 @@ bool ParseViewLine(const QString& line, TViewLineFields& fields, QString& verseT
 enum class TPaneLoad {
     Loaded,      // the chapter's lines, empty when the file lacks the book or chapter
     MissingFile, // the one line saying so; the book and chapter captions stay
-    Stopped,     // an unreadable file or a line that is not a verse line: the lines so far
+    Stopped,     // an unreadable file, a line that is not a verse line or a chapter longer
+                 // than a pane holds: the lines so far
 };
 
 struct TPaneChapter {
@@ -66,6 +67,10 @@ QString ViewVersionLabel(const QString& viewName);
 // The data file of a book in the translation of a view name: a name that is none gives the
 // file named by the group digit alone.
 QString ViewBibleFilePath(const QString& viewName, int book);
+
+// A pane holds at most this many lines, over ten times the longest chapter (시편 119) with an
+// empty line after each verse; a file with a longer chapter stops its load there.
+constexpr qsizetype MaxPaneLines = 5000;
 
 // The lines LoadPaneChapter puts into a pane: chapter of book (0..65) in translation name.
 // paneVersion is the pane's stored translation, whose short label the lines carry.

@@ -202,6 +202,29 @@ private slots:
         QCOMPARE(Texts(chapter), QStringList{u"(창 1:1, 개역) 첫째 절"_s});
     }
 
+    // A damaged file may hold one chapter of any length; a pane takes only what it can hold.
+    void overlongChapterStopsAtWhatAPaneHolds_data()
+    {
+        QTest::addColumn<bool>("emptyLines");
+        QTest::newRow("verse lines") << false;
+        QTest::newRow("with an empty line after each") << true;
+    }
+    void overlongChapterStopsAtWhatAPaneHolds()
+    {
+        QFETCH(bool, emptyLines);
+        QString text;
+        for (int verse = 1; verse <= MaxPaneLines + 10; ++verse)
+            text += u"01창 1:%1 절\r\n"_s.arg(verse);
+        TDataFolder folder;
+        QVERIFY(folder.WriteFile(u"korhrv1.bdf"_s, Utf8WithBom(text)));
+        SetExeDirForTests(folder.Path());
+        const TPaneChapter chapter = Load(u"개역한글판"_s, u"개역한글판"_s, 0, 1,
+                                          Options(emptyLines ? u"B1"_s : u"B"_s, u"()"_s, {}));
+        QCOMPARE(chapter.FOutcome, TPaneLoad::Stopped);
+        QCOMPARE(chapter.FLines.size(), MaxPaneLines);
+        QCOMPARE(chapter.FLines.first().FText, u"(창 1:1) 절"_s);
+    }
+
     void chapterTheFileLacksLeavesThePaneEmpty()
     {
         const TPaneChapter chapter = Load(u"개역한글판"_s, u"개역한글판"_s, 0, 7);

@@ -5,6 +5,7 @@
 #include "app/widgets/fsarovel.h"
 #include "base/historylist.h"
 #include "base/widgets/messagebox.h"
+#include "settings/widgets/panetext.h"
 #include "support/datafolder.h"
 #include "support/knownverses.h"
 #include "support/widgets/controls.h"
@@ -439,6 +440,30 @@ private slots:
         QCOMPARE(view.fixture.Read(u"성경보기"_s, u"글꼴크기1"_s), u"14"_s);
         QCOMPARE(view.fixture.Read(u"성경보기"_s, u"글꼴크기0"_s), u"11"_s);
         QCOMPARE(view.fixture.Read(u"성경보기"_s, u"배경색상7"_s), u"16119279"_s);
+    }
+
+    // Every line of a loaded chapter hangs by the pane's indent, and a new indent reaches them all.
+    void everyLineHangsByTheIndent()
+    {
+        TViewWindow view;
+        view.fixture.Write(u"성경보기"_s, u"들여쓰기0"_s, u"20"_s);
+        QVERIFY(view.Start());
+        view.GoTo(u"시 119"_s);
+        QTextEdit* pane = Pane(view.w, 0);
+        QCOMPARE(pane->document()->blockCount(), 176);
+        const auto verifyHanging = [pane](int points) {
+            const double pixels = PointsToPanePixels(pane, points);
+            for (QTextBlock block = pane->document()->begin(); block.isValid();
+                 block = block.next()) {
+                QCOMPARE(block.blockFormat().leftMargin(), pixels);
+                QCOMPARE(block.blockFormat().textIndent(), -pixels);
+            }
+        };
+        verifyHanging(20);
+        QLineEdit* indent = Control<QLineEdit>(view.w, "edViewBIndent");
+        indent->setText(u"30"_s);
+        emit indent->editingFinished();
+        verifyHanging(30);
     }
 
     void passToViewFromTheOtherModes_data()

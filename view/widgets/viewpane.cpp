@@ -42,15 +42,20 @@ void TViewPane::SetIndent(int points)
 }
 
 // The lines a verse wraps into hang by the indent below its first line.
-void TViewPane::ApplyIndent()
+QTextBlockFormat TViewPane::IndentFormat() const
 {
     const double indent = PointsToPanePixels(FText, FIndent);
     QTextBlockFormat format;
     format.setLeftMargin(indent);
     format.setTextIndent(-indent);
+    return format;
+}
+
+void TViewPane::ApplyIndent()
+{
     QTextCursor cursor(FText->document());
     cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(format);
+    cursor.mergeBlockFormat(IndentFormat());
 }
 
 void TViewPane::SetFontColor(int value, QToolButton* button)
@@ -81,17 +86,28 @@ void TViewPane::ShowColorsOn(QToolButton* fontButton, QToolButton* backButton)
     SetBackColor(FBackColor, backButton);
 }
 
-// The whole text at once, so the pane is not laid out and painted line by line.
+// The whole text in one edit, so the pane is laid out once, not line by line; each line is made
+// with the indent's format, as merging it into every line afterwards takes a time that grows
+// faster than the lines.
 void TViewPane::Fill(const TPaneChapter& chapter)
 {
-    QStringList texts;
-    texts.reserve(chapter.FLines.size());
-    for (const TPaneLine& line : chapter.FLines)
-        texts << line.FText;
     const TMovingPane moving(FMoving);
-    FText->setPlainText(texts.join(u'\n'));
+    QTextDocument* document = FText->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    document->clear();
+    const QTextBlockFormat format = IndentFormat();
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.setBlockFormat(format);
+    for (qsizetype i = 0; i < chapter.FLines.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock(format);
+        cursor.insertText(chapter.FLines.at(i).FText);
+    }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
     FLines = chapter.FLines;
-    ApplyIndent();
     KeepScrollRoom();
     FText->moveCursor(QTextCursor::Start);
     FText->verticalScrollBar()->setValue(0);

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QRect;
+class QTextBlockFormat;
 class QTextEdit;
 class QToolButton;
 class QWidget;
@@ -68,6 +69,7 @@ public:
     bool MovesItself() const { return FMoving; }
 
 private:
+    QTextBlockFormat IndentFormat() const;
     void ApplyIndent();
     void KeepScrollRoom();
 
