@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "base/installpaths.h"
 #include "base/text.h"
+#include "store/catalogue.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -62,6 +63,27 @@ QString BibleFilePath(const QString& prefix, int group)
 QString MissingBibleFileMessage(const QString& path)
 {
     return u"성경파일("_s + path + u")이 없습니다."_s;
+}
+
+QStringList MissingBibleFiles(const QString& prefix)
+{
+    QStringList missing;
+    for (int group = 1; group <= BookGroupOf(BookCount - 1); ++group) {
+        const QString name = prefix + QString::number(group) + u".bdf"_s;
+        if (!QFileInfo(FindDataFile(name)).isFile())
+            missing << name;
+    }
+    return missing;
+}
+
+QString MissingBibleFilesHint(const QString& prefix)
+{
+    const QStringList missing = MissingBibleFiles(prefix);
+    if (missing.isEmpty())
+        return {};
+    const bool all = missing.size() == BookGroupOf(BookCount - 1);
+    const QString files = all ? missing.first() + u" … "_s + missing.last() : missing.join(u", "_s);
+    return u"성경파일이 없습니다: "_s + files;
 }
 
 QString BibleFileProblem(const QString& path)

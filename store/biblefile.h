@@ -15,6 +15,12 @@ int BookGroupOf(int book);
 QString BibleFilePath(const QString& prefix, int group);
 // "성경파일(" + path + ")이 없습니다."
 QString MissingBibleFileMessage(const QString& path);
+// The names of a translation's seven data files that are nowhere FindDataFile looks
+// ("korKTV1.bdf" …); empty when all are there.
+QStringList MissingBibleFiles(const QString& prefix);
+// A hint for a translation without its data files: the files it lacks, for its check box and
+// its item of the view's translation list; empty when nothing is missing.
+QString MissingBibleFilesHint(const QString& prefix);
 
 // No Bible text comes near this size; a larger file is refused rather than read whole.
 constexpr qint64 MaxBibleFileSize = 64 * 1024 * 1024;

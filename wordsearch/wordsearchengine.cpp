@@ -273,6 +273,7 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
     const bool colours = toPane && output.ShowsColours();
     // Each translation's block goes above the blocks before it, so the pane shows slot 0 first.
     std::vector<QList<TWordSLine>> blocks;
+    QStringList failures;
     try {
         for (const TTranslationHits& translation : results.translations) {
             QList<TWordSLine> block;
@@ -299,16 +300,21 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
             }
             if (toPane)
                 delivery.verses += translation.count;
-            if (!translation.failure.isEmpty()) {
-                showMessage(translation.failure);
-                delivery.failed = true;
-            }
+            if (!translation.failure.isEmpty())
+                failures << translation.failure;
             if (output.Target() == TOutputTarget::Hwp)
                 output.HandOver();
             blocks.push_back(std::move(block));
         }
     } catch (const std::exception&) {
         delivery.stopped = true;
+    }
+    // One box for all the files that were missing, not one for each translation, in slot
+    // order as the pane shows the translations.
+    if (!failures.isEmpty()) {
+        std::reverse(failures.begin(), failures.end());
+        showMessage(failures.join(u'\n'));
+        delivery.failed = true;
     }
     if (toPane) {
         QList<TWordSLine> lines;

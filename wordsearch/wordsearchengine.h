@@ -134,8 +134,8 @@ struct TWordSDelivery {
     bool stopped = false; // sending failed part way; what was handed over stays
 };
 
-// Hands the results to the output in search order and shows the message of each translation
-// whose scan a file ended.
+// Hands the results to the output in search order and shows one message with a line for each
+// translation whose scan a file ended.
 TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSRequest& request,
                                    const TWordSOptions& options, TWordSOutput& output,
                                    const MessageSink& showMessage);

@@ -2,6 +2,7 @@
 
 #include "app/widgets/toolbox.h"
 #include "base/widgets/fontsetup.h"
+#include "store/biblefile.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -31,6 +32,19 @@ QToolButton* AddQuickButton(QWidget* panel, const QString& name, const QString& 
     return button;
 }
 
+// A translation without its data files stays tickable, greyed, with the files it lacks in
+// its hint.
+void MarkMissingFiles(QCheckBox* box, const TVersionInfo& version)
+{
+    const QString missing = MissingBibleFilesHint(version.prefix);
+    if (missing.isEmpty())
+        return;
+    box->setToolTip(version.hint + u'\n' + missing);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Disabled, QPalette::WindowText));
+    box->setPalette(palette);
+}
+
 // The slots alternate between the rows: even slots above, odd slots below, two per column.
 QCheckBox* AddVersionBox(QWidget* panel, int slot)
 {
@@ -38,6 +52,7 @@ QCheckBox* AddVersionBox(QWidget* panel, int slot)
     auto* box = new QCheckBox(version.caption, panel);
     box->setObjectName(version.checkBox);
     box->setToolTip(version.hint);
+    MarkMissingFiles(box, version);
     box->setFont(GulimFont());
     const int column = slot / 2;
     const int top = slot % 2 == 0 ? UpperRowTop : LowerRowTop;

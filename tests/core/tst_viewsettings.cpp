@@ -1,5 +1,10 @@
 #include "base/codec.h"
+#include "base/exedir.h"
 #include "settings/settingsfile.h"
+#include "store/biblefile.h"
+#include "store/catalogue.h"
+#include "support/testdata.h"
+#include "view/chapterlines.h"
 #include "view/viewbsettings.h"
 
 #include <QFile>
@@ -36,6 +41,20 @@ private slots:
         FDir.emplace();
         QVERIFY(FDir->isValid());
         FIni.emplace(FDir->filePath(u"srvl.opt"_s));
+    }
+
+    // The first settings the build puts beside the programs open every pane on a bundled
+    // translation.
+    void shippedSettingsOpenEveryPaneOnBundledData()
+    {
+        SetExeDir(TestDataDir());
+        const TSettingsFile shipped(TestDataDir() + u"srvl.opt"_s);
+        const TViewBSettings settings = ReadViewBSettings(shipped, u"굴림"_s);
+        for (const TViewBPaneSettings& pane : settings.Panes) {
+            const int slot = int(ViewVersionNames().indexOf(pane.FPaneVersion));
+            QVERIFY2(slot >= 0, qPrintable(pane.FPaneVersion));
+            QCOMPARE(MissingBibleFiles(VersionTable()[slot].prefix), QStringList());
+        }
     }
 
     void missingSectionGivesTheDefaults()

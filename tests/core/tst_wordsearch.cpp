@@ -415,6 +415,18 @@ private slots:
         QVERIFY(hasLineOf(u"시 111:1"_s));
     }
 
+    // Two translations without their files: one box names both, the third is searched.
+    void missingFiles_oneMessageNamesThemAll()
+    {
+        const TRun run = RunToPane(Request({u"하나님"_s}), {0, 1, Gaeyeok});
+        QCOMPARE(run.messages.size(), 1);
+        const QStringList lines = run.messages.first().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].contains(u"kornkrv1.bdf"_s));
+        QVERIFY(run.delivery.failed);
+        QVERIFY(run.delivery.verses > 0);
+    }
+
     // A missing group file of the middle translation: one message, its earlier groups' hits
     // stay, the other translations are searched.
     void missingFile_messageOnceAndTheRunGoesOn()

@@ -5,6 +5,7 @@
 #include "app/widgets/sarovelapp.h"
 #include "base/widgets/fontsetup.h"
 #include "store/catalogue.h"
+#include "support/datafolder.h"
 #include "support/widgets/controls.h"
 #include "support/widgets/windowfixture.h"
 #include "view/widgets/viewbmode.h"
@@ -12,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -72,6 +75,7 @@ private slots:
     void hwpVersion_buildsTheFourTexts();
     void toolBar_buttonsHintsAndModePanels();
     void versionsPanel_boxesInTwoRowsAndQuickSelections();
+    void translationsWithoutTheirFilesAreMarked();
     void creation_fillsPickerListsAndPanes();
     void fontLists_areSortedWithoutAtNames();
     void windowsFontNames_drawWithKoreanFonts();
@@ -460,6 +464,35 @@ void tst_mainwindow::toolBar_buttonsHintsAndModePanels()
     QVERIFY(!w->isVisible());
 }
 
+// Greyed, with the missing files named, in the check boxes and the view's translation list;
+// still a choice.
+void tst_mainwindow::translationsWithoutTheirFilesAreMarked()
+{
+    TWindowFixture fixture;
+    const QString dir = QFileInfo(fixture.SettingsPath()).absolutePath() + u'/';
+    QVERIFY(PlaceBundledFiles(dir, BundledFileNames(), TDataFolder::TMode::Link));
+    QVERIFY(QFile::remove(dir + u"kchHRV3.bdf"_s));
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    auto* present = Control<QCheckBox>(w, "cbKRV");
+    auto* absent = Control<QCheckBox>(w, "cbNKRV");
+    auto* partly = Control<QCheckBox>(w, "cbKRVch");
+    QCOMPARE(present->toolTip(), u"개역한글판"_s);
+    QCOMPARE(absent->toolTip(), u"개역개정판\n성경파일이 없습니다: kornkrv1.bdf … kornkrv7.bdf"_s);
+    QCOMPARE(partly->toolTip(), u"개역한글 國漢文\n성경파일이 없습니다: kchHRV3.bdf"_s);
+    QVERIFY(absent->palette().color(QPalette::WindowText) !=
+            present->palette().color(QPalette::WindowText));
+    QVERIFY(absent->isEnabled());
+    absent->click();
+    QVERIFY(absent->isChecked());
+
+    auto* versions = Control<QComboBox>(w, "ViewEKKind");
+    QCOMPARE(versions->itemData(2, Qt::ToolTipRole), QVariant());
+    QCOMPARE(versions->itemData(0, Qt::ToolTipRole).toString(),
+             u"성경파일이 없습니다: kornkrv1.bdf … kornkrv7.bdf"_s);
+    QVERIFY(versions->itemData(0, Qt::ForegroundRole).isValid());
+}
+
 void tst_mainwindow::versionsPanel_boxesInTwoRowsAndQuickSelections()
 {
     TWindowFixture fixture;
@@ -472,7 +505,7 @@ void tst_mainwindow::versionsPanel_boxesInTwoRowsAndQuickSelections()
         QVERIFY2(box, qPrintable(version.checkBox));
         QCOMPARE(box->objectName(), version.checkBox);
         QCOMPARE(box->text(), version.caption);
-        QCOMPARE(box->toolTip(), version.hint);
+        QVERIFY(box->toolTip().startsWith(version.hint)); // no data files: they are named
         QCOMPARE(box->font().family(), u"굴림"_s);
         QCOMPARE(box->font().pixelSize(), 12);
     }

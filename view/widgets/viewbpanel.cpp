@@ -1,6 +1,8 @@
 #include "view/widgets/viewbpanel.h"
 
 #include "base/widgets/controlbuilder.h"
+#include "store/biblefile.h"
+#include "store/catalogue.h"
 #include "view/chapterlines.h"
 #include "view/viewnavigation.h"
 
@@ -35,12 +37,27 @@ constexpr int PickerBorder = 2;
 constexpr int BookPickerRows = 7; // the Old Testament in four rows, the New in three
 constexpr int ChapterPickerRows = 15;
 
+// A translation without its data files stays a choice, greyed, with the files it lacks in
+// its hint. The items stand in slot order.
+void MarkMissingVersions(QComboBox* versions)
+{
+    const QColor grey = versions->palette().color(QPalette::Disabled, QPalette::Text);
+    for (int slot = 0; slot < VersionCount; ++slot) {
+        const QString missing = MissingBibleFilesHint(VersionTable()[slot].prefix);
+        if (missing.isEmpty())
+            continue;
+        versions->setItemData(slot, missing, Qt::ToolTipRole);
+        versions->setItemData(slot, grey, Qt::ForegroundRole);
+    }
+}
+
 void AddPositionControls(TViewBControls& c, QHBoxLayout* strip)
 {
     QWidget* p = c.pnlViewBTool;
     c.ViewEKKind = MakeComboBox(p, u"ViewEKKind"_s, u"성경 번역판 선택 (Ctrl+N)"_s,
                                 TComboKind::FixedList, VersionRowsDropped, VersionListWidth);
     c.ViewEKKind->addItems(ViewVersionNames());
+    MarkMissingVersions(c.ViewEKKind);
     c.btnPreBook = MakeGlyphButton(p, u"btnPreBook"_s, BookPriorGlyph, u"이전 책으로 (F7)"_s);
     c.btnPreChapter =
         MakeGlyphButton(p, u"btnPreChapter"_s, ChapterPriorGlyph, u"이전 장으로 (F8)"_s);
