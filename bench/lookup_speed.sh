@@ -26,7 +26,8 @@ done
 
 if command -v hyperfine > /dev/null; then
     quote() { printf '%q ' "$@"; }
-    hyperfine --warmup 3 --runs "$runs" \
+    # Output into a pipe, as a user's pager or script reads it (see search_speed.sh).
+    hyperfine --warmup 3 --runs "$runs" --output=pipe \
         -n "srvl lookup 요 3 (KJV)" "$(quote "${one_kjv[@]}")" \
         -n "srvl lookup 요 3 (개역, 改譯, KJV)" "$(quote "${three[@]}")" \
         -n "diatheke -b $module -k \"John 3\"" "$(quote "${sword[@]}")"

@@ -175,7 +175,7 @@ QString DecodedLine(const TUnits& text, TSpan line)
 }
 
 // As the byte reader reads it: two digits, or the decoded line's first two characters.
-std::optional<int> BookNumber(const TUnits& text, TSpan line)
+inline std::optional<int> BookNumber(const TUnits& text, TSpan line)
 {
     if (const std::optional<int> number = DigitPair(text, line))
         return number;
@@ -208,51 +208,69 @@ std::vector<TSpan> LinesOfBooks(const TUnits& text, int firstBook, int lastBook)
     return lines;
 }
 
-// The first occurrence of word in bytes from a position on, or -1: a scan for the word's rarest
-// byte pair, then a comparison of the whole word.
+// The first occurrence of word in bytes from a position on, or -1: a scan for the places where
+// the word's rarest pair of bytes and its last pair both stand, sixteen places at a time where
+// SSE2 is there, then a comparison of the whole word.
 class TByteFinder final
 {
 public:
-    explicit TByteFinder(const QByteArray& word) : FWord(word), FPair(RarestPair(word)) {}
+    explicit TByteFinder(const QByteArray& word)
+        : FWord(word), FPair(RarestPair(word)), FLastPair(std::max<qsizetype>(0, word.size() - 2))
+    {
+    }
 
     qsizetype Find(QByteArrayView bytes, qsizetype from) const
     {
         const qsizetype length = FWord.size();
         if (length == 0 || bytes.size() - from < length)
             return -1;
-        if (length == 1) {
-            const void* hit =
-                std::memchr(bytes.data() + from, FWord[0], size_t(bytes.size() - from));
-            return hit ? static_cast<const char*>(hit) - bytes.data() : -1;
-        }
-        const char first = FWord[FPair];
-        const char second = FWord[FPair + 1];
         const char* data = bytes.data();
-        // Where the pair may stand so that the whole word fits.
+        if (length == 1) {
+            const void* hit = std::memchr(data + from, FWord[0], size_t(bytes.size() - from));
+            return hit ? static_cast<const char*>(hit) - data : -1;
+        }
+        // Places of the pair's first byte where the whole word fits.
         qsizetype at = from + FPair;
         const qsizetype last = bytes.size() - length + FPair;
-        while (at <= last) {
-            const void* hit = std::memchr(data + at, first, size_t(last - at + 1));
-            if (!hit)
-                return -1;
-            at = static_cast<const char*>(hit) - data;
-            if (data[at + 1] == second &&
+#ifdef __SSE2__
+        // The last pair's bytes lie this far after the rarest pair's; the loads stay inside.
+        const qsizetype lastOffset = FLastPair - FPair;
+        const auto pairAt = [data](qsizetype offset, char first, char second) {
+            const auto* here = reinterpret_cast<const __m128i*>(data + offset);
+            const auto* next = reinterpret_cast<const __m128i*>(data + offset + 1);
+            return _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(here), _mm_set1_epi8(first)),
+                                 _mm_cmpeq_epi8(_mm_loadu_si128(next), _mm_set1_epi8(second)));
+        };
+        for (; at + 15 <= last; at += 16) {
+            unsigned pairs = unsigned(_mm_movemask_epi8(
+                _mm_and_si128(pairAt(at, FWord[FPair], FWord[FPair + 1]),
+                              pairAt(at + lastOffset, FWord[FLastPair], FWord[FLastPair + 1]))));
+            for (; pairs != 0; pairs &= pairs - 1) {
+                const qsizetype start = at + std::countr_zero(pairs) - FPair;
+                if (std::memcmp(data + start, FWord.constData(), size_t(length)) == 0)
+                    return start;
+            }
+        }
+#endif
+        for (; at <= last; ++at) {
+            if (data[at] == FWord[FPair] && data[at + 1] == FWord[FPair + 1] &&
                 std::memcmp(data + at - FPair, FWord.constData(), size_t(length)) == 0)
                 return at - FPair;
-            ++at;
         }
         return -1;
     }
 
 private:
-    // Bytes a text holds often: zero bytes of UTF-16, spaces, lower-case letters, and the lead
-    // bytes of UTF-8 Hangul.
+    // Bytes a text holds often: zero bytes of UTF-16, spaces, lower-case letters, digits of
+    // references, and the lead and continuation bytes of UTF-8 Hangul.
     static int Commonness(uchar byte)
     {
         if (byte == 0 || byte == ' ')
             return 4;
         if ((byte >= 'a' && byte <= 'z') || (byte >= 0xEA && byte <= 0xED))
             return 2;
+        if ((byte >= '0' && byte <= '9') || (byte >= 0x80 && byte <= 0xBF))
+            return 1;
         return 0;
     }
     static qsizetype RarestPair(const QByteArray& word)
@@ -271,6 +289,7 @@ private:
 
     const QByteArray& FWord;
     qsizetype FPair;
+    qsizetype FLastPair;
 };
 
 // The lines whose bytes hold the word, as indexes into lines. UTF-16 matches must start on a
@@ -436,19 +455,8 @@ char* WriteUtf8(char32_t c, char* out)
 bool WriteUtf16AsUtf8(const TUnits& text, TSpan units, char*& out)
 {
     qsizetype at = units.start;
-#ifdef __SSE2__
-    if (text.low == 0) {
-        for (; at + 16 <= units.end; at += 16) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data + at));
-            if (_mm_movemask_epi8(_mm_cmpgt_epi16(block, _mm_set1_epi16(0x7F))) != 0 ||
-                _mm_movemask_epi8(_mm_cmplt_epi16(block, _mm_setzero_si128())) != 0)
-                break;
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(block, block));
-            out += 8;
-        }
-    }
-#endif
-    for (; at < units.end; at += 2) {
+    // One character: a unit, or a pair of surrogates.
+    const auto writeCharacter = [&] {
         char32_t c = text.At(at);
         if (QChar::isSurrogate(c)) {
             if (!QChar::isHighSurrogate(c) || at + 2 >= units.end ||
@@ -458,6 +466,28 @@ bool WriteUtf16AsUtf8(const TUnits& text, TSpan units, char*& out)
             c = QChar::surrogateToUcs4(char16_t(c), text.At(at));
         }
         out = WriteUtf8(c, out);
+        at += 2;
+        return true;
+    };
+#ifdef __SSE2__
+    while (text.low == 0 && at + 16 <= units.end) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data + at));
+        if (_mm_movemask_epi8(_mm_cmpgt_epi16(block, _mm_set1_epi16(0x7F))) == 0 &&
+            _mm_movemask_epi8(_mm_cmplt_epi16(block, _mm_setzero_si128())) == 0) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(block, block));
+            out += 8;
+            at += 16;
+            continue;
+        }
+        for (const qsizetype blockEnd = at + 16; at < blockEnd;) {
+            if (!writeCharacter())
+                return false;
+        }
+    }
+#endif
+    while (at < units.end) {
+        if (!writeCharacter())
+            return false;
     }
     return true;
 }
