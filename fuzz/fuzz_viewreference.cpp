@@ -3,7 +3,6 @@
 
 #include "base/errors.h"
 #include "base/exedir.h"
-#include "store/catalogue.h"
 #include "view/biblefilecache.h"
 #include "view/chapterlines.h"
 #include "view/viewnavigation.h"
@@ -11,26 +10,6 @@
 #include "fuzzsupport.h"
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-
-bool IsChapterOfBook(const TViewPlace& place)
-{
-    return place.FViewBook >= 0 && place.FViewBook < BookCount && place.FViewChapter >= 1 &&
-           place.FViewChapter <= BookChapterCounts(place.FViewBook);
-}
-
-void CheckSteps(const TViewPlace& from)
-{
-    for (const TViewBStep step : {TViewBStep::BookPrior, TViewBStep::ChapPrior,
-                                  TViewBStep::ChapNext, TViewBStep::BookNext}) {
-        for (const TViewPlace& place : ViewStepPlaces(from, step))
-            Require(IsChapterOfBook(place), "a step's place");
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -49,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (ref.FOutcome != TViewEntry::Accepted)
         return 0;
-    Require(IsChapterOfBook(ref.FPlace), "an accepted reference's chapter");
-    CheckSteps(ref.FPlace);
+    CheckStepsFrom(ref.FPlace);
     const QString name = u"개역한글판"_s;
     const TPaneChapter chapter =
         PaneChapterLines(name, name, ref.FPlace.FViewBook, ref.FPlace.FViewChapter, {}, files);

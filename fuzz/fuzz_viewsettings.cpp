@@ -4,7 +4,6 @@
 #include "base/exedir.h"
 #include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
-#include "store/catalogue.h"
 #include "view/biblefilecache.h"
 #include "view/panelayout.h"
 #include "view/viewbsettings.h"
@@ -13,27 +12,6 @@
 #include "fuzzsupport.h"
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-
-bool IsChapterOfBook(const TViewPlace& place)
-{
-    return place.FViewBook >= 0 && place.FViewBook < BookCount && place.FViewChapter >= 1 &&
-           place.FViewChapter <= BookChapterCounts(place.FViewBook);
-}
-
-void CheckSteps(const TViewPlace& from)
-{
-    Require(IsChapterOfBook(from), "a stored place");
-    for (const TViewBStep step : {TViewBStep::BookPrior, TViewBStep::ChapPrior,
-                                  TViewBStep::ChapNext, TViewBStep::BookNext}) {
-        for (const TViewPlace& place : ViewStepPlaces(from, step))
-            Require(IsChapterOfBook(place), "a step's place");
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -46,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SetChangedLongAgo(path);
     const TSettingsFile ini(path);
     const TViewBSettings settings = ReadViewBSettings(ini, u"굴림"_s);
-    CheckSteps({settings.FViewBook, settings.FViewChapter});
+    CheckStepsFrom({settings.FViewBook, settings.FViewChapter});
     for (const TViewBPaneSettings& pane : settings.Panes)
-        CheckSteps({pane.FPaneBook, pane.FPaneChapter});
+        CheckStepsFrom({pane.FPaneBook, pane.FPaneChapter});
 
     const TPaneLayout layout = ArrangePanes(settings.WinShape, settings.WinNum.toInt(), 800, 600);
     Require(layout.FPaneCount >= 1 && layout.FPaneCount <= MaxViewPanes, "the pane count");

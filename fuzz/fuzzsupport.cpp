@@ -1,5 +1,7 @@
 #include "fuzzsupport.h"
 
+#include "store/catalogue.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,4 +45,25 @@ void SetChangedLongAgo(const QString& path)
                 file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                  QFileDevice::FileModificationTime),
             "dating a file of the fuzz folder");
+}
+
+namespace
+{
+
+bool IsChapterOfBook(const TViewPlace& place)
+{
+    return place.FViewBook >= 0 && place.FViewBook < BookCount && place.FViewChapter >= 1 &&
+           place.FViewChapter <= BookChapterCounts(place.FViewBook);
+}
+
+} // namespace
+
+void CheckStepsFrom(const TViewPlace& from)
+{
+    Require(IsChapterOfBook(from), "a place of the view");
+    for (const TViewBStep step : {TViewBStep::BookPrior, TViewBStep::ChapPrior,
+                                  TViewBStep::ChapNext, TViewBStep::BookNext}) {
+        for (const TViewPlace& place : ViewStepPlaces(from, step))
+            Require(IsChapterOfBook(place), "a step's place");
+    }
 }

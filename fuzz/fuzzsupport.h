@@ -3,6 +3,8 @@
 // What the fuzz targets share: the input as bytes or text, a folder of their own for the files
 // they write, and the check that turns a wrong result into a finding.
 
+#include "view/viewnavigation.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,3 +29,6 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes);
 // Dates the file's last change an hour back: a settings file read so long after its change is
 // read once, not at every key.
 void SetChangedLongAgo(const QString& path);
+
+// The place is a chapter of a book, and so is every place each of the four steps goes to.
+void CheckStepsFrom(const TViewPlace& from);
