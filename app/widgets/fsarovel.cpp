@@ -133,7 +133,7 @@ void TfrmSarovel::FillFontLists()
 {
     const QStringList names = InstalledFontListNames();
     for (const TSarovelMode* mode : FModes)
-        mode->FontList()->addItems(names);
+        FillFontList(mode->FontList(), names);
 }
 
 void TfrmSarovel::HideModePanels()

@@ -1,6 +1,12 @@
 #include "base/widgets/fontsetup.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QRawFont>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -93,20 +99,89 @@ void InstallKoreanFontSubstitutes()
 QStringList FontListNames(QStringList families)
 {
     families.removeIf([](const QString& family) { return family.contains(u'@'); });
+    for (QString& family : families) {
+        if (family.endsWith(u']') && family.contains(u" ["_s))
+            family.truncate(family.lastIndexOf(u" ["_s));
+    }
     std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
+    families.erase(std::unique(families.begin(), families.end()), families.end());
     return families;
+}
+
+// The name table: a header of three 16-bit numbers, then records of six (platform, encoding,
+// language, name, length, offset); Windows names are UTF-16 big-endian.
+QString KoreanFamilyName(const QString& family)
+{
+    constexpr quint16 WindowsPlatform = 3;
+    constexpr quint16 KoreanLanguage = 0x0412;
+    constexpr quint16 FamilyName = 1;
+    constexpr quint16 TypographicFamilyName = 16;
+    const QByteArray table = QRawFont::fromFont(QFont(family)).fontTable("name");
+    const auto number = [&](qsizetype at) {
+        return at + 2 <= table.size() ? qFromBigEndian<quint16>(table.constData() + at) : 0;
+    };
+    const int count = number(2);
+    const int strings = number(4);
+    QString found;
+    for (int record = 0; record < count; ++record) {
+        const qsizetype at = 6 + 12 * qsizetype(record);
+        const quint16 nameId = number(at + 6);
+        if (number(at) != WindowsPlatform || number(at + 4) != KoreanLanguage ||
+            (nameId != FamilyName && nameId != TypographicFamilyName))
+            continue;
+        const qsizetype length = number(at + 8);
+        const qsizetype start = strings + number(at + 10);
+        if (start + length > table.size())
+            continue;
+        QString name;
+        for (qsizetype c = start; c + 1 < start + length; c += 2)
+            name += QChar(qFromBigEndian<quint16>(table.constData() + c));
+        if (nameId == TypographicFamilyName || found.isEmpty())
+            found = name;
+    }
+    return found;
 }
 
 // The Windows names are listed too, so a stored "맑은 고딕" can be selected and saved again.
 QStringList InstalledFontListNames()
 {
     QStringList families = QFontDatabase::families();
+    const QStringList korean = QFontDatabase::families(QFontDatabase::Korean);
+    for (QString& family : families) {
+        if (korean.contains(family)) {
+            if (const QString name = KoreanFamilyName(family); !name.isEmpty())
+                family = name;
+        }
+    }
     for (const TFontSubstitute& substitute : Substitutes())
         if (!families.contains(substitute.windowsName))
             families.append(substitute.windowsName);
     return FontListNames(families);
+}
+
+void FillFontList(QComboBox* list, const QStringList& names)
+{
+    list->addItems(names);
+    int widest = 0;
+    const QFontMetrics metrics(list->view()->font());
+    for (int item = 0; item < list->count(); ++item)
+        widest = std::max(widest, metrics.horizontalAdvance(list->itemText(item)));
+    for (const TFontSubstitute& substitute : Substitutes()) {
+        const int item = list->findText(substitute.windowsName);
+        if (item < 0 || QFontDatabase::hasFamily(substitute.windowsName))
+            continue;
+        QFont italic = list->view()->font();
+        italic.setItalic(true);
+        list->setItemData(item, italic, Qt::FontRole);
+        list->setItemData(item,
+                          u"Windows 글꼴 이름입니다. 이 시스템에서는 %1(으)로 그립니다."_s.arg(
+                              QFontInfo(QFont(substitute.windowsName)).family()),
+                          Qt::ToolTipRole);
+    }
+    constexpr int ScrollBarAndMargins = 40;
+    list->view()->setMinimumWidth(std::max(list->width(), widest + ScrollBarAndMargins));
 }
 
 QFont GulimFont()

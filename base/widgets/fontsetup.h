@@ -23,10 +23,21 @@ QStringList KoreanSubstitutesFor(const QString& windowsName, const TKoreanFamili
 // families by KoreanSubstitutesFor, unless a font of that name is installed itself.
 void InstallKoreanFontSubstitutes();
 
-// The families for the three font lists: sorted, without the vertical-writing "@" names.
+class QComboBox;
+
+// The families for the three font lists: sorted, without the vertical-writing "@" names, and
+// one entry for a family that several foundries ship ("Nimbus Sans [urw]" is "Nimbus Sans").
 QStringList FontListNames(QStringList families);
-// FontListNames of the installed families and of the Windows names drawn by substitutes.
+// FontListNames of the installed families, under their Korean names where a font has one
+// (나눔고딕 for NanumGothic), and of the Windows names drawn by substitutes.
 QStringList InstalledFontListNames();
+// The family name a font gives itself in Korean, from its OpenType name table; empty for a font
+// without one.
+QString KoreanFamilyName(const QString& family);
+// Fills a font list with names (InstalledFontListNames): its drop-down as wide as the longest
+// name, and the Windows names that a substitute draws in italics, their hint naming the font
+// that draws them.
+void FillFontList(QComboBox* list, const QStringList& names);
 
 // "굴림" 12 pixels, the font of the main window and the translation panel.
 QFont GulimFont();

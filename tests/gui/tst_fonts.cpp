@@ -1,6 +1,7 @@
 #include "base/widgets/fontsetup.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
@@ -72,6 +73,33 @@ private slots:
             QSKIP("no monospaced Korean face installed");
         const QString drawnWith = QFontInfo(QFont(u"굴림체"_s)).family();
         QVERIFY2(monospaced.contains(drawnWith), qPrintable(drawnWith));
+    }
+
+    void fontListNames_oneEntryPerFamily()
+    {
+        QCOMPARE(FontListNames({u"Nimbus Sans [urw]"_s, u"@굴림"_s, u"Nimbus Sans [UKWN]"_s,
+                                u"Arial"_s, u"Nimbus Sans"_s}),
+                 (QStringList{u"Arial"_s, u"Nimbus Sans"_s}));
+    }
+
+    // fonts-nanum names its families in Korean too; the Windows names stand beside them.
+    void installedFontList_koreanNamesAndTheWindowsNames()
+    {
+        if (!QFontDatabase::hasFamily(u"NanumGothic"_s))
+            QSKIP("fonts-nanum is not installed");
+        QCOMPARE(KoreanFamilyName(u"NanumGothic"_s), u"나눔고딕"_s);
+        QCOMPARE(KoreanFamilyName(u"DejaVu Sans"_s), QString());
+        const QStringList names = InstalledFontListNames();
+        QVERIFY(names.contains(u"나눔고딕"_s));
+        QVERIFY(!names.contains(u"NanumGothic"_s));
+        QVERIFY(names.contains(u"맑은 고딕"_s));
+        QComboBox list;
+        FillFontList(&list, names);
+        const int windowsName = list.findText(u"맑은 고딕"_s);
+        QVERIFY(list.itemData(windowsName, Qt::FontRole).value<QFont>().italic());
+        QVERIFY(list.itemData(windowsName, Qt::ToolTipRole).toString().contains(u"Windows"_s));
+        QFont font(u"나눔고딕"_s);
+        QCOMPARE(QFontInfo(font).family(), u"NanumGothic"_s); // the Korean name draws it
     }
 };
 
