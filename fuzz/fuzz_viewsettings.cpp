@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static TBibleFileCache files;
-    static const QString path = [] {
+    static const QString path = []() -> QString {
         SetExeDir(BundledDataDir());
         return FuzzFolder() + u"srvl.opt"_s;
     }();
