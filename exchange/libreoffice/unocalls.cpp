@@ -10,6 +10,8 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
+#include <csignal>
+
 using css::uno::Reference;
 using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
@@ -22,6 +24,9 @@ namespace
 Reference<css::uno::XComponentContext> LocalContext()
 {
     static const Reference<css::uno::XComponentContext> context = [] {
+        // A pipe is a socket written without MSG_NOSIGNAL: an office that ends while we write
+        // to it would end the program with SIGPIPE, where a failed call is all it should be.
+        std::signal(SIGPIPE, SIG_IGN);
         rtl::Bootstrap::set("URE_BOOTSTRAP",
                             "vnd.sun.star.pathname:" SAROVEL_LIBREOFFICE_PROGRAM "/fundamentalrc");
         return cppu::defaultBootstrap_InitialComponentContext();
@@ -46,8 +51,12 @@ Reference<css::frame::XDesktop2> ConnectThroughPipe(const OUString& pipeName,
         } catch (const css::connection::NoConnectException&) {
             if (std::chrono::steady_clock::now() >= giveUp)
                 return {};
-            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        } catch (const css::uno::RuntimeException&) {
+            // The pipe closed under the first call: an office that opens it just now.
+            if (std::chrono::steady_clock::now() >= giveUp)
+                throw;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
     }
 }
 

@@ -15,9 +15,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using css::text::XTextDocument;
@@ -25,6 +28,8 @@ using css::uno::Reference;
 
 namespace
 {
+
+constexpr uid_t NobodyId = 65534;
 
 // A window with only 개역한글판 ticked in the lookup and the word search, sending to Word.
 struct TSendingWindow {
@@ -134,6 +139,29 @@ private slots:
         QCOMPARE(asked, 1);
         QCOMPARE(FMessages, QStringList{platform.WordTexts().notRunning});
         QVERIFY(FMessages.first().contains(u"LibreOffice Writer"_s));
+    }
+
+    // A pipe another user has put where ours would be may catch what is sent: it is refused,
+    // and the office is not asked to listen there either.
+    void pipeOfAnotherUser_refused()
+    {
+        const QString pipe = FOffice.UnusedPipeName();
+        QFile squatter(PipeSocketPath(pipe));
+        QVERIFY(squatter.open(QIODevice::WriteOnly));
+        squatter.close();
+        const bool givenAway =
+            ::chown(QFile::encodeName(squatter.fileName()).constData(), NobodyId, NobodyId) == 0;
+        int asked = 0;
+        TLibreOfficePlatform platform({pipe, [&asked](const QString&) {
+                                           ++asked;
+                                           return true;
+                                       }});
+        const TAutomationRef attached = platform.AttachToRunningObject(WordProgId);
+        squatter.remove();
+        if (!givenAway)
+            QSKIP("only root can give a file to another user");
+        QVERIFY(!attached);
+        QCOMPARE(asked, 0);
     }
 
     // A document closed after the attach ends the sending silently; the next attach, with no
