@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -175,7 +176,10 @@ void tst_auxwindows::inputExampleLines()
 {
     TfrmInputSam example(nullptr);
     QCOMPARE(example.windowTitle(), u"성경절 직접 입력 예"_s);
-    QCOMPARE(example.size(), QSize(308, 197));
+    QCOMPARE(example.width(), 308);
+    example.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&example));
+    QCOMPARE(example.memoSample->verticalScrollBar()->maximum(), 0); // every line shows
     QVERIFY(example.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(example.memoSample->isReadOnly());
     QCOMPARE(example.memoSample->lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -220,7 +224,10 @@ void tst_auxwindows::outputExampleLines()
     QWidget owner;
     TfrmOutputSam example(&owner);
     QCOMPARE(example.windowTitle(), u"성경절 형식 보기 [사로벨]"_s);
-    QCOMPARE(example.size(), QSize(411, 326));
+    QCOMPARE(example.width(), 411);
+    example.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&example));
+    QCOMPARE(example.reSample->verticalScrollBar()->maximum(), 0); // every spaced line shows
     QVERIFY(example.isWindow());
     QCOMPARE(example.font().family(), u"굴림체"_s);
     QCOMPARE(example.font().pixelSize(), 12);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -30,6 +31,18 @@ template <typename Control> Control* Named(Control* control, const QString& name
 
 } // namespace
 
+// Its size, at most the screen's available area less room for the window frame, in the middle
+// of that area.
+void TfrmHelp::PlaceInsideTheScreen()
+{
+    constexpr int FrameRoom = 60;
+    const QRect available = screen()->availableGeometry();
+    QRect place(QPoint(), HelpWindowSize.boundedTo(available.size() - QSize(FrameRoom, FrameRoom)));
+    place.moveCenter(available.center());
+    resize(place.size());
+    move(place.topLeft());
+}
+
 TfrmHelp::TfrmHelp(QWidget* owner, const QString& indexPath)
     : QWidget(owner, Qt::Window), FManualDir(QFileInfo(indexPath).absolutePath()),
       edHelpSearch(Named(new QLineEdit(this), u"edHelpSearch"_s)),
@@ -39,7 +52,7 @@ TfrmHelp::TfrmHelp(QWidget* owner, const QString& indexPath)
 {
     setObjectName(u"frmHelp"_s);
     setWindowTitle(u"사로벨 도움말"_s);
-    resize(HelpWindowSize);
+    PlaceInsideTheScreen();
 
     edHelpSearch->setPlaceholderText(u"도움말에서 찾기 (Enter)"_s);
     edHelpSearch->setClearButtonEnabled(true);

@@ -24,6 +24,7 @@ public:
     QTextBrowser* Browser() const { return tbHelp; }
 
 private:
+    void PlaceInsideTheScreen();
     void FillContents();
     void OpenLink(const QString& link);
     void edHelpSearchReturnPressed();

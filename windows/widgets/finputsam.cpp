@@ -18,7 +18,6 @@ TfrmInputSam::TfrmInputSam(QWidget* owner)
     setObjectName(u"frmInputSam"_s);
     UseDialogFrame(this);
     setWindowTitle(u"성경절 직접 입력 예"_s);
-    setFixedSize(308, 197);
 
     memoSample->setObjectName(u"memoSample"_s);
     QFont font(u"굴림"_s);
@@ -36,6 +35,12 @@ TfrmInputSam::TfrmInputSam(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(memoSample);
+    // As high as every line needs, so that the last one shows without a scroll bar.
+    constexpr int Width = 308;
+    const int lines = memoSample->document()->blockCount();
+    const int frame =
+        2 * (memoSample->frameWidth() + int(memoSample->document()->documentMargin()));
+    setFixedSize(Width, lines * QFontMetrics(font).lineSpacing() + frame + 2);
 }
 
 void ShowInputExample(QWidget* owner)

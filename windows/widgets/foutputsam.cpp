@@ -5,10 +5,29 @@
 
 #include <QScreen>
 #include <QShortcut>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace
+{
+
+constexpr int LineHeightPercent = 120;
+
+// The Hanja and Hangul of a fixed-pitch face touch at single spacing: a fifth of a line more.
+void SpaceTheLines(QTextEdit* text)
+{
+    QTextBlockFormat spaced;
+    spaced.setLineHeight(LineHeightPercent, QTextBlockFormat::ProportionalHeight);
+    QTextCursor all(text->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(spaced);
+}
+
+} // namespace
 
 TfrmOutputSam::TfrmOutputSam(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -18,7 +37,6 @@ TfrmOutputSam::TfrmOutputSam(QWidget* owner)
     setObjectName(u"frmOutputSam"_s);
     UseDialogFrame(this);
     setWindowTitle(u"성경절 형식 보기 [사로벨]"_s);
-    setFixedSize(411, 326);
     QFont font(u"굴림체"_s);
     font.setPixelSize(12);
     font.setStyleHint(QFont::TypeWriter);
@@ -28,6 +46,13 @@ TfrmOutputSam::TfrmOutputSam(QWidget* owner)
     reSample->setReadOnly(true);
     reSample->setLineWrapMode(QTextEdit::NoWrap);
     reSample->setPlainText(OutputExampleLines().join(u'\n'));
+    SpaceTheLines(reSample);
+    // As high as the spaced lines need.
+    constexpr int Width = 411;
+    const int lines = reSample->document()->blockCount();
+    const int frame = 2 * (reSample->frameWidth() + int(reSample->document()->documentMargin()));
+    setFixedSize(Width,
+                 lines * QFontMetrics(font).lineSpacing() * LineHeightPercent / 100 + frame + 4);
 
     // A window shortcut sees Esc before the text field does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
