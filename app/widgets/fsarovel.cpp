@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "app/widgets/inputmode.h"
 #include "app/widgets/modetable.h"
+#include "app/widgets/toolbox.h"
 #include "base/widgets/controlbuilder.h"
 #include "base/widgets/fontsetup.h"
 #include "base/widgets/guarded.h"
@@ -23,7 +24,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
+
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -109,9 +112,21 @@ void TfrmSarovel::FormCreate()
     if (SettingsFile().ReadBool(GeneralKeys::Section, GeneralKeys::StayOnTop,
                                 GeneralDefaults::StayOnTop))
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    RestorePlacement();
     FillFontLists();
     HideModePanels();
+    KeepToolRowsApart();
+    RestorePlacement();
+}
+
+// Narrower than its widest tool row, the window would lay controls over each other and cut off
+// the mode switches: every mode's tool panel beside the main tool box, and its own panel's row.
+void TfrmSarovel::KeepToolRowsApart()
+{
+    int widest = 0;
+    for (const TSarovelMode* mode : FModes)
+        widest = std::max({widest, ModeToolLeft + mode->ToolPanel()->sizeHint().width(),
+                           mode->Panel()->minimumSizeHint().width()});
+    setMinimumWidth(widest);
 }
 
 // The stored placement is the last normal one also when the window closed maximised, so it is

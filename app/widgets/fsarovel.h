@@ -116,6 +116,7 @@ private:
     void RestorePlacement();
     void FillFontLists();
     void HideModePanels();
+    void KeepToolRowsApart();
     void EnterLastMode();
     void SavePlacementAndMode();
     TToolBoxControls ToolBox;

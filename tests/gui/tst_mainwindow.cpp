@@ -76,6 +76,7 @@ private slots:
     void toolBar_buttonsHintsAndModePanels();
     void versionsPanel_boxesInTwoRowsAndQuickSelections();
     void translationsWithoutTheirFilesAreMarked();
+    void narrowestWindowKeepsTheToolRowsApart();
     void creation_fillsPickerListsAndPanes();
     void fontLists_areSortedWithoutAtNames();
     void windowsFontNames_drawWithKoreanFonts();
@@ -127,19 +128,19 @@ void tst_mainwindow::placement_isRestoredAndSaved()
     TWindowFixture fixture;
     fixture.Write(WindowSection, u"Top"_s, u"40"_s);
     fixture.Write(WindowSection, u"Left"_s, u"30"_s);
-    fixture.Write(WindowSection, u"Width"_s, u"900"_s);
+    fixture.Write(WindowSection, u"Width"_s, u"1100"_s);
     fixture.Write(WindowSection, u"Height"_s, u"600"_s);
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
     QCOMPARE(w->pos(), QPoint(30, 40));
-    QCOMPARE(w->size(), QSize(900, 600));
+    QCOMPARE(w->size(), QSize(1100, 600));
 
     w->move(50, 60);
-    w->resize(800, 500);
+    w->resize(1050, 500);
     fixture.Close();
     QCOMPARE(fixture.Read(WindowSection, u"Top"_s), u"60"_s);
     QCOMPARE(fixture.Read(WindowSection, u"Left"_s), u"50"_s);
-    QCOMPARE(fixture.Read(WindowSection, u"Width"_s), u"800"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"Width"_s), u"1050"_s);
     QCOMPARE(fixture.Read(WindowSection, u"Height"_s), u"500"_s);
     QCOMPARE(fixture.Read(WindowSection, u"최대화"_s), u"0"_s);
 }
@@ -149,17 +150,17 @@ void tst_mainwindow::maximisedClose_keepsStoredPlacement()
     TWindowFixture fixture;
     fixture.Write(WindowSection, u"최대화"_s, u"1"_s);
     fixture.Write(WindowSection, u"Top"_s, u"40"_s);
-    fixture.Write(WindowSection, u"Width"_s, u"900"_s);
+    fixture.Write(WindowSection, u"Width"_s, u"1100"_s);
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
     QVERIFY(w->isMaximized());
     // Un-maximising returns to the last normal placement.
-    QCOMPARE(w->normalGeometry(), QRect(1, 40, 900, 700));
+    QCOMPARE(w->normalGeometry(), QRect(1, 40, 1100, 700));
 
     fixture.Close();
     QCOMPARE(fixture.Read(WindowSection, u"최대화"_s), u"1"_s);
     QCOMPARE(fixture.Read(WindowSection, u"Top"_s), u"40"_s);
-    QCOMPARE(fixture.Read(WindowSection, u"Width"_s), u"900"_s);
+    QCOMPARE(fixture.Read(WindowSection, u"Width"_s), u"1100"_s);
     QCOMPARE(fixture.Read(WindowSection, u"Left"_s), u"<absent>"_s);
 }
 
@@ -462,6 +463,24 @@ void tst_mainwindow::toolBar_buttonsHintsAndModePanels()
     QCOMPARE(w->CurrentMode(), TMode::ClaS);
     Control<QToolButton>(w, "btnExit")->click();
     QVERIFY(!w->isVisible());
+}
+
+// At its minimum width the view's tool bar (the widest row) still fits beside the tool box,
+// and the translation list does not cover the step buttons.
+void tst_mainwindow::narrowestWindowKeepsTheToolRowsApart()
+{
+    TWindowFixture fixture;
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    w->resize(600, 700);
+    QVERIFY(w->width() > 600);
+    w->EnterMode(TMode::ViewB);
+    QApplication::processEvents();
+    const QWidget* tools = Control<QWidget>(w, "pnlTBViewB");
+    QVERIFY(tools->geometry().right() < w->width());
+    const QWidget* versions = Control<QWidget>(w, "ViewEKKind");
+    const QWidget* prior = Control<QWidget>(w, "btnPreBook");
+    QVERIFY(versions->geometry().right() < prior->geometry().left());
 }
 
 // Greyed, with the missing files named, in the check boxes and the view's translation list;
