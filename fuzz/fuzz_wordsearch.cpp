@@ -1,6 +1,7 @@
-// The word-search engine, which finds and formats hit lines from their bytes, against a naive
-// search that decodes the whole file, looks for the words in every line of the range and
-// formats each hit from its decoded text: any difference in the pane's lines is a finding.
+// The word-search engine's scan of one data file, which finds and formats hit lines from their
+// bytes, against a naive search that decodes the whole file, looks for the words in every line
+// of the range and formats each hit from its decoded text: any difference in the pane's lines is
+// a finding. (The file's reading is left out: a file just written is read twice, a moment apart.)
 //
 // Input: one byte of choices (AND or OR, the range of books within the file's group, the
 // reference after the text, an empty line after each hit), the words in UTF-8 separated by
@@ -8,10 +9,10 @@
 
 #include "base/codec.h"
 #include "base/errors.h"
-#include "base/exedir.h"
 #include "base/text.h"
 #include "store/biblefile.h"
 #include "store/catalogue.h"
+#include "wordsearch/hitscan.h"
 #include "wordsearch/wordsearchengine.h"
 
 #include "fuzzsupport.h"
@@ -100,10 +101,7 @@ TWordSRequest RequestOf(uchar choices, const QString& words)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const int slot = [] {
-        SetExeDir(FuzzFolder());
-        return SlotOfPrefix();
-    }();
+    static const QString label = VersionLabels().at(SlotOfPrefix());
     const QByteArray input = BytesOf(data, size);
     if (input.isEmpty())
         return 0;
@@ -115,22 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (TrimBlanks(request.FSearchWords[0]).isEmpty())
         return 0; // the window and srvl refuse the run
     const QByteArray file = input.sliced(wordsEnd + 1);
-    WriteWholeFile(FuzzFolder() + Prefix + u"1.bdf"_s, file);
-
-    TVersionChecks checks{};
-    checks[slot] = true;
-    TCheckedVersions versions;
-    BuildCheckedVersions(checks, versions);
-    const std::atomic_bool cancel = false;
     const TWordSOptions options = OptionsOf(uchar(input.at(0)));
-    const TWordSResults results = SearchTranslations(request, versions, options, cancel);
-    Require(results.translations.size() == 1, "one translation searched");
-    const TTranslationHits& hits = results.translations.front();
-    Require(hits.failure.isEmpty() || file.isEmpty(), "a data file that can be read");
-    QByteArray lines;
-    for (const QByteArray& fileLines : hits.files)
-        lines += fileLines;
-    Require(lines == NaivePaneLines(file, request, VersionLabels().at(slot), options),
+    const TSearchPattern pattern(request);
+    const THitFormat format(options, label);
+    const std::atomic_bool cancel = false;
+    const TFileHits hits = ScanFileHits(file, pattern, format, cancel);
+    Require(hits.lines == NaivePaneLines(file, request, label, options),
             "the pane lines of a naive search");
     return 0;
 }
