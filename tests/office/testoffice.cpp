@@ -13,14 +13,13 @@
 #include <com/sun/star/util/XCloseable.hpp>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QThread>
 #include <QUrl>
 
 #include <atomic>
 #include <csignal>
+
+#include <sys/prctl.h>
 
 using namespace Qt::StringLiterals;
 using css::uno::Reference;
@@ -33,24 +32,11 @@ namespace
 const QString Soffice = QStringLiteral(SAROVEL_LIBREOFFICE_PROGRAM "/soffice");
 constexpr std::chrono::milliseconds CallTimeout{10000};
 
-// The child of parent running soffice.bin: the office itself (started by any of the
-// parent's threads).
-qint64 OfficeChildOf(qint64 parent)
-{
-    const QDir tasks(u"/proc/%1/task"_s.arg(parent));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks.filePath(task + u"/children"_s));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& pid : children.readAll().split(' ')) {
-            const QString exe =
-                QFile::symLinkTarget(u"/proc/%1/exe"_s.arg(QString::fromLatin1(pid)));
-            if (!pid.isEmpty() && exe.endsWith(u"/soffice.bin"_s))
-                return pid.toLongLong();
-        }
-    }
-    return 0;
-}
+// The office itself, run as our own child: its process id is the one we end, and it dies
+// with the test even when the test itself is killed.
+const QString Office = QStringLiteral(SAROVEL_LIBREOFFICE_PROGRAM "/soffice.bin");
+// An office on a new profile sets it up, then ends with this code to be started again.
+constexpr int RestartCode = 81;
 
 } // namespace
 
@@ -93,18 +79,29 @@ bool TTestOffice::Start(TShown shown, TProfile profile, std::chrono::millisecond
         arguments << u"--headless"_s;
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     FProcess.setStandardOutputFile(QProcess::nullDevice());
-    FProcess.start(Soffice, arguments);
-    if (!FProcess.waitForStarted())
-        return false;
-    try {
-        const OUString pipe = ToOUString(FPipeName);
-        FDesktop =
-            WithinTime(patience, [pipe, patience] { return ConnectThroughPipe(pipe, patience); });
-    } catch (...) {
-        FDesktop.clear(); // no answer within the patience
+    FProcess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    const OUString pipe = ToOUString(FPipeName);
+    QElapsedTimer waited;
+    waited.start();
+    FProcess.start(Office, arguments);
+    while (waited.elapsed() < patience.count()) {
+        if (FProcess.state() == QProcess::NotRunning) {
+            if (FProcess.exitCode() != RestartCode)
+                return false;
+            FProcess.start(Office, arguments);
+        }
+        try {
+            FDesktop = WithinTime(std::chrono::seconds{10}, [pipe] {
+                return ConnectThroughPipe(pipe, std::chrono::milliseconds{200});
+            });
+        } catch (...) {
+            FDesktop.clear();
+        }
+        if (FDesktop.is())
+            return true;
+        FProcess.waitForFinished(10); // lets the process's end be seen
     }
-    FOfficePid = OfficeChildOf(FProcess.processId());
-    return FDesktop.is() && FOfficePid != 0;
+    return false;
 }
 
 TOfficeReach TTestOffice::ReachOnNewPipe()
@@ -166,12 +163,14 @@ void TTestOffice::CloseDocumentsOf(const Reference<css::frame::XDesktop2>& deskt
 
 void TTestOffice::Freeze()
 {
-    ::kill(static_cast<pid_t>(FOfficePid), SIGSTOP);
+    if (const qint64 pid = OfficePid())
+        ::kill(static_cast<pid_t>(pid), SIGSTOP);
 }
 
 void TTestOffice::Thaw()
 {
-    ::kill(static_cast<pid_t>(FOfficePid), SIGCONT);
+    if (const qint64 pid = OfficePid())
+        ::kill(static_cast<pid_t>(pid), SIGCONT);
 }
 
 void TTestOffice::Stop()
@@ -190,8 +189,6 @@ void TTestOffice::Stop()
     }
     FDesktop.clear();
     if (!FProcess.waitForFinished(static_cast<int>(CallTimeout.count()))) {
-        if (FOfficePid)
-            ::kill(static_cast<pid_t>(FOfficePid), SIGKILL);
         FProcess.kill();
         FProcess.waitForFinished();
     }

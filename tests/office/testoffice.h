@@ -53,7 +53,7 @@ public:
     // The office stops answering, as a hung one does, and goes on again.
     void Freeze();
     void Thaw();
-    qint64 OfficePid() const { return FOfficePid; }
+    qint64 OfficePid() const { return FProcess.processId(); }
 
 private:
     static void CloseDocumentsOf(const css::uno::Reference<css::frame::XDesktop2>& desktop);
@@ -61,7 +61,6 @@ private:
 
     QTemporaryDir FProfile;
     QString FPipeName;
-    QProcess FProcess; // soffice, which runs the office (soffice.bin) as its child
-    qint64 FOfficePid = 0;
+    QProcess FProcess; // the office, soffice.bin
     css::uno::Reference<css::frame::XDesktop2> FDesktop;
 };
