@@ -326,9 +326,10 @@ int RunViewCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
 
     if (AnyPaneStopped(panes)) {
         // The window stops such a pane silently; a command line must still say why.
-        err << u"srvl: 성경 파일을 끝까지 읽지 못했습니다: 읽을 수 없는 파일이나 절 줄이 아닌 줄\n"
-               u"(a data file could not be read to its end: unreadable, or a line that is not a "
-               u"verse line)\n"_s;
+        err << u"srvl: 성경 파일을 끝까지 읽지 못했습니다: 읽을 수 없는 파일, 절 줄이 아닌 줄이나\n"
+               u"창 하나에 담기지 않는 긴 장 (a data file could not be read to its end: "
+               u"unreadable, "
+               u"a line that is not a verse line, or a chapter longer than a pane holds)\n"_s;
         return SrvlFailed;
     }
     if (fields.FViewLineVerse > 0 && AnyPaneLacks(panes, ref)) {
