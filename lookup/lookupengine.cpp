@@ -57,6 +57,7 @@ private:
 TLookupOutcome TLookupRun::Run(const TCheckedVersions& versions, const MessageSink& showMessage)
 {
     const int group = BookGroupOf(FRef.FRefBook);
+    TBibleFileBytes file; // each translation's file in the memory of the one before
     for (int slot = 0; slot < VersionCount; ++slot) {
         if (!versions.IsChecked(slot))
             continue;
@@ -69,9 +70,8 @@ TLookupOutcome TLookupRun::Run(const TCheckedVersions& versions, const MessageSi
             showMessage(problem);
             return TLookupOutcome::Refused;
         }
-        TBibleFileBytes file;
         // A file that another program keeps changing cannot be read whole.
-        if (const QString problem = ReadBibleFile(path, file); !problem.isEmpty()) {
+        if (const QString problem = file.Read(path); !problem.isEmpty()) {
             showMessage(problem);
             return TLookupOutcome::Refused;
         }

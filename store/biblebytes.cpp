@@ -130,6 +130,19 @@ bool TBibleFileBytes::Load(const QString& path)
     return true;
 }
 
+QString TBibleFileBytes::Read(const QString& path)
+{
+    QString problem = ReadBibleFileInto(path, FBytes);
+    if (!problem.isEmpty()) {
+        *this = TBibleFileBytes();
+        return problem;
+    }
+    const TEncodingMark mark = EncodingOfBytes(FBytes);
+    FEncoding = mark.encoding;
+    FindLines(mark.length);
+    return {};
+}
+
 // Lines end at CR LF, a lone CR or a lone LF; a break after the last line adds no line.
 void TBibleFileBytes::FindLines(qsizetype textStart)
 {
@@ -199,15 +212,6 @@ int TBibleFileBytes::BookNumberOrThrow(qsizetype line) const
     if (const std::optional<int> number = DigitPair(line))
         return *number;
     return LineBookNumber(Line(line));
-}
-
-QString ReadBibleFile(const QString& path, TBibleFileBytes& bytes)
-{
-    QByteArray read;
-    QString problem = ReadBibleFileInto(path, read);
-    if (problem.isEmpty())
-        bytes = TBibleFileBytes(std::move(read));
-    return problem;
 }
 
 qsizetype FirstLineOfBook(const TBibleFileBytes& file, int bookNumber)

@@ -27,6 +27,10 @@ public:
 
     // Replaces the contents with the file's; false when it cannot be opened or read.
     bool Load(const QString& path);
+    // The same, in the memory the earlier contents took, and with the reason when the file
+    // cannot be read (ReadBibleFileInto's message); empty when these bytes hold one whole
+    // version of it. A reader of several files one after another reuses one object.
+    QString Read(const QString& path);
 
     TTextEncoding Encoding() const { return FEncoding; }
     qsizetype LineCount() const { return qsizetype(FLines.size()); }
@@ -56,10 +60,6 @@ private:
     TTextEncoding FEncoding = TTextEncoding::Cp949;
     std::vector<TSpan> FLines;
 };
-
-// Why the data file cannot be read (ReadBibleFileInto's message), empty when bytes hold one
-// whole version of it.
-QString ReadBibleFile(const QString& path, TBibleFileBytes& bytes);
 
 // Index of the first line whose book number is not smaller than bookNumber, or the line count
 // when there is none. Throws ConvertError at a line without a book number.

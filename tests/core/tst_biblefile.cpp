@@ -417,7 +417,7 @@ private slots:
         const QByteArray whole = ReadBytes(TestDataDir() + u"engkjv1.bdf"_s);
         QVERIFY(WriteBytes(path, whole));
         TBibleFileBytes bytes;
-        QCOMPARE(ReadBibleFile(path, bytes), QString());
+        QCOMPARE(bytes.Read(path), QString());
         QVERIFY(QFile::resize(path, 0));
         QVERIFY(WriteBytes(path, "\xFF\xFE"_ba));
         QCOMPARE(bytes.Bytes(), QByteArrayView(whole));
