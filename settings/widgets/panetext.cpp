@@ -66,9 +66,25 @@ void IndentLastParagraph(QTextEdit* pane, int points)
 
 void IndentWholePane(QTextEdit* pane, int points)
 {
-    QTextCursor cursor(pane->document());
+    QTextBlockFormat format;
+    format.setLeftMargin(PointsToPanePixels(pane, std::max(0, points)));
+    FormatWholePane(pane, format);
+}
+
+// Without an undo record for each of tens of thousands of paragraphs: with one, a word-search
+// result of 93,000 lines held the window for ten seconds at every key typed into the indent
+// box, and keys typed meanwhile were lost.
+void FormatWholePane(QTextEdit* pane, const QTextBlockFormat& format)
+{
+    QTextDocument* document = pane->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
-    SetLeftIndent(pane, cursor, points);
+    cursor.mergeBlockFormat(format);
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
 }
 
 void SetPaneFontFamily(QTextEdit* pane, const QString& family)

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QString>
 
+class QTextBlockFormat;
 class QTextDocument;
 class QTextEdit;
 class QToolButton;
@@ -22,6 +23,8 @@ double PointsToPanePixels(const QTextEdit* pane, int points);
 // The last paragraph, below which the next output goes, so that it carries the indent on.
 void IndentLastParagraph(QTextEdit* pane, int points);
 void IndentWholePane(QTextEdit* pane, int points);
+// Every paragraph takes the format at once, as no undo step (the pane's undo history ends).
+void FormatWholePane(QTextEdit* pane, const QTextBlockFormat& format);
 
 void SetPaneFontFamily(QTextEdit* pane, const QString& family);
 void SetPaneFontSize(QTextEdit* pane, int size);

@@ -101,7 +101,5 @@ void EmptyPane(QTextEdit* pane)
 
 void HangWholePane(QTextEdit* pane, int indentPoints)
 {
-    QTextCursor cursor(pane->document());
-    cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(HangingFormat(pane, indentPoints));
+    FormatWholePane(pane, HangingFormat(pane, indentPoints));
 }
