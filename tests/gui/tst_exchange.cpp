@@ -98,6 +98,14 @@ QString WithoutBlanks(QString text)
 }
 
 // The pixels of the page drawn in about that colour; anti-aliased edges fade towards white.
+// The first page of the pane printed into a PDF file; null when printing failed.
+QImage PrintedFirstPage(const QTextEdit& pane)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"out.pdf"_s);
+    return PrintToPdf(pane, PaneJobTitle, pdf) ? PdfFirstPageImage(pdf) : QImage();
+}
+
 int PixelsNear(const QImage& page, const QColor& colour)
 {
     constexpr int tolerance = 50;
@@ -267,12 +275,8 @@ private slots:
     void printPane_printsTheTextInThePaneColours()
     {
         SKIP_WITHOUT_POPPLER();
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(u"out.pdf"_s);
         TResultPane result;
-        QVERIFY(PrintToPdf(result.Pane(), PaneJobTitle, pdf));
-
-        const QImage page = PdfFirstPageImage(pdf);
+        const QImage page = PrintedFirstPage(result.Pane());
         QVERIFY(!page.isNull());
         const int navy = PixelsNear(page, QColor(0x00, 0x00, 0x80));
         const int red = PixelsNear(page, Qt::red);
@@ -286,12 +290,8 @@ private slots:
     void printPane_keepsTheMargins()
     {
         SKIP_WITHOUT_POPPLER();
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(u"out.pdf"_s);
         TResultPane result;
-        QVERIFY(PrintToPdf(result.Pane(), PaneJobTitle, pdf));
-
-        const QImage page = PdfFirstPageImage(pdf); // 100 dots per inch
+        const QImage page = PrintedFirstPage(result.Pane()); // 100 dots per inch
         QVERIFY(!page.isNull());
         QRect inked;
         for (int y = 0; y < page.height(); ++y) {
