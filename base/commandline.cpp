@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <sys/ioctl.h>
-#include <unistd.h>
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
 #include <io.h>
+#include <windows.h>
 #else
+#include <sys/ioctl.h>
 #include <sys/uio.h>
+#include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -139,10 +144,17 @@ TSrvlArguments ParseSrvlArguments(const QStringList& arguments,
 
 std::optional<int> StdoutTerminalColumns()
 {
+#ifdef Q_OS_WIN
+    CONSOLE_SCREEN_BUFFER_INFO console{};
+    if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &console))
+        return std::nullopt;
+    return console.srWindow.Right - console.srWindow.Left + 1;
+#else
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0)
         return std::nullopt;
     return size.ws_col;
+#endif
 }
 
 void WriteUtf8Pieces(QTextStream& out, const std::vector<QByteArrayView>& pieces)

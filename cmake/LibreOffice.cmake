@@ -8,7 +8,8 @@ set(SAROVEL_LIBREOFFICE_PROGRAM /usr/lib/libreoffice/program CACHE PATH
     "LibreOffice program folder (its type libraries and soffice)")
 find_program(SAROVEL_CPPUMAKER cppumaker HINTS ${SAROVEL_LIBREOFFICE_SDK}/bin NO_DEFAULT_PATH)
 set(found OFF)
-if(SAROVEL_CPPUMAKER AND EXISTS ${SAROVEL_LIBREOFFICE_SDK}/include/cppuhelper/bootstrap.hxx
+# The SDK is this Linux machine's: a Windows build reaches Word and HWP through Win32 instead.
+if(NOT WIN32 AND SAROVEL_CPPUMAKER AND EXISTS ${SAROVEL_LIBREOFFICE_SDK}/include/cppuhelper/bootstrap.hxx
    AND EXISTS ${SAROVEL_LIBREOFFICE_PROGRAM}/types/offapi.rdb)
     set(found ON)
 endif()

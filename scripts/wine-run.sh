@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs a Windows program under wine in a prefix of its own, creating the prefix on first use.
-# Usage: scripts/wine-run.sh PREFIX PROGRAM.exe [ARGUMENTS...]
+# Usage: scripts/wine-run.sh PREFIX [--qtest] PROGRAM.exe [ARGUMENTS...]
+# --qtest: PROGRAM is a Qt Test program; its output is printed although wine gives it no pipe.
 # Needs an X display (DISPLAY): wine creates no window without one; scripts/windows-check.sh
 # starts a virtual one. The text locale is Korean: under a C locale wine derives the 8-bit
 # clipboard text in code page 1252 and turns Hangul into "?".
 set -euo pipefail
 if [ $# -lt 2 ]; then
-    echo "usage: $0 PREFIX PROGRAM [ARGUMENTS...]" >&2
+    echo "usage: $0 PREFIX [--qtest] PROGRAM [ARGUMENTS...]" >&2
     exit 2
 fi
 prefix=$(realpath -m "$1")
@@ -46,4 +47,15 @@ mkdir -p "$prefix"
             { cat "$prefix/wineboot.log" >&2; exit 1; }
     fi
 ) 9>"$prefix/setup.lock"
+if [ "$1" = "--qtest" ]; then
+    # Qt Test's output does not reach a pipe under wine: the program writes it into a file,
+    # printed when it ends. Its messages are in the prefix's code page, CP949.
+    shift
+    output=$(mktemp)
+    status=0
+    korean_locale wine "$@" -o "Z:$output,txt" || status=$?
+    iconv -c -f CP949 -t UTF-8 "$output" || cat "$output"
+    rm -f "$output"
+    exit "$status"
+fi
 korean_locale wine "$@"

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -20,6 +21,14 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -457,12 +466,22 @@ QString WriteInPlace(const QString& target, const QByteArray& bytes)
     return WriteBytes(file, bytes);
 }
 
+// Windows' C library refuses to rename onto an existing file; its MoveFileEx replaces one.
 QString RenameOver(const QString& temporary, const QString& target)
 {
+#ifdef Q_OS_WIN
+    const QString from = QDir::toNativeSeparators(temporary);
+    const QString to = QDir::toNativeSeparators(target);
+    if (MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()),
+                    reinterpret_cast<const wchar_t*>(to.utf16()), MOVEFILE_REPLACE_EXISTING))
+        return {};
+    return qt_error_string(int(GetLastError()));
+#else
     if (std::rename(QFile::encodeName(temporary).constData(),
                     QFile::encodeName(target).constData()) == 0)
         return {};
     return QString::fromLocal8Bit(std::strerror(errno));
+#endif
 }
 
 // The new contents go to a file beside the old one and take its place in one rename: a crash or

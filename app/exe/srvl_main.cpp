@@ -19,11 +19,16 @@ namespace
 {
 
 // srvl writes UTF-8 with line feeds on every system: a Windows console is told to show it as
-// UTF-8, and the C library is kept from adding carriage returns to a file or a pipe.
+// UTF-8 and to take the colours of a search as a terminal does, and the C library is kept from
+// adding carriage returns to a file or a pipe.
 void WriteUtf8AsItStands()
 {
 #ifdef Q_OS_WIN
     SetConsoleOutputCP(CP_UTF8);
+    const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (GetConsoleMode(console, &mode))
+        SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif

@@ -74,7 +74,8 @@ private slots:
             WriteFileReplacing(path, "text");
             QFAIL("the write was reported as done");
         } catch (const FileWriteError& error) {
-            QVERIFY2(error.message().contains(path), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(QDir::toNativeSeparators(path)),
+                     qPrintable(error.message()));
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }

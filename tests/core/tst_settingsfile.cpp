@@ -290,6 +290,9 @@ private slots:
 
     void rewrite_keepsPermissions()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a Windows file has no permission bits for group and others to keep");
+#endif
         WriteBytes(FPath, Cp949(OldInstallation));
         const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
         QVERIFY(QFile::setPermissions(FPath, ownerOnly));
@@ -460,14 +463,18 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
-        const QByteArray name = QFile::encodeName(FPath);
+#ifdef Q_OS_WIN
+        if (kind == u"fifo" || kind == u"zero")
+            QSKIP("Windows has no FIFOs (mkfifo) or /dev/zero");
+#else
         if (kind == u"fifo")
-            QCOMPARE(mkfifo(name.constData(), 0600), 0);
+            QCOMPARE(mkfifo(QFile::encodeName(FPath).constData(), 0600), 0);
         else if (kind == u"zero")
             QVERIFY(QFile::link(u"/dev/zero"_s, FPath));
-        else if (kind == u"folder")
+#endif
+        if (kind == u"folder")
             QVERIFY(QDir().mkdir(FPath));
-        else {
+        else if (kind == u"huge") {
             WriteBytes(FPath, Cp949(u"[윈도우]\r\nWidth=5\r\n"_s));
             QVERIFY(QFile(FPath).resize(50 * 1024 * 1024));
         }
@@ -501,6 +508,9 @@ private slots:
     // Root saving a user's settings must not take the file from the user.
     void otherOwnersFile_keepsItsOwner()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows files have no owner ids to keep (chown)");
+#else
         if (geteuid() != 0)
             QSKIP("only a user who may write anything (root) writes another user's file");
         WriteBytes(FPath, Cp949(OldInstallation));
@@ -509,6 +519,7 @@ private slots:
         TSettingsFile(FPath).WriteString(u"기타"_s, u"절괄호"_s, u"〔〕"_s);
         QCOMPARE(QFileInfo(FPath).ownerId(), Nobody);
         QCOMPARE(TSettingsFile(FPath).ReadString(u"기타"_s, u"절괄호"_s, u"[]"_s), u"〔〕"_s);
+#endif
     }
 
     // Two saving programs and a third that rewrites the file in a loop: every key of the two

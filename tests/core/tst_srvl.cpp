@@ -74,6 +74,9 @@ private slots:
     // A FIFO would block every read: srvl says so and runs on the defaults.
     void settingsThatAreNoFileAreNotRead()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no FIFOs in its file system (mkfifo)");
+#else
         const QString path = FFolder.Path() + u"srvl.opt"_s;
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         const TSrvlRun run =
@@ -83,6 +86,7 @@ private slots:
         QVERIFY2(run.err.startsWith(u"srvl: 설정 파일("_s) &&
                      run.err.contains(u"보통 파일이 아닙니다"_s),
                  qPrintable(run.err));
+#endif
     }
 
     void unknownStoredFormatCountsAsFormat1()

@@ -97,6 +97,10 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QStringList, texts);
+#ifdef Q_OS_WIN
+        if (button == u"btnPrint"_s)
+            QSKIP("Windows shows its own print dialog, which has no Qt widgets to look at");
+#endif
         TWindowFixture fixture;
         TfrmSarovel* w = StartIn(fixture, u"성경절찾기"_s);
         QVERIFY(w);
@@ -282,7 +286,7 @@ private slots:
     void helpWindow_opensOnTheContentsAndSearches()
     {
         TWindowFixture fixture;
-        QVERIFY(QFile::link(BinDir() + u"manual"_s, ExeDir() + u"manual"_s));
+        QVERIFY(LinkOrCopy(BinDir() + u"manual"_s, ExeDir() + u"manual"_s));
         TfrmSarovel* w = fixture.Start();
         QVERIFY(w);
         Control<QToolButton>(w, "btnHelp")->click();

@@ -378,10 +378,16 @@ void tst_mainwindow::close_whenSettingsCannotBeWritten_reportsOnceAndCloses()
     QFETCH(bool, fifo);
     TWindowFixture fixture;
     const QString path = fixture.SettingsPath();
+#ifdef Q_OS_WIN
+    if (fifo)
+        QSKIP("Windows has no FIFOs in its file system (mkfifo)");
+    QVERIFY(QDir().mkdir(path));
+#else
     if (fifo)
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else
         QVERIFY(QDir().mkdir(path));
+#endif
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
     QCOMPARE(w->CurrentMode(), TMode::WordS);

@@ -18,7 +18,7 @@ bool PlaceBundledFiles(const QString& dir, const QStringList& fileNames, TDataFo
         const QString source = TestDataDir() + name;
         const QString target = dir + name;
         QFile::remove(target);
-        const bool placed = mode == TDataFolder::TMode::Link ? QFile::link(source, target)
+        const bool placed = mode == TDataFolder::TMode::Link ? LinkOrCopy(source, target)
                                                              : QFile::copy(source, target);
         if (!placed)
             return false;

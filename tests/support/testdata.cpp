@@ -16,3 +16,21 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+bool LinkOrCopy(const QString& source, const QString& target)
+{
+#ifdef Q_OS_WIN
+    if (!QFileInfo(source).isDir())
+        return QFile::copy(source, target);
+    if (!QDir().mkpath(target))
+        return false;
+    const QDir folder(source);
+    const QStringList names = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& name : names)
+        if (!LinkOrCopy(folder.filePath(name), target + u'/' + name))
+            return false;
+    return true;
+#else
+    return QFile::link(source, target);
+#endif
+}

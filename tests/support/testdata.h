@@ -26,3 +26,7 @@ inline QString ProgramFile(const QString& name)
 QByteArray ReadFileBytes(const QString& path);
 // Writes the file, making its folder first; false when that fails.
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+// Makes target a symbolic link to the file or folder source. On Windows, where Qt's links are
+// shortcuts that only Explorer follows, target becomes a copy (of a folder, with everything in
+// it).
+bool LinkOrCopy(const QString& source, const QString& target);
