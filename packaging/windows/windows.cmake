@@ -1,0 +1,63 @@
+# The Windows build: icon and version resources, the window program without a console, and
+# beside the programs in bin/ what they need to run there: the Qt DLLs, the platform and
+# style plugins, Qt's Korean translation and a qt.conf that points Qt at them.
+# bin/ is then a portable copy; the installation (cmake --install) puts the same runtime
+# beside the programs in bin/ and the data in share/sarovel/, as on Linux.
+
+function(sarovel_windows_resource target description)
+    set(SAROVEL_RC_NAME ${target})
+    set(SAROVEL_RC_FILE ${target}.exe)
+    set(SAROVEL_RC_DESCRIPTION ${description})
+    set(SAROVEL_RC_ICON ${CMAKE_CURRENT_LIST_DIR}/sarovel.ico)
+    set(rc ${CMAKE_BINARY_DIR}/${target}.rc)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/version.rc.in ${rc} @ONLY)
+    target_sources(${target} PRIVATE ${rc})
+endfunction()
+
+sarovel_windows_resource(sarovel "사로벨 성경 공부")
+sarovel_windows_resource(srvl "사로벨 성경절 찾기 (명령줄)")
+set_target_properties(sarovel PROPERTIES WIN32_EXECUTABLE ON)
+
+# The C++ runtime is linked into every program and Qt DLL (-static), so only Qt's DLLs go along.
+set(SAROVEL_WINDOWS_RUNTIME)
+foreach(module IN ITEMS Core Gui Widgets PrintSupport)
+    list(APPEND SAROVEL_WINDOWS_RUNTIME $<TARGET_FILE:Qt6::${module}>)
+endforeach()
+
+# Plugin folder and plugin: the Windows platform, the offscreen one that the tests and
+# scripted runs use, and the native widget style.
+set(SAROVEL_WINDOWS_PLUGINS
+    platforms Qt6::QWindowsIntegrationPlugin
+    platforms Qt6::QOffscreenIntegrationPlugin
+    styles Qt6::QWindowsVistaStylePlugin)
+
+# Debian's qt6-translations-l10n carries Qt's Korean texts; Qt for mingw has none of its own.
+set(SAROVEL_QT_KOREAN /usr/share/qt6/translations/qtbase_ko.qm)
+if(NOT EXISTS ${SAROVEL_QT_KOREAN})
+    message(FATAL_ERROR "${SAROVEL_QT_KOREAN} missing: install qt6-translations-l10n")
+endif()
+set(SAROVEL_QT_CONF ${CMAKE_CURRENT_LIST_DIR}/qt.conf)
+
+set(copy_commands)
+set(plugins ${SAROVEL_WINDOWS_PLUGINS})
+while(plugins)
+    list(POP_FRONT plugins folder plugin)
+    list(APPEND copy_commands
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${SAROVEL_BIN_DIR}/plugins/${folder}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${plugin}>
+                ${SAROVEL_BIN_DIR}/plugins/${folder}/)
+    install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${CMAKE_INSTALL_BINDIR}/plugins/${folder})
+endwhile()
+add_custom_target(sarovel_windows_runtime ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SAROVEL_BIN_DIR}/translations
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SAROVEL_WINDOWS_RUNTIME} ${SAROVEL_BIN_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SAROVEL_QT_CONF} ${SAROVEL_BIN_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SAROVEL_QT_KOREAN}
+            ${SAROVEL_BIN_DIR}/translations/
+    ${copy_commands}
+    COMMENT "Copying the Qt runtime beside the Windows programs")
+add_dependencies(sarovel sarovel_windows_runtime)
+add_dependencies(srvl sarovel_windows_runtime)
+
+install(FILES ${SAROVEL_WINDOWS_RUNTIME} ${SAROVEL_QT_CONF} DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${SAROVEL_QT_KOREAN} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
