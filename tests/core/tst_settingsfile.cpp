@@ -492,6 +492,9 @@ private slots:
     // A linked srvl.opt stays a link: its target, in the target's folder, takes the settings.
     void linkedFile_writesTheTarget()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Qt's links on Windows are shortcuts, which only Explorer follows");
+#endif
         QVERIFY(QDir().mkdir(FDir->filePath(u"설정"_s)));
         const QString target = FDir->filePath(u"설정/진짜.opt"_s);
         WriteBytes(target, Cp949(OldInstallation));

@@ -332,8 +332,9 @@ private slots:
 
         Control<QToolButton>(FWindow, "btnSave")->click();
         QCOMPARE(FFixture->Errors.size(), 1);
-        QVERIFY2(FFixture->Errors.first().contains(u"/nonexistent/결과.TXT"_s),
-                 qPrintable(FFixture->Errors.first()));
+        QVERIFY2(
+            FFixture->Errors.first().contains(QDir::toNativeSeparators(u"/nonexistent/결과.TXT"_s)),
+            qPrintable(FFixture->Errors.first()));
         QCOMPARE(Control<QTextEdit>(FWindow, "WordSRE1")->toPlainText(), Verse);
     }
 

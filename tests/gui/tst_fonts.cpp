@@ -99,7 +99,12 @@ private slots:
         QVERIFY(list.itemData(windowsName, Qt::FontRole).value<QFont>().italic());
         QVERIFY(list.itemData(windowsName, Qt::ToolTipRole).toString().contains(u"Windows"_s));
         QFont font(u"나눔고딕"_s);
+#ifdef Q_OS_WIN
+        // Windows knows a face by its Korean name too and reports the name asked for.
+        QCOMPARE(QFontInfo(font).family(), u"나눔고딕"_s);
+#else
         QCOMPARE(QFontInfo(font).family(), u"NanumGothic"_s); // the Korean name draws it
+#endif
     }
 };
 
