@@ -3,7 +3,8 @@
 # runs its tests under wine, against fake word processors, on a virtual X display of its own.
 # Then the whole program for Windows (in build-windows-qt/), against Qt for Windows built once
 # into a cache outside the repository (scripts/build-qt-mingw.sh): the portable zip and the
-# installer, and the window of both as a user meets it (scripts/windows-desktop-check.sh).
+# installer, and the window of both as a user meets it, its hand-over reaching the fakes
+# (scripts/windows-desktop-check.sh).
 # SAROVEL_WINDOWS_TESTS=1 also builds the test suite for Windows and runs it under wine.
 # SAROVEL_XVFB_DISPLAY=N uses display :N instead of the first free one.
 set -euo pipefail
@@ -74,4 +75,6 @@ mapfile -t downloads < <(scripts/windows-package.sh "$program_build")
 # A window manager gives the window the keyboard focus as a desktop does.
 openbox >/dev/null 2>&1 &
 openbox_pid=$!
-scripts/windows-desktop-check.sh "$program_build" "${downloads[@]}"
+# The window's hand-over goes to the fakes of the hand-over's tests; a stuck wine fails it.
+timeout 1200 scripts/windows-desktop-check.sh "$program_build" "${downloads[@]}" \
+    "$build/tests/win32"

@@ -5,7 +5,9 @@
 #   the installer: a silent install (/S) into Program Files with its Start-menu entry, the
 #   installed srvl.exe and window, which keep their settings in %APPDATA%\sarovel\, and a
 #   silent uninstall that leaves those settings.
-# Usage: scripts/windows-desktop-check.sh BUILD ZIP SETUP
+#   With FAKES (the folder of the fake HWP and fake Word), the portable window's lookup of
+#   요 3:16 sent with "한글 2010으로" and with "MS Word로" reaches each fake byte for byte.
+# Usage: scripts/windows-desktop-check.sh BUILD ZIP SETUP [FAKES]
 # The wine prefix is BUILD/wine-desktop/, with Korean fonts placed as Windows keeps them.
 # Screenshots of the window go to BUILD/screenshots/.
 set -euo pipefail
@@ -13,6 +15,8 @@ cd "$(dirname "$0")/.."
 build=$(realpath "$1")
 zip=$(realpath "$2")
 setup=$(realpath "$3")
+fakes=${4:+$(realpath "$4")}
+fakes_running=0
 
 wine_dir="$build/wine-desktop"
 export WINEPREFIX="$wine_dir/prefix"
@@ -91,11 +95,28 @@ start_window() {
     window=$(window_titled "사로벨 3.7.7") || fail "the window of $1/sarovel.exe did not open"
 }
 
-# Alt+X closes the window, which writes its settings; wine ends with it.
+# Waits for every program of the prefix to end; a stuck one fails the check.
+wait_for_wine() {
+    timeout 120 wineserver -w && return 0
+    import -window root "$shots/wine-stuck.png" || true
+    fail "wine's programs did not end within 2 minutes (see wine-stuck.png)"
+}
+
+# Alt+X closes the window, which writes its settings; wine ends with it. Fake word processors
+# end after the window, as the user's word processors would stay.
 close_window() {
     xdotool windowactivate --sync "$window" key --clearmodifiers alt+x 2>/dev/null ||
         xdotool key --clearmodifiers alt+x
-    wineserver -w
+    if [ "$fakes_running" = 1 ]; then
+        for _ in $(seq 120); do
+            xdotool getwindowname "$window" >/dev/null 2>&1 || break
+            sleep 0.5
+        done
+        timeout 60 scripts/wine-run.sh "$wine_dir" taskkill /F /IM fakehwp.exe /IM fakeword.exe \
+            >/dev/null 2>&1 || true
+        fakes_running=0
+    fi
+    wait_for_wine
 }
 
 # What srvl.exe prints for a lookup, with the line feeds a Windows program writes.
@@ -113,10 +134,91 @@ window_lookup() {
     *"성경절찾기"*) ;;
     *) fail "F3 did not enter the lookup: $(title_of "$window")" ;;
     esac
+    type_reference
+}
+
+# 요 3:16 into the entry, which has the focus, and Return.
+type_reference() {
     xdotool key --clearmodifiers ctrl+a
     paste_text "요 3:16"
     xdotool key --clearmodifiers Return
     sleep 2
+}
+
+# A fake word processor of FAKES, started in the window's prefix, which creates its output file
+# once the window can reach it. It runs until the window has closed.
+start_fake() {
+    local output=$1
+    shift
+    rm -f "$output"
+    wine_run "$fakes/$1" "${@:2}" </dev/null >/dev/null 2>&1 &
+    fakes_running=1
+    for _ in $(seq 120); do
+        [ -f "$output" ] && return 0
+        sleep 0.5
+    done
+    fail "$1 did not start within 60 s"
+}
+
+# Waits until the fake's output file holds as many bytes as expected, then compares them.
+same_bytes_received() {
+    local expected=$1 received=$2 size
+    size=$(stat -c %s "$expected")
+    for _ in $(seq 60); do
+        [ "$(stat -c %s "$received")" -ge "$size" ] && break
+        sleep 0.5
+    done
+    sleep 0.5
+    cmp "$expected" "$received" >&2 || {
+        echo "expected:" >&2
+        iconv -f UTF-16LE -t UTF-8 "$expected" | od -c | tail -n 8 >&2
+        echo "received:" >&2
+        iconv -f UTF-16LE -t UTF-8 "$received" 2>/dev/null | od -c | tail -n 8 >&2
+        return 1
+    }
+}
+
+# What a lookup sends to a word processor, from the lines srvl.exe prints (blank ones are the
+# pane's spacing): every text ends in an empty line. MS Word receives each text as it stands;
+# HWP receives the staged texts as one paste, one paragraph apart, with the clipboard's CR LF.
+word_processor_bytes() {
+    local lines=$1 kind=$2 line first=1
+    while IFS= read -r line; do
+        [ -n "$line" ] || continue
+        if [ "$kind" = word ]; then
+            printf '%s\n\n' "$line"
+        else
+            [ "$first" = 1 ] || printf '\r\n'
+            printf '%s\r\n\r\n' "$line"
+        fi
+        first=0
+    done < <(printf '%s\n' "$lines" | tr -d '\r') | iconv -f UTF-8 -t UTF-16LE
+}
+
+# The portable window's lookup of 요 3:16 sent to HWP 2010 (Alt+W ticks "한글 2010으로") and
+# then to MS Word (Alt+W unticks it, Alt+M ticks "MS Word로"), each received by its fake.
+# Alt+D puts the focus back into the entry; F3 would enter the lookup anew and reload the
+# switches from the settings.
+handover_check() {
+    local lines=$1
+    word_processor_bytes "$lines" hwp >"$work/hwp-expected.txt"
+    word_processor_bytes "$lines" word >"$work/word-expected.txt"
+
+    start_fake "$work/hwp-received.txt" fakehwp.exe "HwpApp : 8.0" "Z:$work/hwp-received.txt"
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+w alt+d
+    type_reference
+    import -window root "$shots/portable-to-hwp.png"
+    same_bytes_received "$work/hwp-expected.txt" "$work/hwp-received.txt" ||
+        fail "the fake HWP did not receive the lookup of 요 3:16 as the window sends it"
+
+    start_fake "$work/word-received.txt" fakeword.exe "Z:$work/word-received.txt"
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+w alt+m alt+d
+    type_reference
+    import -window root "$shots/portable-to-word.png"
+    same_bytes_received "$work/word-expected.txt" "$work/word-received.txt" ||
+        fail "the fake Word did not receive the lookup of 요 3:16 as the window sends it"
 }
 
 same_text() {
@@ -142,6 +244,10 @@ portable_check() {
     import -window root "$shots/portable-lookup.png"
     pane=$(copy_lookup_pane "$window")
     same_text "$expected" "$pane" || fail "the window's pane differs from srvl.exe lookup 요 3:16"
+    if [ -n "$fakes" ]; then
+        handover_check "$expected"
+        echo "portable copy: the window's lookup reaches the fake HWP 2010 and the fake Word"
+    fi
     close_window
     grep -q '최종=성경절찾기' <(iconv -f CP949 -t UTF-8 "$dir/srvl.opt" 2>/dev/null ||
         cat "$dir/srvl.opt") || fail "the portable window kept no settings beside itself"
@@ -155,7 +261,7 @@ installer_check() {
     local out
     rm -rf "$appdata"
     wine_run "$setup" /S
-    wineserver -w
+    wait_for_wine
     for file in bin/sarovel.exe bin/srvl.exe bin/Qt6Widgets.dll bin/plugins/platforms/qwindows.dll \
         share/sarovel/korhrv1.bdf share/sarovel/srvl.opt share/sarovel/manual/index.html \
         uninstall.exe; do
@@ -180,7 +286,7 @@ installer_check() {
     close_window
 
     wine_run "$program_dir/uninstall.exe" /S
-    wineserver -w
+    wait_for_wine
     [ ! -e "$program_dir/bin" ] || fail "the uninstaller left the programs"
     [ ! -f "$menu" ] || fail "the uninstaller left the Start-menu entry"
     [ -f "$appdata/srvl.opt" ] || fail "the uninstaller removed the user's settings"

@@ -2,7 +2,8 @@
 // HWP's paste command, appends the clipboard's text (UTF-16LE, as it stands) to a file.
 // Usage: fakehwp CLASS OUTPUT-FILE [--hang | --busy]
 // With --hang it creates its window and then never pumps a message, as a hung HWP; with
-// --busy it takes a while over every paste before it reads the clipboard.
+// --busy it takes a while over every paste before it reads the clipboard. The output file
+// exists as soon as the window can be found, so that a caller knows when HWP is up.
 
 #include <windows.h>
 
@@ -65,6 +66,8 @@ int wmain(int argc, wchar_t** argv)
     if (!CreateWindowExW(0, argv[1], L"fake HWP", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                          400, 300, nullptr, nullptr, windowClass.hInstance, nullptr))
         return 1;
+    if (FILE* file = _wfopen(OutputPath, L"ab"))
+        std::fclose(file);
     if (std::wcscmp(option, L"--hang") == 0)
         Sleep(INFINITE);
     MSG message;

@@ -3,7 +3,8 @@
 // (UTF-16LE, as it stands) to a file.
 // Usage: fakeword OUTPUT-FILE [--refuse]
 // With --refuse every Insert fails with an error of the object's own. The program ends when
-// its thread receives WM_QUIT.
+// its thread receives WM_QUIT. The output file exists as soon as the object is registered, so
+// that a caller knows when Word is up.
 
 #include <windows.h>
 
@@ -125,6 +126,8 @@ int wmain(int argc, wchar_t** argv)
     if (FAILED(
             RegisterActiveObject(wordBasic, FakeWordClassId, ACTIVEOBJECT_STRONG, &registration)))
         return 1;
+    if (FILE* file = _wfopen(argv[1], L"ab"))
+        std::fclose(file);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
         DispatchMessageW(&message);
