@@ -58,8 +58,15 @@ double ResidentMegabytes()
     return fields.size() > 1 ? fields[1].toDouble() * sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0) : 0;
 }
 
-// Click and wait for the scan; the pane then has its lines and paints its first screen. With
-// wholeLayout, also until every line of it is laid out.
+void WaitForTheFill(const TWordSMode& mode)
+{
+    while (mode.FillingPane())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Click and wait for the scan; the pane then has the first screen of its lines, coloured, and
+// paints it ("shown"). With wholeLayout, also until every line is in the pane (written from
+// the event loop after the first screen) and laid out, so that its scroll bar is final.
 void SearchInWindow(TfrmSarovel& window, const QString& word, bool wholeLayout)
 {
     auto* mode = window.findChild<TWordSMode*>(u"WordSMode"_s);
@@ -69,8 +76,10 @@ void SearchInWindow(TfrmSarovel& window, const QString& word, bool wholeLayout)
     while (mode->Searching())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     pane->viewport()->repaint();
-    if (wholeLayout)
+    if (wholeLayout) {
+        WaitForTheFill(*mode);
         pane->document()->documentLayout()->documentSize();
+    }
 }
 
 void ReportWindow(const QString& word, const QList<int>& tickedSlots, int runs)
@@ -82,6 +91,7 @@ void ReportWindow(const QString& word, const QList<int>& tickedSlots, int runs)
     }
     TfrmSarovel window;
     window.ShowAndStart();
+    auto* mode = window.findChild<TWordSMode*>(u"WordSMode"_s);
     auto* pane = window.findChild<QTextEdit*>(u"WordSRE1"_s);
     const double before = ResidentMegabytes();
     SearchInWindow(window, word, true); // the first run: fonts, caches
@@ -93,6 +103,7 @@ void ReportWindow(const QString& word, const QList<int>& tickedSlots, int runs)
     const QString what = word + u" ("_s + labels.join(u", "_s) + u')';
     // The last run's pane finishes its layout and goes before the next run is timed.
     const auto settle = [&] {
+        WaitForTheFill(*mode);
         pane->document()->documentLayout()->documentSize();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();

@@ -90,9 +90,11 @@ struct TWordSWindow {
         QTest::keyClick(Word(0), Qt::Key_Return);
         return WaitForTheRun();
     }
+    // Until the scan has ended and every line is in the pane.
     bool WaitForTheRun() const
     {
-        return QTest::qWaitFor([this] { return !mode->Searching(); }, 20000);
+        return QTest::qWaitFor([this] { return !mode->Searching() && !mode->FillingPane(); },
+                               20000);
     }
 
     QStringList PaneLines() const { return Pane()->toPlainText().split(u'\n'); }
@@ -248,6 +250,26 @@ private slots:
         QVERIFY(s.fixture.Messages.first().endsWith(u"kchHRV1.bdf)이 없습니다."_s));
         QCOMPARE(s.PaneLines().size(), 2);
         QCOMPARE(s.Status(), u"\"창 1:1 \" : 총 2 절"_s);
+    }
+
+    // Commands that come while the run's lines are still being written find all of them.
+    void commandsWhileFilling_findEveryLine()
+    {
+        TWordSWindow s;
+        QVERIFY(s.Start());
+        bool filling = false;
+        connect(s.mode, &TWordSMode::WordSSearchFinished, this, [&] {
+            filling = s.mode->FillingPane();
+            s.Pane()->setFocus();
+            Control<QToolButton>(s.w, "btnSelectAll")->click();
+            Control<QToolButton>(s.w, "btnCopy")->click();
+        });
+        QVERIFY(s.Search({u"하나님"_s}));
+        QVERIFY(filling);
+        const QStringList copied = QApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(copied.size(), 7170);
+        QCOMPARE(copied.first(), s.PaneLines().first());
+        QCOMPARE(copied.last(), s.PaneLines().last());
     }
 
     // Esc stops the run: the busy cursor goes, what was found stays, the status says so.

@@ -31,7 +31,7 @@ namespace
 class TWordSWindowOutput final : public TWordSOutput
 {
 public:
-    TWordSWindowOutput(TOutputTarget target, TDirectSender& sender, QTextEdit* pane,
+    TWordSWindowOutput(TOutputTarget target, TDirectSender& sender, TWordSPaneFill& pane,
                        const std::array<QColor, MaxSearchWords>& wordColors, int indent)
         : FTarget(target), FSender(sender), FPane(pane), FWordColors(wordColors), FIndent(indent)
     {
@@ -42,13 +42,13 @@ public:
     void HandOver() override { FSender.HandOverToHwp(); }
     void ShowHits(const QList<TWordSLine>& lines) override
     {
-        PutHitsAtTop(FPane, lines, FWordColors, FIndent);
+        FPane.PutHitsAtTop(lines, FWordColors, FIndent);
     }
 
 private:
     TOutputTarget FTarget;
     TDirectSender& FSender;
-    QTextEdit* FPane;
+    TWordSPaneFill& FPane;
     std::array<QColor, MaxSearchWords> FWordColors;
     int FIndent;
 };
@@ -78,7 +78,8 @@ struct TWordSMode::TRun {
 };
 
 TWordSMode::TWordSMode(TModeHost& host, QWidget* client, QWidget* toolPanel)
-    : TSarovelMode(client), FHost(host), FToolPanel(toolPanel), WordS(BuildWordSPanel(client))
+    : TSarovelMode(client), FHost(host), FToolPanel(toolPanel), WordS(BuildWordSPanel(client)),
+      FPaneFill(new TWordSPaneFill(WordS.WordSRE1))
 {
     setObjectName(u"WordSMode"_s);
     FScopes = {WordSDefaults::Scope1, WordSDefaults::Scope2};
@@ -164,7 +165,7 @@ void TWordSMode::ReadWordSFirstEntrySettings(const TSettingsFile& ini)
 
     FWordSIndent = section.indent;
     FShownIndent = section.indent;
-    HangWholePane(pane, FWordSIndent);
+    FPaneFill->Hang(FWordSIndent);
     WordS.edWordSIndent->setText(QString::number(FWordSIndent));
 
     WordS.FindKindCombo->setEditText(section.findKind);
@@ -270,7 +271,7 @@ void TWordSMode::btnOkWordSClick()
 
     FHost.SetStatusText(SearchingStatus);
     if (switches.afterDelete)
-        EmptyPane(WordS.WordSRE1);
+        FPaneFill->Empty();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     // Esc stops the run wherever the focus is.
     run->escapeFilter = new TEventForwarder(this, [this](QObject*, QEvent* event) {
@@ -331,13 +332,15 @@ int TWordSMode::DeliverWordSRun(const TRun& run)
     std::array<QColor, MaxSearchWords> colors;
     for (int w = 0; w < MaxSearchWords; ++w)
         colors[w] = ColorFromSettingsValue(FWordColors[w]);
-    TWordSWindowOutput output(OutputTargetOf(run.switches), FHost.DirectSender(), WordS.WordSRE1,
+    TWordSWindowOutput output(OutputTargetOf(run.switches), FHost.DirectSender(), *FPaneFill,
                               colors, FWordSIndent);
     return DeliverWordSResults(run.results, run.request, run.options, output, ShowMessage).verses;
 }
 
 void TWordSMode::cbWordSFNameCloseUp(QWidget* sender)
 {
+    // The lines still to come would keep the font the pane had when they were written.
+    FPaneFill->Complete();
     QTextEdit* pane = WordS.WordSRE1;
     if (sender == WordS.cbWordSFName) {
         SetPaneFontFamily(pane, WordS.cbWordSFName->currentText());
@@ -353,7 +356,7 @@ void TWordSMode::cbWordSFNameCloseUp(QWidget* sender)
         // The next run still indents by what was read at the first entry.
         if (const std::optional<int> indent = TypedNumber(WordS.edWordSIndent->text())) {
             FShownIndent = *indent;
-            HangWholePane(pane, *indent);
+            FPaneFill->Hang(*indent);
         }
     }
     pane->moveCursor(QTextCursor::Start);
@@ -421,15 +424,22 @@ std::vector<TModePopupItem> TWordSMode::PopupItems() const
     return {{u"pmnEraseAll"_s}, {u"pmnVersionSelect"_s}, {u"pmnToViewB"_s}};
 }
 
+QTextEdit* TWordSMode::ResultPane() const
+{
+    FPaneFill->Complete();
+    return WordS.WordSRE1;
+}
+
 TEditTargets TWordSMode::EditTargets() const
 {
+    FPaneFill->Complete();
     return {{WordS.edWordSWord1, WordS.edWordSWord2, WordS.edWordSWord3}, WordS.WordSRE1, nullptr};
 }
 
 // The translation ticks, the range and the options stay as they are.
 void TWordSMode::DeleteAll()
 {
-    EmptyPane(WordS.WordSRE1);
+    FPaneFill->Empty();
     FHost.SetStatusText(u"성구 찾기"_s);
     for (QLineEdit* box : {WordS.edWordSWord1, WordS.edWordSWord2, WordS.edWordSWord3})
         box->clear();

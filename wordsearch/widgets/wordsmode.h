@@ -4,6 +4,7 @@
 // hits handed to the pane, to HWP or to Word, entering and saving the section "성구찾기".
 
 #include "mode/widgets/sarovelmode.h"
+#include "wordsearch/widgets/wordspane.h"
 #include "wordsearch/widgets/wordspanel.h"
 #include "wordsearch/wordsearchengine.h"
 
@@ -37,7 +38,9 @@ public:
     std::vector<TModePopupItem> PopupItems() const override;
     void Enter() override { btnWordSClick(); }
     void SaveSettings() override { SaveWordSSettings(); }
-    QTextEdit* ResultPane() const override { return WordS.WordSRE1; }
+    // The pane with every line of the last run written in: whoever reads or changes it
+    // through these finds it complete.
+    QTextEdit* ResultPane() const override;
     bool HasRichResults() const override { return true; }
     TEditTargets EditTargets() const override;
     void DeleteAll() override;
@@ -52,6 +55,8 @@ public:
     // Esc while a run is in progress: the run stops, what it had found is shown.
     void CancelWordSSearch();
     bool Searching() const { return FSearch != nullptr; }
+    // The run's lines are still being written into the pane, after its first screen.
+    bool FillingPane() const { return FPaneFill->Filling(); }
 
     // Font name, font size and indent share it; sender is the control that changed.
     void cbWordSFNameCloseUp(QWidget* sender);
@@ -85,6 +90,7 @@ private:
     TModeHost& FHost;
     QWidget* FToolPanel;
     TWordSControls WordS;
+    TWordSPaneFill* FPaneFill; // a child of the pane
     int FWordSIndent = 0;
     std::array<int, MaxSearchWords> FWordColors{};
     bool FWordSNameLine = false;

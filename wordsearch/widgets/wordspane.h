@@ -1,26 +1,68 @@
 #pragma once
 
 // The word search's result pane: hits with their coloured words, put above what the pane
-// holds in one edit, and the hanging indent of its paragraphs.
+// holds, and the hanging indent of its paragraphs.
 
 #include "wordsearch/wordsearchengine.h"
 
 #include <QColor>
 #include <QList>
+#include <QObject>
+#include <QTimer>
 
 #include <array>
+#include <chrono>
+#include <memory>
 
 class QTextEdit;
 
-// The lines go above the pane's content in one edit, so the pane lays itself out once.
-// Each line is a paragraph with the hanging indent; a colour range takes the colour of its
-// word, the rest of the line the pane's text colour.
-void PutHitsAtTop(QTextEdit* pane, const QList<TWordSLine>& lines,
-                  const std::array<QColor, MaxSearchWords>& wordColors, int indentPoints);
+// Fills the pane in steps, so that its first screen paints at once and the window answers
+// while tens of thousands of lines go in: the first screenful goes into the pane at once, the
+// whole content into a document of its own in steps from the event loop, which the pane then
+// takes in one piece. Whoever reads or changes the pane calls Complete() first and finds it as
+// one edit would have left it; input into the pane (keys, clicks, the wheel, the scroll bars)
+// completes it by itself.
+class TWordSPaneFill final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TWordSPaneFill)
 
-// Empties the pane by giving it a new document; the old one, which may hold tens of thousands
-// of laid-out lines, goes when the window is idle again.
-void EmptyPane(QTextEdit* pane);
+public:
+    // How long one step from the event loop may write.
+    static constexpr std::chrono::milliseconds DefaultStepBudget{8};
 
-// First lines at the left margin, their wrapped continuations indentPoints further right.
-void HangWholePane(QTextEdit* pane, int indentPoints);
+    // A child of the pane, gone with it.
+    explicit TWordSPaneFill(QTextEdit* pane,
+                            std::chrono::milliseconds stepBudget = DefaultStepBudget);
+    ~TWordSPaneFill() override;
+
+    // The lines go above the pane's content, and above what an earlier fill still had to
+    // write. Each line is a paragraph with the hanging indent; a colour range takes the colour
+    // of its word, the rest of the line the pane's text colour.
+    void PutHitsAtTop(const QList<TWordSLine>& lines,
+                      const std::array<QColor, MaxSearchWords>& wordColors, int indentPoints);
+    // A new, empty document; what was still to come is dropped. The old document, which may
+    // hold tens of thousands of laid-out lines, goes when the window is idle again.
+    void Empty();
+    // First lines at the left margin, their wrapped continuations indentPoints further right.
+    void Hang(int indentPoints);
+    // Writes what is still to come at once.
+    void Complete();
+    bool Filling() const { return FFill != nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class TWriter;
+    struct TFill;
+
+    void WriteStep();
+    // The whole document goes into the pane.
+    void EndFill();
+
+    QTextEdit* FPane;
+    std::chrono::milliseconds FStepBudget;
+    std::unique_ptr<TFill> FFill;
+    QTimer FNextStep;
+};
