@@ -14,7 +14,9 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 #endif
@@ -32,9 +34,31 @@ bool WritesStandardOutput(const QTextStream& out)
     return file && file->handle() == fileno(stdout);
 }
 
+#ifdef F_SETPIPE_SZ
+// A pipe takes 64 KiB at a time, so a long output would put the writer to sleep and wake the
+// reader for each 64 KiB. Where the system lets a pipe grow, it is made large enough for the
+// whole output, up to 1 MiB, and never smaller than it is.
+void GrowPipeFor(int fd, const std::vector<QByteArrayView>& pieces)
+{
+    constexpr qsizetype Largest = 1 << 20;
+    qsizetype bytes = 0;
+    for (const QByteArrayView piece : pieces)
+        bytes += piece.size();
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISFIFO(status.st_mode))
+        return;
+    const int size = fcntl(fd, F_GETPIPE_SZ);
+    if (size > 0 && size < std::min(bytes, Largest))
+        fcntl(fd, F_SETPIPE_SZ, int(std::min(bytes, Largest))); // a refusal keeps the pipe
+}
+#endif
+
 // Stops when the system refuses a write; a write cut short goes on with the rest.
 void WriteAll(int fd, std::vector<QByteArrayView> pieces)
 {
+#ifdef F_SETPIPE_SZ
+    GrowPipeFor(fd, pieces);
+#endif
     size_t next = 0;
     while (next < pieces.size()) {
 #ifdef Q_OS_WIN
