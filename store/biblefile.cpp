@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <cstring>
+
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -160,6 +162,12 @@ constexpr int ReadAttempts = 5;
 
 enum class TReadResult { Whole, Changed, Failed };
 
+// Nanoseconds since the file's last change.
+qint64 AgeOf(const TFileStamp& stamp)
+{
+    return QDateTime::currentMSecsSinceEpoch() * 1000000 - std::max(stamp.modified, stamp.changed);
+}
+
 TReadResult ReadOneVersion(const QString& path, QByteArray& buffer)
 {
     QFile file(path);
@@ -172,8 +180,7 @@ TReadResult ReadOneVersion(const QString& path, QByteArray& buffer)
         return TReadResult::Changed;
     if (buffer.size() != before->size || StampOf(file) != before)
         return TReadResult::Changed;
-    const qint64 age =
-        QDateTime::currentMSecsSinceEpoch() * 1000000 - std::max(before->modified, before->changed);
+    const qint64 age = AgeOf(*before);
     if (age > SettledNanoseconds)
         return TReadResult::Whole;
     if (age < QuietNanoseconds)
@@ -189,6 +196,59 @@ QString CannotReadMessage(const QString& path)
     return u"성경파일("_s + path + u")을 읽을 수 없습니다."_s;
 }
 
+// Why a file that could not be opened or read is not read: removed between the check and the
+// opening gives the message of a missing file.
+QString FailureMessage(const QString& path)
+{
+    if (QString problem = BibleFileProblem(path); !problem.isEmpty())
+        return problem;
+    return CannotReadMessage(path);
+}
+
+// A piece of this size stays in a core's own cache; a line longer than it grows the buffer.
+constexpr qsizetype PieceSize = 128 * 1024;
+
+// A file left alone for a while is handed over as it is read; it counts when its stamp after
+// the last read is the one from before the first. One changed more recently is Changed here.
+TReadResult ReadPieces(const QString& path, QByteArray& buffer, TBibleFilePieceReader& reader)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return TReadResult::Failed;
+    const std::optional<TFileStamp> before = StampOf(file);
+    if (!before)
+        return TReadResult::Failed;
+    if (AgeOf(*before) <= SettledNanoseconds)
+        return TReadResult::Changed;
+    buffer.resize(std::max(buffer.size(), std::min(PieceSize, qsizetype(before->size) + 1)));
+    reader.Restart();
+    qint64 total = 0;
+    qsizetype kept = 0;
+    for (;;) {
+        if (kept == buffer.size())
+            buffer.resize(2 * buffer.size());
+        const qint64 got = file.read(buffer.data() + kept, buffer.size() - kept);
+        if (got < 0)
+            return TReadResult::Failed;
+        total += got;
+        if (total > MaxBibleFileSize)
+            return TReadResult::Changed;
+        const bool atEnd = got == 0 || total >= before->size;
+        const qsizetype filled = kept + qsizetype(got);
+        const qsizetype keep = reader.Take(QByteArrayView(buffer.constData(), filled), atEnd);
+        if (keep < 0)
+            break;
+        if (atEnd) {
+            if (total != before->size)
+                return TReadResult::Changed;
+            break;
+        }
+        std::memmove(buffer.data(), buffer.constData() + filled - keep, size_t(keep));
+        kept = keep;
+    }
+    return StampOf(file) == before ? TReadResult::Whole : TReadResult::Changed;
+}
+
 } // namespace
 
 QString ReadBibleFileInto(const QString& path, QByteArray& buffer)
@@ -200,15 +260,32 @@ QString ReadBibleFileInto(const QString& path, QByteArray& buffer)
         case TReadResult::Whole:
             return {};
         case TReadResult::Failed:
-            // Removed between the check and the opening: the message of a missing file.
-            if (QString problem = BibleFileProblem(path); !problem.isEmpty())
-                return problem;
-            return CannotReadMessage(path);
+            return FailureMessage(path);
         case TReadResult::Changed:
             break;
         }
     }
     return u"성경파일("_s + path + u")을 읽을 수 없습니다: 읽는 동안 계속 바뀝니다."_s;
+}
+
+QString ReadBibleFilePieces(const QString& path, QByteArray& buffer, TBibleFilePieceReader& reader)
+{
+    if (QString problem = BibleFileProblem(path); !problem.isEmpty())
+        return problem;
+    switch (ReadPieces(path, buffer, reader)) {
+    case TReadResult::Whole:
+        return {};
+    case TReadResult::Failed:
+        reader.Restart();
+        return FailureMessage(path);
+    case TReadResult::Changed:
+        break;
+    }
+    reader.Restart();
+    if (QString problem = ReadBibleFileInto(path, buffer); !problem.isEmpty())
+        return problem;
+    reader.Take(buffer, true);
+    return {};
 }
 
 std::optional<QByteArray> ReadBibleFileBytes(const QString& path)

@@ -36,6 +36,26 @@ QString ReadBibleFileInto(const QString& path, QByteArray& buffer);
 // The whole file; none when ReadBibleFileInto refuses it.
 std::optional<QByteArray> ReadBibleFileBytes(const QString& path);
 
+// What reads a data file once from its start, piece by piece, and keeps nothing of its bytes.
+class TBibleFilePieceReader
+{
+public:
+    virtual ~TBibleFilePieceReader() = default;
+    // The file is handed over from its start again: drop what the earlier pieces gave.
+    virtual void Restart() = 0;
+    // bytes: what the last call kept, then the file's next bytes; atEnd when they reach the
+    // file's end. Returns how many bytes at the end of bytes it needs again in front of the
+    // next ones (a line not yet whole), or -1 when it needs no more of the file.
+    virtual qsizetype Take(QByteArrayView bytes, bool atEnd) = 0;
+};
+// Hands the file to reader in pieces read into buffer, whose memory is reused when it is large
+// enough: a small buffer stays in the processor's cache and is touched once, where a copy of
+// the whole file would first have to be mapped page by page. Returns what ReadBibleFileInto
+// returns. What reader took since its last Restart is one whole version of the file when this
+// returns empty, and nothing when it returns a message: a file changed while it was read, or
+// too recently to tell, is handed over again whole, read as ReadBibleFileInto reads it.
+QString ReadBibleFilePieces(const QString& path, QByteArray& buffer, TBibleFilePieceReader& reader);
+
 // Replaces lines with the lines of the file; false when the file cannot be opened or read.
 bool LoadBibleFile(const QString& path, QStringList& lines);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #ifdef __SSE2__
@@ -22,7 +23,27 @@ namespace
 // A line of at most this many characters keeps its whole body under the 900-character cut.
 constexpr qsizetype UncutLineLength = 902;
 
-// Offsets of the bytes CR and LF from a position on, sixteen at a time where SSE2 is there.
+// Bit i set where the byte at + i is CR or LF, for the sixteen bytes from at on that lie
+// before size; sixteen at once where SSE2 is there.
+unsigned BreakByteMask(const char* data, qsizetype size, qsizetype at)
+{
+#ifdef __SSE2__
+    if (at + 16 <= size) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n')),
+                                            _mm_cmpeq_epi8(block, _mm_set1_epi8('\r')));
+        return unsigned(_mm_movemask_epi8(breaks));
+    }
+#endif
+    unsigned mask = 0;
+    for (int i = 0; i < 16 && at + i < size; ++i) {
+        if (data[at + i] == '\n' || data[at + i] == '\r')
+            mask |= 1u << i;
+    }
+    return mask;
+}
+
+// Offsets of the bytes CR and LF from a position on.
 class TBreakBytes final
 {
 public:
@@ -38,7 +59,7 @@ public:
             if (FNext >= FSize)
                 return FSize;
             FBlock = FNext;
-            FMask = MaskAt(FBlock);
+            FMask = BreakByteMask(FData, FSize, FBlock);
             FNext = FBlock + 16;
         }
         const int bit = std::countr_zero(FMask);
@@ -47,24 +68,6 @@ public:
     }
 
 private:
-    unsigned MaskAt(qsizetype at) const
-    {
-#ifdef __SSE2__
-        if (at + 16 <= FSize) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(FData + at));
-            const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n')),
-                                                _mm_cmpeq_epi8(block, _mm_set1_epi8('\r')));
-            return unsigned(_mm_movemask_epi8(breaks));
-        }
-#endif
-        unsigned mask = 0;
-        for (int i = 0; i < 16 && at + i < FSize; ++i) {
-            if (FData[at + i] == '\n' || FData[at + i] == '\r')
-                mask |= 1u << i;
-        }
-        return mask;
-    }
-
     const char* FData;
     qsizetype FSize;
     qsizetype FNext;
@@ -72,10 +75,11 @@ private:
     unsigned FMask = 0;
 };
 
-// The text of a data file as code units of one or two bytes.
+// The text of a data file, or of a piece of one that starts on a unit, as code units of one or
+// two bytes; only a file's first piece has the byte-order mark.
 struct TUnits {
-    explicit TUnits(QByteArrayView bytes)
-        : data(bytes.data()), size(bytes.size()), mark(EncodingOfBytes(bytes)),
+    TUnits(QByteArrayView bytes, TEncodingMark mark)
+        : data(bytes.data()), size(bytes.size()), mark(mark),
           unit(mark.encoding == TTextEncoding::Utf16LE || mark.encoding == TTextEncoding::Utf16BE
                    ? 2
                    : 1),
@@ -85,6 +89,12 @@ struct TUnits {
     }
 
     TTextEncoding Encoding() const { return mark.encoding; }
+    // Whether the unit at a unit's offset is CR or LF.
+    bool IsBreakAt(qsizetype at) const
+    {
+        const char16_t c = At(at);
+        return c == u'\n' || c == u'\r';
+    }
     // The code unit at a unit's offset.
     char16_t At(qsizetype at) const
     {
@@ -135,6 +145,8 @@ public:
             FStart = FText.size;
         return true;
     }
+    // Where the line after the last one Next gave starts.
+    qsizetype NextStart() const { return FStart; }
 
 private:
     qsizetype NextBreak()
@@ -186,26 +198,20 @@ inline std::optional<int> BookNumber(const TUnits& text, TSpan line)
     }
 }
 
-// The lines a run tests: from the first line of the first book up to the first line of a later
-// book than the last. Lines without a book number are passed over, not a reason to stop.
-std::vector<TSpan> LinesOfBooks(const TUnits& text, int firstBook, int lastBook)
+// Two characters give no number below -9; this stands for none.
+constexpr int NoBook = std::numeric_limits<int>::min();
+
+// BookNumber as a plain number, NoBook for none: the walk over every line of a file asks it
+// once a line, and two ASCII digits answer without a detour.
+int BookOrNone(const TUnits& text, TSpan line)
 {
-    std::vector<TSpan> lines;
-    TLineWalk walk(text, text.mark.length);
-    TSpan line{};
-    bool started = false;
-    while (walk.Next(line)) {
-        const std::optional<int> book = BookNumber(text, line);
-        if (!started) {
-            if (book.value_or(-1000) < firstBook)
-                continue;
-            started = true;
-        }
-        if (book.value_or(lastBook) > lastBook)
-            break;
-        lines.push_back(line);
+    if (line.end - line.start >= 2 * text.unit) {
+        const unsigned tens = unsigned(text.At(line.start)) - '0';
+        const unsigned ones = unsigned(text.At(line.start + text.unit)) - '0';
+        if (tens <= 9 && ones <= 9)
+            return int(tens * 10 + ones);
     }
-    return lines;
+    return BookNumber(text, line).value_or(NoBook);
 }
 
 // The first occurrence of word in bytes from a position on, or -1: a scan for the places where
@@ -219,6 +225,7 @@ public:
     {
     }
 
+    qsizetype Length() const { return FWord.size(); }
     qsizetype Find(QByteArrayView bytes, qsizetype from) const
     {
         const qsizetype length = FWord.size();
@@ -292,77 +299,97 @@ private:
     qsizetype FLastPair;
 };
 
-// The lines whose bytes hold the word, as indexes into lines. UTF-16 matches must start on a
-// unit; every other false start is left for the test of the line.
-std::vector<qsizetype> LinesWithBytes(const TUnits& text, const std::vector<TSpan>& lines,
-                                      const QByteArray& word)
+// Where the piece's last line that surely ended ends, after its break: a CR at the very end
+// may still be followed by its LF in the next piece.
+qsizetype WholeLinesEnd(const TUnits& text)
 {
-    std::vector<qsizetype> found;
-    if (lines.empty())
-        return found;
-    const TByteFinder finder(word);
-    const QByteArrayView range = text.Bytes(0, lines.back().end);
-    size_t line = 0;
-    qsizetype from = lines.front().start;
-    for (;;) {
-        const qsizetype at = finder.Find(range, from);
-        if (at < 0)
-            break;
-        if (text.unit == 2 && (at - text.mark.length) % 2 != 0) {
-            from = at + 1;
-            continue;
-        }
-        while (line < lines.size() && lines[line].end <= at)
-            ++line;
-        if (line == lines.size())
-            break;
-        if (lines[line].start <= at) {
-            found.push_back(qsizetype(line));
-            from = lines[line].end;
-        } else {
-            from = at + 1; // in a line break
-        }
+    const qsizetype last = text.unitsEnd - text.unit;
+    for (qsizetype at = last; at >= text.mark.length; at -= text.unit) {
+        if (text.IsBreakAt(at) && (at != last || text.At(at) == u'\n'))
+            return at + text.unit;
     }
-    return found;
+    return text.mark.length;
 }
 
-std::vector<qsizetype> AllLines(const std::vector<TSpan>& lines)
+// The start of the line that holds a unit's offset: after the last break before it, and not
+// before floor, a line's start. Sixteen bytes at a time backwards: a line is short, and most of
+// a word's lines are found this way.
+qsizetype LineStartBefore(const TUnits& text, qsizetype at, qsizetype floor)
 {
-    std::vector<qsizetype> all(lines.size());
-    for (size_t i = 0; i < all.size(); ++i)
-        all[i] = qsizetype(i);
-    return all;
+    for (qsizetype end = at + text.low; end > floor;) {
+        const qsizetype begin = std::max(floor, end - 16);
+        for (unsigned mask = BreakByteMask(text.data, end, begin); mask != 0;) {
+            const int bit = 31 - std::countl_zero(mask);
+            mask &= ~(1u << bit);
+            const qsizetype unit = begin + bit - text.low;
+            if (unit >= floor && unit < at && (unit - text.mark.length) % text.unit == 0 &&
+                text.IsBreakAt(unit))
+                return unit + text.unit;
+        }
+        end = begin;
+    }
+    return floor;
 }
 
-// Lines that may hold the words: for AND those whose bytes hold one word (the longest with a
-// byte form), for OR those whose bytes hold any, every line when one has no byte form.
-std::vector<qsizetype> CandidateLines(const TUnits& text, const std::vector<TSpan>& lines,
-                                      const TSearchPattern& pattern)
+// The lines of a span that may hold the words, in order and each once: for AND those whose
+// bytes hold one word (the longest with a byte form), for OR those whose bytes hold any, and
+// every line when a word has no byte form. Only the lines around the words' bytes are looked
+// at.
+class TCandidateLines final
 {
-    const TWordSRequest& request = pattern.Request();
-    const bool all = request.wordCount == 1 || request.combination == TWordCombination::And;
-    if (all) {
-        const QByteArray* longest = nullptr;
-        for (int w = 0; w < request.wordCount; ++w) {
-            const std::optional<QByteArray>& bytes = pattern.Bytes(text.Encoding(), w);
-            if (bytes && (!longest || bytes->size() > longest->size()))
-                longest = &*bytes;
+public:
+    // No finders: every line.
+    TCandidateLines(const TUnits& text, TSpan span, std::vector<const TByteFinder*> finders)
+        : FText(text), FSpan(span), FFinders(std::move(finders)), FNext(FFinders.size(), Unknown),
+          FEveryLine(text, span.start), FFrom(span.start)
+    {
+    }
+
+    bool Next(TSpan& line)
+    {
+        if (FFinders.empty())
+            return FEveryLine.Next(line) && line.start < FSpan.end;
+        for (;;) {
+            const qsizetype at = NextWordBytes();
+            if (at < 0)
+                return false;
+            // UTF-16 matches must start on a unit, and none starts in a line break; every
+            // other false start is left for the test of the line.
+            if ((at - FText.mark.length) % FText.unit != 0 || FText.IsBreakAt(at)) {
+                FFrom = at + 1;
+                continue;
+            }
+            TLineWalk walk(FText, LineStartBefore(FText, at, FSpan.start));
+            walk.Next(line);
+            FFrom = walk.NextStart();
+            return true;
         }
-        return longest ? LinesWithBytes(text, lines, *longest) : AllLines(lines);
     }
-    std::vector<qsizetype> candidates;
-    for (int w = 0; w < request.wordCount; ++w) {
-        const std::optional<QByteArray>& bytes = pattern.Bytes(text.Encoding(), w);
-        if (!bytes)
-            return AllLines(lines);
-        const std::vector<qsizetype> found = LinesWithBytes(text, lines, *bytes);
-        std::vector<qsizetype> combined;
-        std::set_union(candidates.begin(), candidates.end(), found.begin(), found.end(),
-                       std::back_inserter(combined));
-        candidates = std::move(combined);
+
+private:
+    static constexpr qsizetype Unknown = -2;
+
+    // The first place from FFrom on where a word's bytes stand, or -1.
+    qsizetype NextWordBytes()
+    {
+        const QByteArrayView range = FText.Bytes(0, FSpan.end);
+        qsizetype first = -1;
+        for (size_t w = 0; w < FFinders.size(); ++w) {
+            if (FNext[w] == Unknown || (FNext[w] >= 0 && FNext[w] < FFrom))
+                FNext[w] = FFinders[w]->Find(range, FFrom);
+            if (FNext[w] >= 0 && (first < 0 || FNext[w] < first))
+                first = FNext[w];
+        }
+        return first;
     }
-    return candidates;
-}
+
+    const TUnits& FText;
+    TSpan FSpan;
+    std::vector<const TByteFinder*> FFinders;
+    std::vector<qsizetype> FNext; // each word's next place, -1 when there is none
+    TLineWalk FEveryLine;
+    qsizetype FFrom;
+};
 
 // UTF-16 code units of valid UTF-8: one per sequence, two for the four-byte ones.
 qsizetype Utf16Length(QByteArrayView utf8)
@@ -399,12 +426,38 @@ bool ReadableFromBytes(const TUnits& text, TSpan line)
     return false;
 }
 
+// Whether a byte below 0x80 is the second byte of some CP949 pair.
+bool Cp949SecondByte(uchar byte)
+{
+    static const std::array<bool, 0x80> second = [] {
+        std::array<bool, 0x80> found{};
+        for (int first = 0; first < 0x80; ++first) {
+            for (int next = 0; next < 0x80; ++next)
+                found[next] = found[next] || Cp949Pairs[first << 8 | next] != 0;
+        }
+        return found;
+    }();
+    return second[byte];
+}
+
+// Whether reading the body's CP949 from its start meets a character's start at a byte.
+// Reading needs to begin only after the last byte before it below 0x80 that no pair ends
+// with: that byte is a character on its own whatever comes before it.
+bool Cp949CharacterStartsAt(const uchar* bytes, TSpan body, qsizetype at)
+{
+    qsizetype read = at;
+    while (read > body.start && (bytes[read - 1] >= 0x80 || Cp949SecondByte(bytes[read - 1])))
+        --read;
+    while (read < at)
+        read += Cp949CharacterAt(bytes + read, body.end - read).length;
+    return read == at;
+}
+
 // Whether word occurs in the body's bytes at a character's start: anywhere in valid UTF-8, on
 // a unit in UTF-16, and in CP949 where reading from the body's start reaches it.
 bool HoldsWord(const TUnits& text, TSpan body, const TByteFinder& finder)
 {
     const QByteArrayView bytes = text.Bytes(0, body.end);
-    qsizetype read = body.start; // CP949: the start of the next character
     for (qsizetype from = body.start;;) {
         const qsizetype at = finder.Find(bytes, from);
         if (at < 0)
@@ -417,14 +470,10 @@ bool HoldsWord(const TUnits& text, TSpan body, const TByteFinder& finder)
             if ((at - body.start) % 2 == 0)
                 return true;
             break;
-        case TTextEncoding::Cp949: {
-            const auto* in = reinterpret_cast<const uchar*>(text.data);
-            while (read < at)
-                read += Cp949CharacterAt(in + read, body.end - read).length;
-            if (read == at)
+        case TTextEncoding::Cp949:
+            if (Cp949CharacterStartsAt(reinterpret_cast<const uchar*>(text.data), body, at))
                 return true;
             break;
-        }
         }
         from = at + 1;
     }
@@ -508,11 +557,6 @@ std::optional<QByteArrayView> BodyAsUtf8(const TUnits& text, TSpan body, QByteAr
     return QByteArrayView(scratch.constData(), out - scratch.constData());
 }
 
-bool HasSurrogate(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
-}
-
 // Today's path for one line: decoded, its book number read, its body tested and formatted.
 void ScanDecodedLine(const TUnits& text, TSpan line, const TSearchPattern& pattern,
                      const THitFormat& format, TFileHits& hits)
@@ -526,21 +570,72 @@ void ScanDecodedLine(const TUnits& text, TSpan line, const TSearchPattern& patte
     ++hits.count;
 }
 
+bool HasSurrogate(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+}
+
+// Brackets or a label with half a surrogate pair could pair up with their neighbours in a
+// decoded line only.
+bool FormatsFromBytes(const THitFormat& format)
+{
+    const TWordSOptions& options = format.Options();
+    return !HasSurrogate(format.Label()) && !HasSurrogate(options.FCiteOpen) &&
+           !HasSurrogate(options.FCiteClose) && !HasSurrogate(options.FBodyOpen) &&
+           !HasSurrogate(options.FBodyClose);
+}
+
+} // namespace
+
+// The state of one file's scan between its pieces: its encoding, whether the range of books
+// has begun or ended, and the hits so far.
 class TFileScan final
 {
 public:
-    TFileScan(QByteArrayView bytes, const TSearchPattern& pattern, const THitFormat& format)
-        : FText(bytes), FPattern(pattern), FFormat(format)
+    TFileScan(const TSearchPattern& pattern, const THitFormat& format,
+              const std::atomic_bool& cancel, TScanPath path)
+        : FPattern(pattern), FFormat(format), FCancel(cancel), FPath(path),
+          FFormatsFromBytes(FormatsFromBytes(format))
     {
-        const TWordSRequest& request = pattern.Request();
-        // Brackets or a label with half a surrogate pair could pair up with their neighbours
-        // in a decoded line only.
-        FFromBytes = !HasSurrogate(format.Label()) && !HasSurrogate(format.Options().FCiteOpen) &&
-                     !HasSurrogate(format.Options().FCiteClose) &&
-                     !HasSurrogate(format.Options().FBodyOpen) &&
-                     !HasSurrogate(format.Options().FBodyClose);
+    }
+
+    void Restart()
+    {
+        FHits = {};
+        FAtStart = true;
+        FStarted = false;
+        FEnded = false;
+        FChecked = 0;
+    }
+
+    qsizetype Take(QByteArrayView bytes, bool atEnd)
+    {
+        if (FEnded || FHits.cancelled)
+            return -1;
+        // The byte-order mark takes up to three bytes.
+        if (FAtStart && !atEnd && bytes.size() < 3)
+            return bytes.size();
+        const TEncodingMark mark = FAtStart ? EncodingOfBytes(bytes) : FMark;
+        if (FAtStart)
+            Begin(mark.encoding);
+        const qsizetype end = atEnd ? bytes.size() : WholeLinesEnd(TUnits(bytes, mark));
+        const TUnits text(bytes.first(end), mark);
+        ScanLines(text, LinesOfBooks(text));
+        FAtStart = false;
+        FMark = {mark.encoding, 0};
+        return FEnded || FHits.cancelled ? -1 : bytes.size() - end;
+    }
+
+    TFileHits& Hits() { return FHits; }
+
+private:
+    void Begin(TTextEncoding encoding)
+    {
+        const TWordSRequest& request = FPattern.Request();
+        FFromBytes = FFormatsFromBytes;
         for (int w = 0; w < request.wordCount; ++w) {
-            const std::optional<QByteArray>& bytes = pattern.Bytes(FText.Encoding(), w);
+            const std::optional<QByteArray>& bytes = FPattern.Bytes(encoding, w);
+            FFinders[w].reset();
             if (bytes && !bytes->isEmpty())
                 FFinders[w].emplace(*bytes);
             else
@@ -548,60 +643,113 @@ public:
         }
     }
 
-    TFileHits Scan(const std::atomic_bool& cancel, TScanPath path)
+    // The piece's lines that a run tests: from the first line of the first book up to the
+    // first line of a later book than the last. Lines without a book number are passed over,
+    // not a reason to stop.
+    TSpan LinesOfBooks(const TUnits& text)
     {
-        const TWordSRequest& request = FPattern.Request();
-        const std::vector<TSpan> lines = LinesOfBooks(FText, request.first + 1, request.last + 1);
-        TFileHits hits;
-        // Room for every line of the file: pages never written take no memory.
-        hits.lines.reserve(FText.size * (FText.unit == 1 ? 2 : 1) + 4096);
-        const std::vector<qsizetype> candidates =
-            path == TScanPath::Bytes ? CandidateLines(FText, lines, FPattern) : AllLines(lines);
-        int checked = 0;
-        for (const qsizetype index : candidates) {
-            if (++checked % 256 == 0 && cancel.load(std::memory_order_relaxed)) {
-                hits.cancelled = true;
-                return hits;
+        const int firstBook = FPattern.Request().first + 1;
+        const int lastBook = FPattern.Request().last + 1;
+        TLineWalk walk(text, text.mark.length);
+        TSpan line{};
+        qsizetype from = FStarted ? text.mark.length : text.size;
+        while (walk.Next(line)) {
+            const int book = BookOrNone(text, line);
+            if (!FStarted) {
+                if (book == NoBook || book < firstBook)
+                    continue;
+                FStarted = true;
+                from = line.start;
             }
-            const TSpan line = lines[size_t(index)];
-            if (path != TScanPath::Bytes || !FFromBytes || !ReadableFromBytes(FText, line) ||
-                !ScanLineBytes(line, hits))
-                ScanDecodedLine(FText, line, FPattern, FFormat, hits);
+            if (book != NoBook && book > lastBook) {
+                FEnded = true;
+                return {from, line.start};
+            }
         }
-        return hits;
+        return {from, text.size};
     }
 
-private:
+    // The finders whose words pick the lines to test; none when every line is tested.
+    std::vector<const TByteFinder*> CandidateFinders() const
+    {
+        std::vector<const TByteFinder*> finders;
+        if (FPath != TScanPath::Bytes)
+            return finders;
+        const TWordSRequest& request = FPattern.Request();
+        const bool any = request.wordCount > 1 && request.combination == TWordCombination::Or;
+        const TByteFinder* longest = nullptr;
+        for (int w = 0; w < request.wordCount; ++w) {
+            const std::optional<TByteFinder>& finder = FFinders[w];
+            if (!finder) {
+                if (any)
+                    return {};
+                continue;
+            }
+            if (any)
+                finders.push_back(&*finder);
+            else if (!longest || finder->Length() > longest->Length())
+                longest = &*finder;
+        }
+        if (longest)
+            finders.push_back(longest);
+        return finders;
+    }
+
+    void ScanLines(const TUnits& text, TSpan span)
+    {
+        TCandidateLines candidates(text, span, CandidateFinders());
+        for (TSpan line{}; candidates.Next(line);) {
+            if (++FChecked % 256 == 0 && FCancel.load(std::memory_order_relaxed)) {
+                FHits.cancelled = true;
+                return;
+            }
+            if (FPath != TScanPath::Bytes || !FFromBytes || !ReadableFromBytes(text, line) ||
+                !ScanLineBytes(text, line))
+                ScanDecodedLine(text, line, FPattern, FFormat, FHits);
+        }
+    }
+
     // False when only the decoded line tells.
-    bool ScanLineBytes(TSpan line, TFileHits& hits)
+    bool ScanLineBytes(const TUnits& text, TSpan line)
     {
         const TWordSRequest& request = FPattern.Request();
-        const TSpan body{line.start + 2 * FText.unit, line.end};
-        const std::optional<QByteArrayView> utf8 = BodyAsUtf8(FText, body, FScratch);
+        const TSpan body{line.start + 2 * text.unit, line.end};
+        const std::optional<QByteArrayView> utf8 = BodyAsUtf8(text, body, FScratch);
         if (!utf8)
             return false;
         const bool any = request.wordCount > 1 && request.combination == TWordCombination::Or;
         bool matches = !any;
         for (int w = 0; w < request.wordCount; ++w) {
-            if (HoldsWord(FText, body, *FFinders[w]) == any) {
+            if (HoldsWord(text, body, *FFinders[w]) == any) {
                 matches = any;
                 break;
             }
         }
         if (matches) {
-            FFormat.AppendHit(*utf8, hits.lines);
-            ++hits.count;
+            FFormat.AppendHit(*utf8, FHits.lines);
+            ++FHits.count;
         }
         return true;
     }
 
-    TUnits FText;
     const TSearchPattern& FPattern;
     const THitFormat& FFormat;
+    const std::atomic_bool& FCancel;
+    TScanPath FPath;
+    bool FFormatsFromBytes;
     std::array<std::optional<TByteFinder>, MaxSearchWords> FFinders;
     bool FFromBytes = true;
+    TEncodingMark FMark{};
+    bool FAtStart = true;
+    bool FStarted = false;
+    bool FEnded = false;
+    int FChecked = 0;
+    TFileHits FHits;
     QByteArray FScratch;
 };
+
+namespace
+{
 
 QByteArrayView TrimmedBlanks(QByteArrayView text)
 {
@@ -679,8 +827,33 @@ void THitFormat::AppendLineEnd(QByteArray& lines) const
     lines += FOptions.EmptyLine ? "\n\n" : "\n";
 }
 
+TFileHitScan::TFileHitScan(const TSearchPattern& pattern, const THitFormat& format,
+                           const std::atomic_bool& cancel, TScanPath path)
+    : FScan(std::make_unique<TFileScan>(pattern, format, cancel, path))
+{
+}
+
+TFileHitScan::~TFileHitScan() = default;
+
+void TFileHitScan::Restart()
+{
+    FScan->Restart();
+}
+
+qsizetype TFileHitScan::Take(QByteArrayView bytes, bool atEnd)
+{
+    return FScan->Take(bytes, atEnd);
+}
+
+TFileHits& TFileHitScan::Hits()
+{
+    return FScan->Hits();
+}
+
 TFileHits ScanFileHits(QByteArrayView bytes, const TSearchPattern& pattern,
                        const THitFormat& format, const std::atomic_bool& cancel, TScanPath path)
 {
-    return TFileScan(bytes, pattern, format).Scan(cancel, path);
+    TFileHitScan scan(pattern, format, cancel, path);
+    scan.Take(bytes, true);
+    return std::move(scan.Hits());
 }

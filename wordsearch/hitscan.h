@@ -2,14 +2,15 @@
 
 // The hits of one data file, found in its bytes and written as the pane's lines in UTF-8.
 //
-// The word's bytes are searched in the whole range of books at once, and only the lines around
-// a match are looked at. A line is tested and written from its bytes when that gives the same
-// text as decoding it: its book number is two digits, its bytes are valid in the file's
-// encoding and it is short enough for the 900-character cut to leave it whole. Every other line
-// (and every line when a word has no byte form of its own) takes the decoded path, which is
-// the reference both paths are tested against.
+// The file comes in pieces of whole lines. The word's bytes are searched in the piece's part of
+// the range of books at once, and only the lines around a match are looked at. A line is tested and
+// written from its bytes when that gives the same text as decoding it: its book number is two
+// digits, its bytes are valid in the file's encoding and it is short enough for the 900-character
+// cut to leave it whole. Every other line (and every line when a word has no byte form of its own)
+// takes the decoded path, which is the reference both paths are tested against.
 
 #include "base/codec.h"
+#include "store/biblefile.h"
 #include "wordsearch/wordsearchengine.h"
 
 #include <QByteArray>
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <optional>
 
 // The words of a run in the bytes of each encoding, encoded once for all files.
@@ -71,7 +73,27 @@ struct TFileHits {
     bool cancelled = false;
 };
 
-// The hits of the request's range of books in the bytes of one whole data file, in file order.
+// The hits of the request's range of books in one data file, in file order, as its pieces
+// are handed over (ReadBibleFilePieces): each piece's whole lines are scanned, the rest is kept
+// for the next, and no more is asked for once the range has ended.
+class TFileHitScan final : public TBibleFilePieceReader
+{
+public:
+    TFileHitScan(const TSearchPattern& pattern, const THitFormat& format,
+                 const std::atomic_bool& cancel, TScanPath path = TScanPath::Bytes);
+    ~TFileHitScan() override;
+    TFileHitScan(const TFileHitScan&) = delete;
+    TFileHitScan& operator=(const TFileHitScan&) = delete;
+
+    void Restart() override;
+    qsizetype Take(QByteArrayView bytes, bool atEnd) override;
+    TFileHits& Hits();
+
+private:
+    std::unique_ptr<class TFileScan> FScan;
+};
+
+// The same for the bytes of one whole data file.
 TFileHits ScanFileHits(QByteArrayView bytes, const TSearchPattern& pattern,
                        const THitFormat& format, const std::atomic_bool& cancel,
                        TScanPath path = TScanPath::Bytes);

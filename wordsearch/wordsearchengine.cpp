@@ -48,9 +48,10 @@ std::vector<TFileTask> FileTasks(const TWordSRequest& request, const TCheckedVer
     return tasks;
 }
 
-// The file is read into the scanning thread's own buffer, which the thread's next file reuses:
-// memory already touched costs no page faults, and a copy (unlike a mapping) cannot change or
-// vanish under the scan when another program rewrites the file.
+// The file is read piece by piece into the scanning thread's own small buffer, which every
+// piece and the thread's next file reuse: it stays in the cache and costs no page faults after
+// the first piece, and a copy (unlike a mapping) cannot change or vanish under the scan when
+// another program rewrites the file.
 TFileOutcome SearchFile(const TFileTask& task, QByteArray& buffer, const TSearchPattern& pattern,
                         const THitFormat& format, const std::atomic_bool& cancel)
 {
@@ -59,12 +60,13 @@ TFileOutcome SearchFile(const TFileTask& task, QByteArray& buffer, const TSearch
         outcome.state = TFileState::Cancelled;
         return outcome;
     }
-    outcome.failure = ReadBibleFileInto(task.path, buffer);
+    TFileHitScan scan(pattern, format, cancel);
+    outcome.failure = ReadBibleFilePieces(task.path, buffer, scan);
     if (!outcome.failure.isEmpty()) {
         outcome.state = TFileState::Failed;
         return outcome;
     }
-    outcome.hits = ScanFileHits(buffer, pattern, format, cancel);
+    outcome.hits = std::move(scan.Hits());
     if (outcome.hits.cancelled)
         outcome.state = TFileState::Cancelled;
     return outcome;

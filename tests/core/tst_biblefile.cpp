@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <tuple>
 
@@ -50,6 +51,35 @@ QByteArray Cp949(const QString& text)
 }
 
 using TVerseKey = std::tuple<int, int, int>;
+
+// What a reader of pieces was handed since its last restart, keeping the last bytes of each
+// piece to see them again in front of the next.
+class TPieceRecorder final : public TBibleFilePieceReader
+{
+public:
+    void Restart() override
+    {
+        taken.clear();
+        tail.clear();
+        ++restarts;
+    }
+    qsizetype Take(QByteArrayView bytes, bool) override
+    {
+        keptComesBack = keptComesBack && bytes.startsWith(tail);
+        taken += bytes.sliced(tail.size());
+        if (++pieces == 1 && firstPiece)
+            firstPiece();
+        tail = bytes.last(std::min<qsizetype>(bytes.size(), 100)).toByteArray();
+        return tail.size();
+    }
+
+    QByteArray taken;
+    QByteArray tail;
+    int restarts = 0;
+    int pieces = 0;
+    bool keptComesBack = true;
+    std::function<void()> firstPiece; // what another program does meanwhile
+};
 
 } // namespace
 
@@ -461,6 +491,34 @@ private slots:
         stop = true;
         writer.join();
         QVERIFY(allRead);
+    }
+
+    // A file left alone comes in pieces, each with what the reader kept of the last in front,
+    // in a buffer smaller than the file. When another program shortens it while it is read,
+    // the reader starts again and is handed the file as it is now, whole.
+    void readBibleFilePieces_piecesOfOneVersion()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"engkjv1.bdf"_s);
+        const QByteArray whole = ReadBytes(TestDataDir() + u"engkjv1.bdf"_s);
+        const QByteArray shortened = whole.first(whole.size() / 3);
+        QVERIFY(WriteBytes(path, whole));
+        // Only a file unchanged for two seconds is read in pieces.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+
+        QByteArray buffer;
+        TPieceRecorder left;
+        QCOMPARE(ReadBibleFilePieces(path, buffer, left), QString());
+        QVERIFY(left.taken == whole);
+        QVERIFY(left.keptComesBack);
+        QVERIFY(left.pieces > 1);
+        QVERIFY(buffer.size() < whole.size());
+
+        TPieceRecorder changed;
+        changed.firstPiece = [&] { QVERIFY(QFile::resize(path, shortened.size())); };
+        QCOMPARE(ReadBibleFilePieces(path, buffer, changed), QString());
+        QCOMPARE(changed.restarts, 2);
+        QVERIFY(changed.taken == shortened);
     }
 
     void bundledFiles_everyLineSplitsInOrder_data()

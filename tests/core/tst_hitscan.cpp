@@ -102,6 +102,26 @@ TWordSOptions Options(const QString& switches)
     return options;
 }
 
+// Hands the file to the scan as the reader of data files does: what the scan kept of the last
+// piece, then the next piece of the file.
+TFileHits ScanInPieces(const QByteArray& bytes, qsizetype pieceSize, const TSearchPattern& pattern,
+                       const THitFormat& format)
+{
+    const std::atomic_bool never{false};
+    TFileHitScan scan(pattern, format, never);
+    scan.Restart();
+    QByteArray held;
+    for (qsizetype at = 0;; at += pieceSize) {
+        held += bytes.mid(at, pieceSize);
+        const bool atEnd = at + pieceSize >= bytes.size();
+        const qsizetype keep = scan.Take(held, atEnd);
+        if (keep < 0 || atEnd)
+            break;
+        held = held.right(keep);
+    }
+    return std::move(scan.Hits());
+}
+
 } // namespace
 
 class tst_hitscan : public QObject
@@ -191,6 +211,46 @@ private slots:
             hits += bytes.count;
         }
         QVERIFY(hits > 0);
+    }
+
+    // A file handed over in pieces gives the hits of the whole file: pieces that split a
+    // byte-order mark, a UTF-16 unit, a CR LF or a line, and a range of books that ends in one.
+    void pieces_writeWhatTheWholeFileWrites_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("combination");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        const int all = BookCount - 1;
+        QTest::newRow("Hangul") << QStringList{u"하나님"_s} << u"AND"_s << 0 << all;
+        QTest::newRow("a word in most lines, books ending in a file")
+            << QStringList{u"the"_s} << u"AND"_s << 1 << 2;
+        QTest::newRow("OR") << QStringList{u"믿음"_s, u"faith"_s} << u"OR"_s << 0 << all;
+        QTest::newRow("every line tested") << QStringList{u"ế"_s, u"the"_s} << u"OR"_s << 3 << all;
+    }
+    void pieces_writeWhatTheWholeFileWrites()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, combination);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        std::array<QString, MaxSearchWords> boxes;
+        std::copy(words.begin(), words.end(), boxes.begin());
+        const TWordSRequest request = MakeWordSRequest(boxes, combination, first, last);
+        const TSearchPattern pattern(request);
+        const TWordSOptions options = Options(u"줄"_s);
+        const THitFormat format(options, u"개역"_s);
+        const std::atomic_bool never{false};
+        for (const TScanFile& file : FFiles) {
+            const TFileHits whole = ScanFileHits(file.bytes, pattern, format, never);
+            const bool hard = file.name.startsWith(u"hard");
+            for (qsizetype size = hard ? 1 : 4093; size <= (hard ? 40 : 4093); ++size) {
+                const TFileHits pieces = ScanInPieces(file.bytes, size, pattern, format);
+                QVERIFY2(pieces.lines == whole.lines,
+                         qPrintable(u"%1 in pieces of %2"_s.arg(file.name).arg(size)));
+                QCOMPARE(pieces.count, whole.count);
+            }
+        }
     }
 
     // What decoding writes for the hard lines: the lines it skips and cuts.
