@@ -5,10 +5,11 @@
 #include "wordsearch/hitscan.h"
 
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -72,16 +73,21 @@ TFileOutcome SearchFile(const TFileTask& task, QByteArray& buffer, const TSearch
     return outcome;
 }
 
-// Beyond three threads the scans mostly wait for memory; a single file is scanned where the
-// run is, without a thread of its own.
+// Threads to scan with: one a file, up to what the machine runs at once and at most six (more
+// measured no faster on the 21 files of three translations); none for a single file, which the
+// caller scans itself.
 int ScanThreadCount(size_t tasks)
 {
-    constexpr int MaxScanThreads = 3;
+    constexpr int MaxScanThreads = 6;
     if (tasks <= 1)
         return 0;
-    return std::min({MaxScanThreads, std::max(1, QThread::idealThreadCount()), int(tasks)});
+    return std::min({MaxScanThreads, QThread::idealThreadCount(), int(tasks)});
 }
 
+// The threads take the files in search order, each the next that is left, while the caller
+// waits: a thread started beside a busy caller was measured to share its processor rather
+// than take another. Plain threads start and end in a fraction of what a pool's take; when the
+// system refuses one, those there are do the work, or the caller alone.
 std::vector<TFileOutcome> SearchFiles(const std::vector<TFileTask>& tasks,
                                       const TSearchPattern& pattern,
                                       const std::vector<std::unique_ptr<THitFormat>>& formats,
@@ -94,16 +100,18 @@ std::vector<TFileOutcome> SearchFiles(const std::vector<TFileTask>& tasks,
         for (size_t i; (i = next.fetch_add(1)) < tasks.size();)
             outcomes[i] = SearchFile(tasks[i], buffer, pattern, *formats[tasks[i].slot], cancel);
     };
-    const int threads = ScanThreadCount(tasks.size());
-    if (threads == 0) {
-        scanFiles();
-        return outcomes;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < ScanThreadCount(tasks.size()); ++t) {
+        try {
+            threads.emplace_back(scanFiles);
+        } catch (const std::system_error&) {
+            break;
+        }
     }
-    QThreadPool pool;
-    pool.setMaxThreadCount(threads);
-    for (int t = 0; t < threads; ++t)
-        pool.start(scanFiles);
-    pool.waitForDone();
+    if (threads.empty())
+        scanFiles();
+    for (std::thread& thread : threads)
+        thread.join();
     return outcomes;
 }
 
