@@ -195,15 +195,15 @@ private slots:
                 break;
             }
         };
-        TFilledPane inOneGo(200, false);
+        TFilledPane inOneGo(1000, false);
         inOneGo.fill->PutHitsAtTop(lines, RunColours, RunIndent);
         inOneGo.fill->Complete();
         act(inOneGo);
         inOneGo.fill->Complete();
 
-        TFilledPane stepwise(200, false);
+        TFilledPane stepwise(1000, false);
         stepwise.fill->PutHitsAtTop(lines, RunColours, RunIndent);
-        QCoreApplication::processEvents(); // a step or two, not all
+        QCoreApplication::processEvents(); // a few of its many steps, not all
         QVERIFY(stepwise.fill->Filling());
         act(stepwise);
         // A new run starts a fill of its own.
