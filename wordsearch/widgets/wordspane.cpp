@@ -200,6 +200,9 @@ void TWordSPaneFill::PutHitsAtTop(const QList<TWordSLine>& lines,
     fill->writer =
         std::make_unique<TWriter>(fill->whole.get(), lines, earlier, hanging, wordColors);
     fill->earlier.reset(TakeDocument(FPane, firstScreen));
+    // The earlier content is only copied from now on: its layout would go on in the
+    // background, and selecting a part of it for a copy would first lay it out up to there.
+    fill->earlier->setDocumentLayout(nullptr);
     FFill = std::move(fill);
     FNextStep.start(0);
 }
