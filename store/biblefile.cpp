@@ -221,7 +221,7 @@ TReadResult ReadPieces(const QString& path, QByteArray& buffer, TBibleFilePieceR
     if (AgeOf(*before) <= SettledNanoseconds)
         return TReadResult::Changed;
     buffer.resize(std::max(buffer.size(), std::min(PieceSize, qsizetype(before->size) + 1)));
-    reader.Restart();
+    reader.Restart(before->size);
     qint64 total = 0;
     qsizetype kept = 0;
     for (;;) {
@@ -276,14 +276,16 @@ QString ReadBibleFilePieces(const QString& path, QByteArray& buffer, TBibleFileP
     case TReadResult::Whole:
         return {};
     case TReadResult::Failed:
-        reader.Restart();
+        reader.Restart(0);
         return FailureMessage(path);
     case TReadResult::Changed:
         break;
     }
-    reader.Restart();
-    if (QString problem = ReadBibleFileInto(path, buffer); !problem.isEmpty())
+    if (QString problem = ReadBibleFileInto(path, buffer); !problem.isEmpty()) {
+        reader.Restart(0);
         return problem;
+    }
+    reader.Restart(buffer.size());
     reader.Take(buffer, true);
     return {};
 }

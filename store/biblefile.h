@@ -41,8 +41,9 @@ class TBibleFilePieceReader
 {
 public:
     virtual ~TBibleFilePieceReader() = default;
-    // The file is handed over from its start again: drop what the earlier pieces gave.
-    virtual void Restart() = 0;
+    // The file is handed over from its start again: drop what the earlier pieces gave. size:
+    // how large the file is now, to make room by (0 when nothing follows).
+    virtual void Restart(qint64 size) = 0;
     // bytes: what the last call kept, then the file's next bytes; atEnd when they reach the
     // file's end. Returns how many bytes at the end of bytes it needs again in front of the
     // next ones (a line not yet whole), or -1 when it needs no more of the file.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -599,9 +600,12 @@ public:
     {
     }
 
-    void Restart()
+    void Restart(qint64 size)
     {
         FHits = {};
+        // Room for every line of the file, whatever its encoding: pages never written take no
+        // memory, and the lines are never copied to grow.
+        FHits.lines.reserve(qsizetype(size) * 2 + 4096);
         FAtStart = true;
         FStarted = false;
         FEnded = false;
@@ -751,6 +755,25 @@ private:
 namespace
 {
 
+// The pieces after what lines holds, in one copy: a hit's line is ten short pieces, and each
+// append of its own would check the array's room and sharing again.
+void AppendPieces(QByteArray& lines, std::initializer_list<QByteArrayView> pieces)
+{
+    qsizetype size = 0;
+    for (const QByteArrayView piece : pieces)
+        size += piece.size();
+    const qsizetype at = lines.size();
+    if (at + size > lines.capacity())
+        lines.reserve(std::max(2 * lines.capacity(), at + size));
+    lines.resize(at + size);
+    char* out = lines.data() + at;
+    for (const QByteArrayView piece : pieces) {
+        if (!piece.isEmpty())
+            std::memcpy(out, piece.data(), size_t(piece.size()));
+        out += piece.size();
+    }
+}
+
 QByteArrayView TrimmedBlanks(QByteArrayView text)
 {
     while (!text.isEmpty() && uchar(text.front()) <= ' ')
@@ -791,29 +814,15 @@ void THitFormat::AppendHit(QByteArrayView body, QByteArray& lines) const
     const qsizetype end = second >= 0 ? first + 1 + second : first;
     const QByteArrayView cite = end < 0 ? QByteArrayView() : text.first(end);
     text = text.sliced(end + 1);
-    const auto appendCitation = [&] {
-        lines += FCiteOpen;
-        lines += cite;
-        if (FOptions.VersionName) {
-            lines += ", ";
-            lines += FLabelUtf8;
-        }
-        lines += FCiteClose;
-    };
-    const auto appendBody = [&] {
-        lines += FBodyOpen;
-        lines += text;
-        lines += FBodyClose;
-    };
-    if (FOptions.FCiteFirst) {
-        appendCitation();
-        lines += ' ';
-        appendBody();
-    } else {
-        appendBody();
-        appendCitation();
-    }
-    AppendLineEnd(lines);
+    const QByteArrayView separator = FOptions.VersionName ? ", " : "";
+    const QByteArrayView label = FOptions.VersionName ? QByteArrayView(FLabelUtf8) : "";
+    const QByteArrayView lineEnd = FOptions.EmptyLine ? "\n\n" : "\n";
+    if (FOptions.FCiteFirst)
+        AppendPieces(lines, {FCiteOpen, cite, separator, label, FCiteClose, " ", FBodyOpen, text,
+                             FBodyClose, lineEnd});
+    else
+        AppendPieces(lines, {FBodyOpen, text, FBodyClose, FCiteOpen, cite, separator, label,
+                             FCiteClose, lineEnd});
 }
 
 void THitFormat::AppendHit(const QString& body, QByteArray& lines) const
@@ -835,9 +844,9 @@ TFileHitScan::TFileHitScan(const TSearchPattern& pattern, const THitFormat& form
 
 TFileHitScan::~TFileHitScan() = default;
 
-void TFileHitScan::Restart()
+void TFileHitScan::Restart(qint64 size)
 {
-    FScan->Restart();
+    FScan->Restart(size);
 }
 
 qsizetype TFileHitScan::Take(QByteArrayView bytes, bool atEnd)
@@ -854,6 +863,7 @@ TFileHits ScanFileHits(QByteArrayView bytes, const TSearchPattern& pattern,
                        const THitFormat& format, const std::atomic_bool& cancel, TScanPath path)
 {
     TFileHitScan scan(pattern, format, cancel, path);
+    scan.Restart(bytes.size());
     scan.Take(bytes, true);
     return std::move(scan.Hits());
 }

@@ -85,7 +85,7 @@ public:
     TFileHitScan(const TFileHitScan&) = delete;
     TFileHitScan& operator=(const TFileHitScan&) = delete;
 
-    void Restart() override;
+    void Restart(qint64 size) override;
     qsizetype Take(QByteArrayView bytes, bool atEnd) override;
     TFileHits& Hits();
 

@@ -57,7 +57,7 @@ using TVerseKey = std::tuple<int, int, int>;
 class TPieceRecorder final : public TBibleFilePieceReader
 {
 public:
-    void Restart() override
+    void Restart(qint64) override
     {
         taken.clear();
         tail.clear();

@@ -109,7 +109,7 @@ TFileHits ScanInPieces(const QByteArray& bytes, qsizetype pieceSize, const TSear
 {
     const std::atomic_bool never{false};
     TFileHitScan scan(pattern, format, never);
-    scan.Restart();
+    scan.Restart(bytes.size());
     QByteArray held;
     for (qsizetype at = 0;; at += pieceSize) {
         held += bytes.mid(at, pieceSize);
