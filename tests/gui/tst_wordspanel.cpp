@@ -272,6 +272,18 @@ private slots:
         QCOMPARE(copied.last(), s.PaneLines().last());
     }
 
+    // A font size chosen while the lines are still being written holds for all of them.
+    void fontSizeWhileFilling_holdsForEveryLine()
+    {
+        TWordSWindow s;
+        QVERIFY(s.Start());
+        connect(s.mode, &TWordSMode::WordSSearchFinished, this,
+                [&] { Control<QComboBox>(s.w, "cbWordSFSize")->setCurrentText(u"14"_s); });
+        QVERIFY(s.Search({u"하나님"_s}));
+        QCOMPARE(s.Pane()->document()->blockCount(), 7170);
+        QCOMPARE(s.Pane()->document()->defaultFont().pointSize(), 14);
+    }
+
     // Esc stops the run: the busy cursor goes, what was found stays, the status says so.
     void escape_cancelsTheRun()
     {
