@@ -88,16 +88,18 @@ QString MissingBibleFilesHint(const QString& prefix)
     return u"성경파일이 없습니다: "_s + files;
 }
 
+// One look at the file's status for a file that can be read; asking first whether it exists
+// would be a second.
 QString BibleFileProblem(const QString& path)
 {
     const QFileInfo info(path);
+    if (info.isFile())
+        return info.size() > MaxBibleFileSize
+                   ? u"성경파일("_s + path + u")이 너무 큽니다: 64 MB를 넘습니다."_s
+                   : QString();
     if (!info.exists())
         return MissingBibleFileMessage(path);
-    if (!info.isFile())
-        return u"성경파일("_s + path + u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s;
-    if (info.size() > MaxBibleFileSize)
-        return u"성경파일("_s + path + u")이 너무 큽니다: 64 MB를 넘습니다."_s;
-    return {};
+    return u"성경파일("_s + path + u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s;
 }
 
 namespace
