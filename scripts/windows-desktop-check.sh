@@ -12,6 +12,8 @@
 # Screenshots of the window go to BUILD/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The window is the real one on the display, whichever platform the caller's tests use.
+unset QT_QPA_PLATFORM
 build=$(realpath "$1")
 zip=$(realpath "$2")
 setup=$(realpath "$3")

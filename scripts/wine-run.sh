@@ -23,6 +23,14 @@ export WINEARCH=win64
 export WINEDEBUG=-all
 # No dialogs offering to download .NET and HTML engines into a fresh prefix.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
+# Wine hides this machine's QT_* variables from Windows programs (they are meant for the
+# machine's own Qt) and hands on WINEQT_* ones under their QT_* names: without this the
+# programs would ignore QT_QPA_PLATFORM and open real windows on the display.
+for name in $(compgen -e); do
+    if [[ $name == QT_* ]]; then
+        export "WINE$name=${!name}"
+    fi
+done
 korean_locale() {
     local locales=()
     [ -d "$prefix/locale/ko_KR.UTF-8" ] && locales=(LOCPATH="$prefix/locale")
@@ -47,15 +55,32 @@ mkdir -p "$prefix"
             { cat "$prefix/wineboot.log" >&2; exit 1; }
     fi
 ) 9>"$prefix/setup.lock"
+# The first program of a session starts wine's server and the prefix's system processes, which
+# keep that program's output open until the last program of the prefix ends: a caller that
+# waits for the end of the output (ctest, $(...)) would wait for every other program. So the
+# program writes into files, printed when it ends.
+stdout_file=$(mktemp)
+stderr_file=$(mktemp)
+qtest_file=""
+trap 'rm -f "$stdout_file" "$stderr_file" ${qtest_file:+"$qtest_file"}' EXIT
+arguments=("$@")
 if [ "$1" = "--qtest" ]; then
-    # Qt Test's output does not reach a pipe under wine: the program writes it into a file,
-    # printed when it ends. Its messages are in the prefix's code page, CP949.
-    shift
-    output=$(mktemp)
-    status=0
-    korean_locale wine "$@" -o "Z:$output,txt" || status=$?
-    iconv -c -f CP949 -t UTF-8 "$output" || cat "$output"
-    rm -f "$output"
-    exit "$status"
+    # Qt Test's output does not reach a pipe under wine either: it goes into a file of its own.
+    qtest_file=$(mktemp)
+    arguments=("${@:2}" -o "Z:$qtest_file,txt")
 fi
-korean_locale wine "$@"
+status=0
+korean_locale wine "${arguments[@]}" >"$stdout_file" 2>"$stderr_file" || status=$?
+cat "$stdout_file"
+if [ -n "$qtest_file" ]; then
+    # Qt Test writes its own messages in the prefix's code page, CP949, and the test's texts
+    # (row names, compared expressions) as the source has them, UTF-8, often on one line: a
+    # run of non-ASCII bytes that is no UTF-8 is read as CP949 (whose second byte may be a
+    # letter).
+    perl -MEncode -pe 's{((?:[\x81-\xfe][\x41-\x5a\x61-\x7a]|[\x80-\xff])+)}{
+        my $run = $1;
+        eval { decode("UTF-8", $run, Encode::FB_CROAK | Encode::LEAVE_SRC); 1 }
+            ? $run : encode("UTF-8", decode("cp949", $run))}ge' "$qtest_file"
+fi
+cat "$stderr_file" >&2
+exit "$status"
