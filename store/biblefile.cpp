@@ -13,7 +13,16 @@
 
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <io.h>
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -117,11 +126,21 @@ struct TFileStamp {
 std::optional<TFileStamp> StampOf(const QFile& file)
 {
 #ifdef Q_OS_WIN
-    struct _stat64 status;
-    if (_fstat64(file.handle(), &status) != 0)
+    // The C runtime's times count whole seconds, too coarse to tell how long ago a file was
+    // written; the handle's own count 100 nanoseconds, from 1601.
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    FILE_BASIC_INFO times;
+    FILE_STANDARD_INFO sizes;
+    if (handle == INVALID_HANDLE_VALUE ||
+        !GetFileInformationByHandleEx(handle, FileBasicInfo, &times, sizeof times) ||
+        !GetFileInformationByHandleEx(handle, FileStandardInfo, &sizes, sizeof sizes))
         return std::nullopt;
-    constexpr qint64 Billion = 1000000000;
-    return TFileStamp{status.st_size, status.st_mtime * Billion, status.st_ctime * Billion};
+    constexpr qint64 TicksFrom1601To1970 = 116'444'736'000'000'000;
+    const auto nanoseconds = [](const LARGE_INTEGER& time) {
+        return (time.QuadPart - TicksFrom1601To1970) * 100;
+    };
+    return TFileStamp{sizes.EndOfFile.QuadPart, nanoseconds(times.LastWriteTime),
+                      nanoseconds(times.ChangeTime)};
 #else
     struct stat status;
     if (fstat(file.handle(), &status) != 0)

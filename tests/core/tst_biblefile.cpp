@@ -481,16 +481,20 @@ private slots:
         });
         const QString changing =
             u"성경파일("_s + path + u")을 읽을 수 없습니다: 읽는 동안 계속 바뀝니다."_s;
-        bool allRead = true;
-        for (int read = 0; read < 8 && allRead; ++read) {
+        QString wrong; // what a read gave that is neither version nor the message
+        for (int read = 0; read < 8 && wrong.isEmpty(); ++read) {
             QByteArray buffer;
             const QString problem = ReadBibleFileInto(path, buffer);
-            allRead =
-                problem.isEmpty() ? buffer == whole || buffer == shortened : problem == changing;
+            if (!problem.isEmpty() && problem != changing)
+                wrong = problem;
+            else if (problem.isEmpty() && buffer != whole && buffer != shortened)
+                wrong = u"%1 bytes read, of %2 or %3"_s.arg(buffer.size())
+                            .arg(whole.size())
+                            .arg(shortened.size());
         }
         stop = true;
         writer.join();
-        QVERIFY(allRead);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // A file left alone comes in pieces, each with what the reader kept of the last in front,
