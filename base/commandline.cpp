@@ -7,12 +7,7 @@
 #include <cstdio>
 
 #ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <io.h>
-#include <windows.h>
+#include "base/windowsapi.h"
 #else
 #include <fcntl.h>
 #include <sys/ioctl.h>

@@ -23,11 +23,7 @@
 #include <optional>
 
 #ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "base/windowsapi.h"
 #endif
 
 using namespace Qt::StringLiterals;

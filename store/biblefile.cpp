@@ -14,12 +14,7 @@
 #include <cstring>
 
 #ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <io.h>
-#include <windows.h>
+#include "base/windowsapi.h"
 #else
 #include <sys/stat.h>
 #endif
