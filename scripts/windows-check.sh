@@ -1,38 +1,28 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows hand-over to HWP and MS Word with mingw-w64 (in build-windows/) and
-# runs its tests under wine, against fake word processors, on a virtual X display of its own.
-# Then the whole program for Windows (in build-windows-qt/), against Qt for Windows built once
-# into a cache outside the repository (scripts/build-qt-mingw.sh): the portable zip and the
-# installer, and the window of both as a user meets it, its hand-over reaching the fakes
-# (scripts/windows-desktop-check.sh).
-# SAROVEL_WINDOWS_TESTS=1 also builds the test suite for Windows and runs it under wine.
+# Cross-builds the whole program for Windows with mingw-w64 (in build-windows-qt/), against Qt
+# for Windows built once into a cache outside the repository (scripts/build-qt-mingw.sh), with
+# its test suite, and runs the suite under wine on a virtual X display of its own: the tests of
+# the program and of the hand-over to HWP and MS Word (against fake word processors). Then
+# the portable zip and the installer, and the window of both as a user meets it, its
+# hand-over reaching the fakes (scripts/windows-desktop-check.sh).
 # SAROVEL_XVFB_DISPLAY=N uses display :N instead of the first free one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build test windows
-
-build=build-windows
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DSAROVEL_WIN32_HANDOVER_ONLY=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)"
 
 qt=$(scripts/build-qt-mingw.sh | tail -n1)
 program_build=build-windows-qt
 cmake -G Ninja -S . -B "$program_build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
-if [ "${SAROVEL_WINDOWS_TESTS:-0}" = 1 ]; then
-    cmake --build "$program_build" -j"$(nproc)"
-else
-    cmake --build "$program_build" -j"$(nproc)" --target sarovel srvl
-fi
+cmake --build "$program_build" -j"$(nproc)"
 
 # The display and the wine processes of the build's prefix end with this script.
 xvfb_pid=""
 openbox_pid=""
 display_file=$(mktemp)
 finish() {
-    for prefix in "$build/wine" "$program_build/wine" "$program_build/wine-desktop"; do
+    for prefix in "$program_build/wine" "$program_build/wine-desktop"; do
         if [ -f "$prefix/prefix/system.reg" ]; then
             WINEPREFIX="$PWD/$prefix/prefix" wineserver -k 2>/dev/null || true
         fi
@@ -66,10 +56,8 @@ done
 [ -S "/tmp/.X11-unix/X$number" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$number"
 
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
-if [ "${SAROVEL_WINDOWS_TESTS:-0}" = 1 ]; then
-    ctest --test-dir "$program_build" --output-on-failure -j"$(nproc)"
-fi
+# The tests share one wine prefix (and so one wine server), created by the first of them.
+ctest --test-dir "$program_build" --output-on-failure -j"$(nproc)"
 
 mapfile -t downloads < <(scripts/windows-package.sh "$program_build")
 # A window manager gives the window the keyboard focus as a desktop does.
@@ -77,4 +65,4 @@ openbox >/dev/null 2>&1 &
 openbox_pid=$!
 # The window's hand-over goes to the fakes of the hand-over's tests; a stuck wine fails it.
 timeout 1200 scripts/windows-desktop-check.sh "$program_build" "${downloads[@]}" \
-    "$build/tests/win32"
+    "$program_build/tests/win32"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes what a Windows user downloads from a Windows build folder (default build-windows):
+# Makes what a Windows user downloads from a Windows build folder (default build-windows-qt):
 #   sarovel-VERSION-windows-x64.zip   a portable copy: programs, runtime, data, first srvl.opt
 #                                     and the manual in one folder, settings kept beside it
 #   sarovel-VERSION-setup.exe         the installer (NSIS): Program Files, Start menu,
@@ -7,7 +7,7 @@
 # Both are written into the build folder; their paths are printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=$(realpath "${1:-build-windows}")
+build=$(realpath "${1:-build-windows-qt}")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 stage="$build/package/installed"
