@@ -44,16 +44,64 @@ const std::array<TFontSubstitute, 4>& Substitutes()
     return substitutes;
 }
 
+// The name table: a header of three 16-bit numbers, then records of six (platform, encoding,
+// language, name, length, offset); Windows names are UTF-16 big-endian.
+QString FamilyNameIn(const QString& family, quint16 language)
+{
+    constexpr quint16 WindowsPlatform = 3;
+    constexpr quint16 FamilyName = 1;
+    constexpr quint16 TypographicFamilyName = 16;
+    const QByteArray table = QRawFont::fromFont(QFont(family)).fontTable("name");
+    const auto number = [&](qsizetype at) {
+        return at + 2 <= table.size() ? qFromBigEndian<quint16>(table.constData() + at) : 0;
+    };
+    const int count = number(2);
+    const int strings = number(4);
+    QString found;
+    for (int record = 0; record < count; ++record) {
+        const qsizetype at = 6 + 12 * qsizetype(record);
+        const quint16 nameId = number(at + 6);
+        if (number(at) != WindowsPlatform || number(at + 4) != language ||
+            (nameId != FamilyName && nameId != TypographicFamilyName))
+            continue;
+        const qsizetype length = number(at + 8);
+        const qsizetype start = strings + number(at + 10);
+        if (start + length > table.size())
+            continue;
+        QString name;
+        for (qsizetype c = start; c + 1 < start + length; c += 2)
+            name += QChar(qFromBigEndian<quint16>(table.constData() + c));
+        if (nameId == TypographicFamilyName || found.isEmpty())
+            found = name;
+    }
+    return found;
+}
+
+bool IsAscii(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// A Korean Windows lists its faces under their Korean names (나눔고딕코딩 for
+// NanumGothicCoding); the preferred faces are known by their English names, so these are
+// listed too.
 TKoreanFamilies InstalledKoreanFamilies()
 {
+    constexpr quint16 EnglishLanguage = 0x0409;
     TKoreanFamilies installed;
     const QStringList families = QFontDatabase::families(QFontDatabase::Korean);
     for (const QString& family : families) {
         if (QFontDatabase::isPrivateFamily(family))
             continue;
-        installed.families.append(family);
+        QStringList names{family};
+        if (!IsAscii(family)) {
+            if (const QString english = FamilyNameIn(family, EnglishLanguage);
+                !english.isEmpty() && english != family)
+                names.append(english);
+        }
+        installed.families.append(names);
         if (QFontDatabase::isFixedPitch(family))
-            installed.fixedPitch.append(family);
+            installed.fixedPitch.append(names);
     }
     return installed;
 }
@@ -110,38 +158,10 @@ QStringList FontListNames(QStringList families)
     return families;
 }
 
-// The name table: a header of three 16-bit numbers, then records of six (platform, encoding,
-// language, name, length, offset); Windows names are UTF-16 big-endian.
 QString KoreanFamilyName(const QString& family)
 {
-    constexpr quint16 WindowsPlatform = 3;
     constexpr quint16 KoreanLanguage = 0x0412;
-    constexpr quint16 FamilyName = 1;
-    constexpr quint16 TypographicFamilyName = 16;
-    const QByteArray table = QRawFont::fromFont(QFont(family)).fontTable("name");
-    const auto number = [&](qsizetype at) {
-        return at + 2 <= table.size() ? qFromBigEndian<quint16>(table.constData() + at) : 0;
-    };
-    const int count = number(2);
-    const int strings = number(4);
-    QString found;
-    for (int record = 0; record < count; ++record) {
-        const qsizetype at = 6 + 12 * qsizetype(record);
-        const quint16 nameId = number(at + 6);
-        if (number(at) != WindowsPlatform || number(at + 4) != KoreanLanguage ||
-            (nameId != FamilyName && nameId != TypographicFamilyName))
-            continue;
-        const qsizetype length = number(at + 8);
-        const qsizetype start = strings + number(at + 10);
-        if (start + length > table.size())
-            continue;
-        QString name;
-        for (qsizetype c = start; c + 1 < start + length; c += 2)
-            name += QChar(qFromBigEndian<quint16>(table.constData() + c));
-        if (nameId == TypographicFamilyName || found.isEmpty())
-            found = name;
-    }
-    return found;
+    return FamilyNameIn(family, KoreanLanguage);
 }
 
 // The Windows names are listed too, so a stored "맑은 고딕" can be selected and saved again.

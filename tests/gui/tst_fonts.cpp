@@ -63,16 +63,31 @@ private slots:
         QCOMPARE(KoreanSubstitutesFor(windowsName, {installed, fixedPitch}), expected);
     }
 
-    // On this system: 굴림체 is drawn with a monospaced Korean face when one is installed.
-    void gulimche_drawnWithAMonospacedKoreanFace()
+    // On this system: a Windows name that no installed font has is drawn with the first of its
+    // preferred faces that is installed, whatever name the font database gives that face (a
+    // Korean Windows gives 나눔바른고딕 for NanumBarunGothic).
+    void windowsName_drawnWithTheFirstPreferredFaceInstalled_data()
     {
-        const QStringList monospaced = {u"Noto Sans Mono CJK KR"_s, u"NanumGothicCoding"_s};
-        const QStringList installed = QFontDatabase::families(QFontDatabase::Korean);
-        if (std::none_of(monospaced.begin(), monospaced.end(),
-                         [&](const QString& family) { return installed.contains(family); }))
-            QSKIP("no monospaced Korean face installed");
-        const QString drawnWith = QFontInfo(QFont(u"굴림체"_s)).family();
-        QVERIFY2(monospaced.contains(drawnWith), qPrintable(drawnWith));
+        QTest::addColumn<QString>("windowsName");
+        QTest::addColumn<QStringList>("preferred");
+        QTest::newRow("굴림체 monospaced")
+            << u"굴림체"_s << QStringList{u"Noto Sans Mono CJK KR"_s, u"NanumGothicCoding"_s};
+        QTest::newRow("맑은 고딕") << u"맑은 고딕"_s
+                                   << QStringList{u"Noto Sans CJK KR"_s, u"Noto Serif CJK KR"_s,
+                                                  u"NanumBarunGothic"_s, u"NanumGothic"_s};
+    }
+    void windowsName_drawnWithTheFirstPreferredFaceInstalled()
+    {
+        QFETCH(QString, windowsName);
+        QFETCH(QStringList, preferred);
+        if (QFontDatabase::hasFamily(windowsName))
+            QSKIP("a font of that name is installed itself");
+        const auto face =
+            std::find_if(preferred.begin(), preferred.end(),
+                         [](const QString& family) { return QFontDatabase::hasFamily(family); });
+        if (face == preferred.end())
+            QSKIP("none of the preferred faces is installed");
+        QCOMPARE(QFontInfo(QFont(windowsName)).family(), QFontInfo(QFont(*face)).family());
     }
 
     void fontListNames_oneEntryPerFamily()
