@@ -11,7 +11,7 @@
 
 #include "base/codec.h"
 #include "store/biblefile.h"
-#include "wordsearch/wordsearchengine.h"
+#include "wordsearch/wordsrequest.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,5 @@
 #include "wordsearch/wordsearchengine.h"
 
-#include "base/text.h"
 #include "store/biblefile.h"
 #include "wordsearch/hitscan.h"
 
@@ -170,34 +169,6 @@ template <class F> void ForEachPaneLine(const QByteArray& lines, F&& line)
 
 } // namespace
 
-TWordSRequest MakeWordSRequest(const std::array<QString, MaxSearchWords>& boxes,
-                               const QString& combination, int first, int last)
-{
-    TWordSRequest request;
-    request.FSearchWords = boxes;
-    if (TrimBlanks(boxes[1]).isEmpty())
-        request.wordCount = 1;
-    else if (TrimBlanks(boxes[2]).isEmpty())
-        request.wordCount = 2;
-    else
-        request.wordCount = 3;
-    request.combination = combination == u"OR" ? TWordCombination::Or : TWordCombination::And;
-    request.first = first;
-    request.last = last;
-    return request;
-}
-
-bool BodyMatches(QStringView body, const TWordSRequest& request)
-{
-    const bool any = request.wordCount > 1 && request.combination == TWordCombination::Or;
-    for (int w = 0; w < request.wordCount; ++w) {
-        const bool present = body.contains(request.FSearchWords[w], Qt::CaseSensitive);
-        if (present == any)
-            return any;
-    }
-    return !any;
-}
-
 TWordSResults SearchTranslations(const TWordSRequest& request, const TCheckedVersions& versions,
                                  const TWordSOptions& options, const std::atomic_bool& cancel)
 {
@@ -211,11 +182,6 @@ TWordSResults SearchTranslations(const TWordSRequest& request, const TCheckedVer
     }
     std::vector<TFileOutcome> outcomes = SearchFiles(tasks, pattern, formats, cancel);
     return Assemble(versions, tasks, outcomes);
-}
-
-QString FormatSearchHit(const QString& body, const QString& label, const TWordSOptions& options)
-{
-    return FormatCitation(body, QString(), label, options);
 }
 
 QList<TColourRange> WordColourRanges(const QString& line, const TWordSRequest& request)

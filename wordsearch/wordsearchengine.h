@@ -7,8 +7,8 @@
 
 #include "base/errors.h"
 #include "base/outputswitchstates.h"
-#include "settings/citationstyle.h"
 #include "store/catalogue.h"
+#include "wordsearch/wordsrequest.h"
 
 #include <QList>
 #include <QString>
@@ -18,41 +18,11 @@
 #include <atomic>
 #include <vector>
 
-constexpr int MaxSearchWords = 3;
-
-enum class TWordCombination { And, Or };
-
-// What one run looks for: the words exactly as typed (only the first wordCount are used) and
-// the range of books, 0-based.
-struct TWordSRequest {
-    std::array<QString, MaxSearchWords> FSearchWords;
-    int wordCount = 1;
-    TWordCombination combination = TWordCombination::And;
-    int first = 0;
-    int last = BookCount - 1;
-};
-
-// From the three word boxes and the text of the combination box: word 2 and word 3 count only
-// when they hold more than blanks (word 3 only after word 2), and only "OR" exactly combines
-// with OR.
-TWordSRequest MakeWordSRequest(const std::array<QString, MaxSearchWords>& boxes,
-                               const QString& combination, int first, int last);
-
 // The messages of a refused run.
 inline const QString NoWordMessage = QStringLiteral("< 찾을 낱말1 >을 먼저 입력하세요.");
 inline const QString NoRangeMessage = QStringLiteral("범위를 지정하지 않았습니다.");
 // "성구를 찾고 있습니다..." while a run is in progress.
 inline const QString SearchingStatus = QStringLiteral("성구를 찾고 있습니다...");
-
-// The test of one body: each word an exact, case-sensitive substring, combined as asked.
-bool BodyMatches(QStringView body, const TWordSRequest& request);
-
-// What the hits look like: the brackets and reference position of "기타", "판" and "줄", and
-// the name line of "기타"/"성구줄판명".
-struct TWordSOptions : TCitationStyle {
-    bool EmptyLine = false;      // "줄": an empty line after each hit in the pane
-    bool FWordSNameLine = false; // a line "<label>" before each translation's hits
-};
 
 // The hits of one translation as the pane's lines, in file order: per data file, UTF-8, each
 // hit ending in a line feed (two with "줄"); and the message for the file that ended its scan
@@ -74,9 +44,6 @@ struct TWordSResults {
 // stays. Thread-safe: it touches nothing but the data files.
 TWordSResults SearchTranslations(const TWordSRequest& request, const TCheckedVersions& versions,
                                  const TWordSOptions& options, const std::atomic_bool& cancel);
-
-// The output text of one hit: the body split into citation and text, in one of four layouts.
-QString FormatSearchHit(const QString& body, const QString& label, const TWordSOptions& options);
 
 // A run of characters of one line in the colour of word 0..2.
 struct TColourRange {
