@@ -265,6 +265,7 @@ installer_check() {
     wine_run "$setup" /S
     wait_for_wine
     for file in bin/sarovel.exe bin/srvl.exe bin/Qt6Widgets.dll bin/plugins/platforms/qwindows.dll \
+        bin/icons/Adwaita/index.theme bin/icons/Adwaita/24x24/legacy/document-save.png \
         share/sarovel/korhrv1.bdf share/sarovel/srvl.opt share/sarovel/manual/index.html \
         uninstall.exe; do
         [ -f "$program_dir/$file" ] || fail "the installer left out $file"

@@ -15,8 +15,11 @@ namespace
 {
 
 // Without a desktop session Qt finds no icon theme; the toolbar pictures come from Adwaita.
+// A Windows copy carries the toolbar's icons beside the program, in icons/.
 void UseAdwaitaWithoutDesktopTheme()
 {
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths()
+                               << QCoreApplication::applicationDirPath() + u"/icons"_s);
     const QString theme = QIcon::themeName();
     if (theme.isEmpty() || theme == u"hicolor")
         QIcon::setThemeName(u"Adwaita"_s);

@@ -1,6 +1,7 @@
 # The Windows build: icon and version resources, the window program without a console, and
 # beside the programs in bin/ what they need to run there: the Qt DLLs, the platform and
-# style plugins, Qt's Korean translation and a qt.conf that points Qt at them.
+# style plugins, Qt's Korean translation, a qt.conf that points Qt at them, and the toolbar's
+# icons.
 # bin/ is then a portable copy; the installation (cmake --install) puts the same runtime
 # beside the programs in bin/ and the data in share/sarovel/, as on Linux.
 
@@ -38,6 +39,32 @@ if(NOT EXISTS ${SAROVEL_QT_KOREAN})
 endif()
 set(SAROVEL_QT_CONF ${CMAKE_CURRENT_LIST_DIR}/qt.conf)
 
+# Windows has no icon themes: the full-colour icons of Debian's adwaita-icon-theme, which the
+# toolbar takes on Linux, go along in icons/Adwaita/ with their copyright, under an index of
+# only the folders that are shipped.
+set(SAROVEL_ADWAITA /usr/share/icons/Adwaita)
+set(SAROVEL_ADWAITA_COPYRIGHT /usr/share/doc/adwaita-icon-theme/copyright)
+if(NOT EXISTS ${SAROVEL_ADWAITA}/24x24/legacy OR NOT EXISTS ${SAROVEL_ADWAITA_COPYRIGHT})
+    message(FATAL_ERROR "${SAROVEL_ADWAITA} missing: install adwaita-icon-theme")
+endif()
+set(SAROVEL_ICON_SIZES 24x24 48x48)
+set(SAROVEL_ICONS_DIR ${SAROVEL_BIN_DIR}/icons/Adwaita)
+set(icon_commands
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SAROVEL_ICONS_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_LIST_DIR}/index.theme
+            ${SAROVEL_ICONS_DIR}/
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SAROVEL_ADWAITA_COPYRIGHT}
+            ${SAROVEL_ICONS_DIR}/)
+foreach(size IN LISTS SAROVEL_ICON_SIZES)
+    list(APPEND icon_commands
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${SAROVEL_ADWAITA}/${size}/legacy
+                ${SAROVEL_ICONS_DIR}/${size}/legacy)
+    install(DIRECTORY ${SAROVEL_ADWAITA}/${size}/legacy
+            DESTINATION ${CMAKE_INSTALL_BINDIR}/icons/Adwaita/${size})
+endforeach()
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/index.theme ${SAROVEL_ADWAITA_COPYRIGHT}
+        DESTINATION ${CMAKE_INSTALL_BINDIR}/icons/Adwaita)
+
 set(copy_commands)
 set(plugins ${SAROVEL_WINDOWS_PLUGINS})
 while(plugins)
@@ -55,6 +82,7 @@ add_custom_target(sarovel_windows_runtime ALL
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SAROVEL_QT_KOREAN}
             ${SAROVEL_BIN_DIR}/translations/
     ${copy_commands}
+    ${icon_commands}
     COMMENT "Copying the Qt runtime beside the Windows programs")
 add_dependencies(sarovel sarovel_windows_runtime)
 add_dependencies(srvl sarovel_windows_runtime)
