@@ -26,7 +26,9 @@
 class TSearchPattern final
 {
 public:
+    // It keeps the request by reference: a temporary would be gone before the scan.
     explicit TSearchPattern(const TWordSRequest& request);
+    explicit TSearchPattern(TWordSRequest&&) = delete;
 
     const TWordSRequest& Request() const { return FRequest; }
     // None when only decoding every line finds the word.
