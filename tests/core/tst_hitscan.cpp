@@ -89,6 +89,14 @@ QByteArray Reencoded(const QByteArray& bytes, TTextEncoding encoding)
     return Encoded(DecodeText(bytes), encoding);
 }
 
+// The words as the boxes hold them, from the first box on.
+TWordSRequest Request(const QStringList& words, const QString& combination, int first, int last)
+{
+    std::array<QString, MaxSearchWords> boxes;
+    std::copy(words.begin(), words.end(), boxes.begin());
+    return MakeWordSRequest(boxes, combination, first, last);
+}
+
 TWordSOptions Options(const QString& switches)
 {
     TWordSOptions options;
@@ -194,9 +202,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         QFETCH(QString, switches);
-        std::array<QString, MaxSearchWords> boxes;
-        std::copy(words.begin(), words.end(), boxes.begin());
-        const TWordSRequest request = MakeWordSRequest(boxes, combination, first, last);
+        const TWordSRequest request = Request(words, combination, first, last);
         const TSearchPattern pattern(request);
         const TWordSOptions options = Options(switches);
         const THitFormat format(options, u"개역"_s);
@@ -234,9 +240,7 @@ private slots:
         QFETCH(QString, combination);
         QFETCH(int, first);
         QFETCH(int, last);
-        std::array<QString, MaxSearchWords> boxes;
-        std::copy(words.begin(), words.end(), boxes.begin());
-        const TWordSRequest request = MakeWordSRequest(boxes, combination, first, last);
+        const TWordSRequest request = Request(words, combination, first, last);
         const TSearchPattern pattern(request);
         const TWordSOptions options = Options(u"줄"_s);
         const THitFormat format(options, u"개역"_s);
