@@ -1,5 +1,7 @@
 #include "base/cp949.h"
 
+#include "base/utf8.h"
+
 #include <array>
 #include <memory>
 
@@ -28,21 +30,6 @@ const TCp949Forms& Cp949Forms()
         return built;
     }();
     return *forms;
-}
-
-char* WriteUtf8(char16_t c, char* out)
-{
-    if (c < 0x80) {
-        *out++ = char(c);
-    } else if (c < 0x800) {
-        *out++ = char(0xC0 | c >> 6);
-        *out++ = char(0x80 | (c & 0x3F));
-    } else {
-        *out++ = char(0xE0 | c >> 12);
-        *out++ = char(0x80 | (c >> 6 & 0x3F));
-        *out++ = char(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/cp949.h"
 #include "base/errors.h"
+#include "base/utf8.h"
 #include "store/biblebytes.h"
 #include "store/biblefile.h"
 
@@ -478,26 +479,6 @@ bool HoldsWord(const TUnits& text, TSpan body, const TByteFinder& finder)
         }
         from = at + 1;
     }
-}
-
-char* WriteUtf8(char32_t c, char* out)
-{
-    if (c < 0x80) {
-        *out++ = char(c);
-    } else if (c < 0x800) {
-        *out++ = char(0xC0 | c >> 6);
-        *out++ = char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        *out++ = char(0xE0 | c >> 12);
-        *out++ = char(0x80 | (c >> 6 & 0x3F));
-        *out++ = char(0x80 | (c & 0x3F));
-    } else {
-        *out++ = char(0xF0 | c >> 18);
-        *out++ = char(0x80 | (c >> 12 & 0x3F));
-        *out++ = char(0x80 | (c >> 6 & 0x3F));
-        *out++ = char(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 // UTF-16 units as UTF-8; false at a lone surrogate. Eight ASCII units at a time where SSE2 is
