@@ -20,8 +20,6 @@
 #include <thread>
 #include <tuple>
 
-#include <sys/stat.h>
-
 using namespace Qt::StringLiterals;
 
 namespace
@@ -422,11 +420,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(MaxBibleFileSize + 1));
         } else if (kind == u"fifo") {
-#ifdef Q_OS_WIN
-            QSKIP("Windows has no FIFOs in its file system (mkfifo)");
-#else
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-#endif
+            if (!HasFifos)
+                QSKIP(NoFifos);
+            QVERIFY(MakeFifo(path));
         } else if (kind == u"folder") {
             QVERIFY(QDir().mkdir(path));
         }

@@ -3,11 +3,10 @@
 
 #include "support/datafolder.h"
 #include "support/knownverses.h"
+#include "support/testdata.h"
 
 #include <QRegularExpression>
 #include <QTest>
-
-#include <sys/stat.h>
 
 #include <stdexcept>
 
@@ -421,18 +420,16 @@ private slots:
     {
         TDataFolder folder;
         QVERIFY(folder.AddBundled({u"korhrv1.bdf"_s}));
-#ifdef Q_OS_WIN
-        QSKIP("Windows has no FIFOs in its file system (mkfifo)");
-#else
+        if (!HasFifos)
+            QSKIP(NoFifos);
         const QString fifo = folder.Path() + u"engkjv1.bdf"_s;
-        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(MakeFifo(fifo));
         SetExeDirForTests(folder.Path());
         const TLookupResult result = Lookup(u"창 1:1"_s, {Gaeyeok, Kjv}, OptionsOf(1, u"판"_s));
         QCOMPARE(result.outcome, TLookupOutcome::Refused);
         QCOMPARE(result.messages, QStringList{u"성경파일("_s + fifo +
                                               u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s});
         QCOMPARE(result.lines, QStringList{u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s});
-#endif
     }
 
     void corruptLineStopsSilentlyKeepingEarlierVerses()

@@ -1,6 +1,7 @@
 #include "base/cp949.h"
 #include "base/errors.h"
 #include "settings/settingsfile.h"
+#include "support/testdata.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -468,7 +469,7 @@ private slots:
             QSKIP("Windows has no FIFOs (mkfifo) or /dev/zero");
 #else
         if (kind == u"fifo")
-            QCOMPARE(mkfifo(QFile::encodeName(FPath).constData(), 0600), 0);
+            QVERIFY(MakeFifo(FPath));
         else if (kind == u"zero")
             QVERIFY(QFile::link(u"/dev/zero"_s, FPath));
 #endif

@@ -10,8 +10,6 @@
 #include <QProcess>
 #include <QTest>
 
-#include <sys/stat.h>
-
 using namespace Qt::StringLiterals;
 using namespace KnownVerses;
 
@@ -74,11 +72,10 @@ private slots:
     // A FIFO would block every read: srvl says so and runs on the defaults.
     void settingsThatAreNoFileAreNotRead()
     {
-#ifdef Q_OS_WIN
-        QSKIP("Windows has no FIFOs in its file system (mkfifo)");
-#else
+        if (!HasFifos)
+            QSKIP(NoFifos);
         const QString path = FFolder.Path() + u"srvl.opt"_s;
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(MakeFifo(path));
         const TSrvlRun run =
             RunSrvlIn(FFolder, {u"lookup"_s, u"--versions"_s, u"개역"_s, u"잠 2:13"_s});
         QCOMPARE(run.exitCode, 0);
@@ -86,7 +83,6 @@ private slots:
         QVERIFY2(run.err.startsWith(u"srvl: 설정 파일("_s) &&
                      run.err.contains(u"보통 파일이 아닙니다"_s),
                  qPrintable(run.err));
-#endif
     }
 
     void unknownStoredFormatCountsAsFormat1()

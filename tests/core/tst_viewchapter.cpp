@@ -5,11 +5,10 @@
 
 #include "support/datafolder.h"
 #include "support/knownverses.h"
+#include "support/testdata.h"
 
 #include <QFile>
 #include <QTest>
-
-#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -169,11 +168,10 @@ private slots:
     // A FIFO must not block the window: the pane says why it shows no verses.
     void fifoDataFileIsNamedInThePane()
     {
-#ifdef Q_OS_WIN
-        QSKIP("Windows has no FIFOs in its file system (mkfifo)");
-#else
+        if (!HasFifos)
+            QSKIP(NoFifos);
         const QString path = FFixture.Path() + u"korKTV1.bdf"_s;
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(MakeFifo(path));
         const TPaneChapter chapter = Load(u"바른성경"_s, u"바른성경"_s, 0, 1);
         QFile::remove(path);
         QCOMPARE(chapter.FOutcome, TPaneLoad::MissingFile);
@@ -181,7 +179,6 @@ private slots:
             {u"바른성경 성경파일("_s + path + u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s, 0,
              0}};
         QCOMPARE(chapter.FLines, expected);
-#endif
     }
 
     void badLineStopsWithTheLinesSoFar_data()

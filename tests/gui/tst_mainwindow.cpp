@@ -6,6 +6,7 @@
 #include "base/widgets/fontsetup.h"
 #include "store/catalogue.h"
 #include "support/datafolder.h"
+#include "support/testdata.h"
 #include "support/widgets/controls.h"
 #include "support/widgets/windowfixture.h"
 #include "view/widgets/viewbmode.h"
@@ -24,8 +25,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
-
-#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -378,16 +377,12 @@ void tst_mainwindow::close_whenSettingsCannotBeWritten_reportsOnceAndCloses()
     QFETCH(bool, fifo);
     TWindowFixture fixture;
     const QString path = fixture.SettingsPath();
-#ifdef Q_OS_WIN
+    if (fifo && !HasFifos)
+        QSKIP(NoFifos);
     if (fifo)
-        QSKIP("Windows has no FIFOs in its file system (mkfifo)");
-    QVERIFY(QDir().mkdir(path));
-#else
-    if (fifo)
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(MakeFifo(path));
     else
         QVERIFY(QDir().mkdir(path));
-#endif
     TfrmSarovel* w = fixture.Start();
     QVERIFY(w);
     QCOMPARE(w->CurrentMode(), TMode::WordS);

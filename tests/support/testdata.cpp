@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 QByteArray ReadFileBytes(const QString& path)
 {
     QFile file(path);
@@ -32,5 +36,15 @@ bool LinkOrCopy(const QString& source, const QString& target)
     return true;
 #else
     return QFile::link(source, target);
+#endif
+}
+
+bool MakeFifo(const QString& path)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return false;
+#else
+    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 #endif
 }

@@ -30,3 +30,13 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 // shortcuts that only Explorer follows, target becomes a copy (of a folder, with everything in
 // it).
 bool LinkOrCopy(const QString& source, const QString& target);
+
+// Windows has no FIFOs in its file system: a test that needs one skips there with NoFifos.
+#ifdef Q_OS_WIN
+inline constexpr bool HasFifos = false;
+#else
+inline constexpr bool HasFifos = true;
+#endif
+inline constexpr char NoFifos[] = "Windows has no FIFOs in its file system (mkfifo)";
+// Makes a FIFO at path; false when that fails, and always where there are none.
+bool MakeFifo(const QString& path);
