@@ -100,7 +100,7 @@ public:
     // window keeps it and takes its hints for "MS Word로".
     void UseWordProcessorPlatform(std::unique_ptr<TWordProcessorPlatform> platform);
 
-    // --- Configuration dialog and small windows (fsarovel_windows.cpp) ---
+    // --- Configuration dialog and small windows (fsarovel_auxwindows.cpp) ---
     void btnConfigClick();
     void btnHelpClick();
     void btnHomeClick();

@@ -1,5 +1,6 @@
 #include "lookup/widgets/clasmode.h"
 
+#include "auxwindows/widgets/finputsam.h"
 #include "base/text.h"
 #include "base/textparts.h"
 #include "base/widgets/eventforwarder.h"
@@ -11,7 +12,6 @@
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
 #include "settings/widgets/panetext.h"
-#include "windows/widgets/finputsam.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "settings/widgets/fconfig.h"
 
+#include "auxwindows/widgets/foutputsam.h"
 #include "base/errors.h"
 #include "base/widgets/dialogframe.h"
 #include "base/widgets/messagebox.h"
@@ -7,7 +8,6 @@
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
 #include "settings/widgets/colorlist.h"
-#include "windows/widgets/foutputsam.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // finds what the pages say.
 
 #include "app/startup.h"
-#include "windows/manualpages.h"
+#include "auxwindows/manualpages.h"
 
 #include "support/testdata.h"
 

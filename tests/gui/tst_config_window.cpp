@@ -2,15 +2,15 @@
 
 #include "app/widgets/fsarovel.h"
 #include "app/widgets/sarovelapp.h"
+#include "auxwindows/manualpages.h"
+#include "auxwindows/widgets/desktopopen.h"
+#include "auxwindows/widgets/fabout.h"
+#include "auxwindows/widgets/finputsam.h"
 #include "settings/widgets/fconfig.h"
 #include "support/datafolder.h"
 #include "support/widgets/controls.h"
 #include "support/widgets/whilemodal.h"
 #include "support/widgets/windowfixture.h"
-#include "windows/manualpages.h"
-#include "windows/widgets/desktopopen.h"
-#include "windows/widgets/fabout.h"
-#include "windows/widgets/finputsam.h"
 
 #include <QAction>
 #include <QApplication>

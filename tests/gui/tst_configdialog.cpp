@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "auxwindows/widgets/foutputsam.h"
 #include "base/cp949.h"
 #include "base/widgets/messagebox.h"
 #include "settings/generaloptions.h"
@@ -7,7 +8,6 @@
 #include "settings/widgets/colorlist.h"
 #include "settings/widgets/colorvalue.h"
 #include "settings/widgets/fconfig.h"
-#include "windows/widgets/foutputsam.h"
 
 #include "support/widgets/whilemodal.h"
 

@@ -5,11 +5,11 @@
 
 #include "app/widgets/fsarovel.h"
 #include "app/widgets/sarovelapp.h"
+#include "auxwindows/widgets/desktopopen.h"
+#include "auxwindows/widgets/fhelp.h"
 #include "base/exedir.h"
 #include "base/widgets/messagebox.h"
 #include "settings/widgets/fconfig.h"
-#include "windows/widgets/desktopopen.h"
-#include "windows/widgets/fhelp.h"
 
 #include "support/testdata.h"
 #include "support/widgets/controls.h"

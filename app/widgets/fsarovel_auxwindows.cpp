@@ -6,9 +6,9 @@
 #include "settings/generaloptions.h"
 #include "settings/sharedsettings.h"
 
+#include "auxwindows/widgets/desktopopen.h"
+#include "auxwindows/widgets/fabout.h"
 #include "settings/widgets/fconfig.h"
-#include "windows/widgets/desktopopen.h"
-#include "windows/widgets/fabout.h"
 
 // The stay-on-top option, the name lines and the highlight colours are not re-read here:
 // they take effect where they are read next (start-up, the first entry into a mode).

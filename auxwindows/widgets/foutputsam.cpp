@@ -1,7 +1,7 @@
-#include "windows/widgets/foutputsam.h"
+#include "auxwindows/widgets/foutputsam.h"
 
+#include "auxwindows/auxtexts.h"
 #include "base/widgets/dialogframe.h"
-#include "windows/auxtexts.h"
 
 #include <QScreen>
 #include <QShortcut>

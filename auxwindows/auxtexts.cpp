@@ -1,4 +1,4 @@
-#include "windows/auxtexts.h"
+#include "auxwindows/auxtexts.h"
 
 #include "base/exedir.h"
 

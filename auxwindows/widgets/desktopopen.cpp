@@ -1,9 +1,9 @@
-#include "windows/widgets/desktopopen.h"
+#include "auxwindows/widgets/desktopopen.h"
 
+#include "auxwindows/auxtexts.h"
+#include "auxwindows/manualpages.h"
+#include "auxwindows/widgets/fhelp.h"
 #include "base/widgets/messagebox.h"
-#include "windows/auxtexts.h"
-#include "windows/manualpages.h"
-#include "windows/widgets/fhelp.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

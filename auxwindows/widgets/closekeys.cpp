@@ -1,4 +1,4 @@
-#include "windows/widgets/closekeys.h"
+#include "auxwindows/widgets/closekeys.h"
 
 #include <QDialog>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "windows/widgets/fabout.h"
+#include "auxwindows/widgets/fabout.h"
 
-#include "windows/auxtexts.h"
-#include "windows/widgets/closekeys.h"
+#include "auxwindows/auxtexts.h"
+#include "auxwindows/widgets/closekeys.h"
 
 #include <QLabel>
 #include <QLinearGradient>

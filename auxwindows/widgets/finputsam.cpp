@@ -1,8 +1,8 @@
-#include "windows/widgets/finputsam.h"
+#include "auxwindows/widgets/finputsam.h"
 
+#include "auxwindows/auxtexts.h"
+#include "auxwindows/widgets/closekeys.h"
 #include "base/widgets/dialogframe.h"
-#include "windows/auxtexts.h"
-#include "windows/widgets/closekeys.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "windows/manualpages.h"
+#include "auxwindows/manualpages.h"
 
 #include "base/exedir.h"
 #include "base/installpaths.h"

@@ -1,6 +1,6 @@
-#include "windows/widgets/fhelp.h"
+#include "auxwindows/widgets/fhelp.h"
 
-#include "windows/manualpages.h"
+#include "auxwindows/manualpages.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
