@@ -43,10 +43,8 @@ public:
     // The same, throwing ConvertError when they are not a number.
     int BookNumberOrThrow(qsizetype line) const;
 
-    // Offsets into Bytes(): where each line starts and ends.
+    // The whole file as it was read.
     QByteArrayView Bytes() const { return FBytes; }
-    qsizetype LineStart(qsizetype line) const { return FLines[line].start; }
-    qsizetype LineEnd(qsizetype line) const { return FLines[line].end; }
 
 private:
     struct TSpan {

@@ -21,8 +21,6 @@ public:
     // indexPath: the manual's contents page (ManualIndexPath()).
     TfrmHelp(QWidget* owner, const QString& indexPath);
 
-    QTextBrowser* Browser() const { return tbHelp; }
-
 private:
     void PlaceInsideTheScreen();
     void FillContents();
