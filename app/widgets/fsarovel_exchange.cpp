@@ -146,20 +146,22 @@ void TfrmSarovel::btnPrintClick()
                   mode->PrintsUnderViewTitle() ? ViewPaneJobTitle : PaneJobTitle, this);
 }
 
-// The result panes check for HWP before they touch the clipboard; the view copies first and
-// gives its pane the focus back.
+// The word search and the lookup check for HWP before they touch the clipboard; the view
+// copies first and gives its pane the focus back.
 void TfrmSarovel::btnToHWPClick()
 {
     const TSarovelMode* mode = ShownMode();
     if (!mode)
         return;
     QTextEdit* pane = mode->ResultPane();
-    const bool refocus = mode->RefocusesAfterSending();
-    WordProcessors().SendSelectionToHwp(SelectedPlainText(*pane), !refocus, [pane, refocus] {
+    const TSelectionSending sending = mode->SelectionSending();
+    const auto copySelection = [pane, sending] {
         CopyPlainToClipboard(*pane);
-        if (refocus)
+        if (sending.refocusPane)
             pane->setFocus();
-    });
+    };
+    WordProcessors().SendSelectionToHwp(SelectedPlainText(*pane), sending.checkHwpBeforeCopy,
+                                        copySelection);
 }
 
 // The view attaches an object of its own for this one command and keeps FWordBasic as it was.
@@ -169,11 +171,11 @@ void TfrmSarovel::btnToMSWordClick()
     if (!mode)
         return;
     QTextEdit* pane = mode->ResultPane();
-    const bool refocus = mode->RefocusesAfterSending();
-    const bool sent = WordProcessors().SendSelectionToWord(SelectedPlainText(*pane),
-                                                           refocus ? TWordAttachKind::LocalObject
-                                                                   : TWordAttachKind::KeepAttached);
-    if (sent && refocus)
+    const TSelectionSending sending = mode->SelectionSending();
+    const TWordAttachKind attachKind =
+        sending.ownWordObject ? TWordAttachKind::LocalObject : TWordAttachKind::KeepAttached;
+    const bool sent = WordProcessors().SendSelectionToWord(SelectedPlainText(*pane), attachKind);
+    if (sent && sending.refocusPane)
         pane->setFocus();
 }
 

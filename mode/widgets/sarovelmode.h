@@ -84,6 +84,16 @@ struct TEditTargets {
     QTextEdit* wholePane = nullptr;
 };
 
+// How the toolbar's "to HWP" and "to MS Word" send the selection of a mode's result pane.
+struct TSelectionSending {
+    // HWP is looked for before the selection is copied (the view copies first).
+    bool checkHwpBeforeCopy = true;
+    // Word is reached through an object of this one command, FWordBasic staying as it was.
+    bool ownWordObject = false;
+    // The pane gets the focus back once its selection has gone out.
+    bool refocusPane = false;
+};
+
 // A popup item listed in a mode beyond those of every mode, with the shortcut value the mode
 // gives it (0 keeps the key it has).
 struct TModePopupItem {
@@ -124,9 +134,7 @@ public:
     virtual bool HasRichResults() const { return false; }
     // Printed under the Bible view's title rather than the results' one.
     virtual bool PrintsUnderViewTitle() const { return false; }
-    // The send commands copy the selection before they look for HWP, attach Word for this
-    // one command only, and give the result pane the focus back.
-    virtual bool RefocusesAfterSending() const { return false; }
+    virtual TSelectionSending SelectionSending() const { return {}; }
     // The mode that takes the selection another mode hands over ("선택절 성경보기로 보기"); it
     // is shown right after.
     virtual bool AcceptsHandOver() const { return false; }

@@ -457,6 +457,36 @@ private slots:
         QCOMPARE(FFixture->Messages, QStringList{message});
     }
 
+    // Once the selection has gone out, the view gives its pane the focus back; the word search
+    // leaves the focus where it was.
+    void sendCommands_onlyTheViewRefocusesItsPane_data()
+    {
+        QTest::addColumn<TMode>("mode");
+        QTest::addColumn<bool>("toWord");
+        QTest::addColumn<bool>("refocused");
+        QTest::newRow("word search, to HWP") << TMode::WordS << false << false;
+        QTest::newRow("word search, to Word") << TMode::WordS << true << false;
+        QTest::newRow("view, to HWP") << TMode::ViewB << false << true;
+        QTest::newRow("view, to Word") << TMode::ViewB << true << true;
+    }
+    void sendCommands_onlyTheViewRefocusesItsPane()
+    {
+        QFETCH(TMode, mode);
+        QFETCH(bool, toWord);
+        QFETCH(bool, refocused);
+        FPlatform->RunHwp(u"HwpApp : 8.0"_s);
+        FPlatform->RunWord();
+        QTextEdit* pane = ShowVerseIn(mode);
+        pane->clearFocus();
+
+        if (toWord)
+            FWindow->btnToMSWordClick();
+        else
+            FWindow->btnToHWPClick();
+        QVERIFY(FFixture->Messages.isEmpty());
+        QCOMPARE(pane->hasFocus(), refocused);
+    }
+
     void toWord_insertRefused_endsSilently()
     {
         FPlatform->RunWord();

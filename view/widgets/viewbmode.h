@@ -43,7 +43,10 @@ public:
     void SaveSettings() override { SaveViewBSettings(); }
     QTextEdit* ResultPane() const override { return ActiveViewPane(); }
     bool PrintsUnderViewTitle() const override { return true; }
-    bool RefocusesAfterSending() const override { return true; }
+    TSelectionSending SelectionSending() const override
+    {
+        return {.checkHwpBeforeCopy = false, .ownWordObject = true, .refocusPane = true};
+    }
     bool AcceptsHandOver() const override { return true; }
     // The selected output text of another mode, looked up at the next entry.
     void TakeHandOver(const QString& selected) override { FPassedReference = selected; }
