@@ -12,6 +12,7 @@
 #include "lookup/lookupengine.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
+#include "support/versionchecks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,9 +59,7 @@ bool PrepareFolder(const QTemporaryDir& dir)
 
 qsizetype EngineLines()
 {
-    TVersionChecks checks{};
-    for (int slot : Translations)
-        checks[slot] = true;
+    const TVersionChecks checks = ChecksOfSlots(Translations);
     TReference ref;
     TClaSPosition position;
     TPaneLines pane;

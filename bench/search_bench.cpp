@@ -7,6 +7,7 @@
 #include "base/exedir.h"
 #include "benchtiming.h"
 #include "benchwindow.h"
+#include "support/versionchecks.h"
 #include "wordsearch/wordsearchengine.h"
 
 #include <QCoreApplication>
@@ -21,20 +22,10 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-TCheckedVersions Checked(const QList<int>& translations)
-{
-    TVersionChecks checks{};
-    for (int slot : translations)
-        checks[slot] = true;
-    TCheckedVersions versions;
-    BuildCheckedVersions(checks, versions);
-    return versions;
-}
-
 void MeasureSearch(const char* what, const QString& word, const QList<int>& translations, int runs)
 {
     const TWordSRequest request = MakeWordSRequest({word, {}, {}}, u"AND"_s, 0, BookCount - 1);
-    const TCheckedVersions versions = Checked(translations);
+    const TCheckedVersions versions = CheckedVersionsOfSlots(translations);
     const std::atomic_bool never{false};
     const TWordSOptions options;
     TWordSResults results;

@@ -3,6 +3,7 @@
 #include "settings/versionchecks.h"
 #include "store/biblefile.h"
 #include "store/catalogue.h"
+#include "support/versionchecks.h"
 
 #include <QFile>
 #include <QSet>
@@ -13,14 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-TVersionChecks ChecksOf(std::initializer_list<int> checked)
-{
-    TVersionChecks checks = NoVersionChecked();
-    for (int slot : checked)
-        checks[slot] = true;
-    return checks;
-}
 
 QList<int> CheckedSlots(const TVersionChecks& checks)
 {
@@ -207,13 +200,13 @@ private slots:
     void buildCheckedVersions_uncheckKeepsStaleLabel()
     {
         TCheckedVersions versions;
-        BuildCheckedVersions(ChecksOf({2, 23}), versions);
+        BuildCheckedVersions(ChecksOfSlots({2, 23}), versions);
         QCOMPARE(versions.FVersionPrefix[2], u"korhrv"_s);
         QCOMPARE(versions.FVersionLabel[2], u"개역"_s);
         QCOMPARE(versions.FVersionPrefix[23], u"engkjv"_s);
         QCOMPARE(versions.FVersionPrefix[3], u"False"_s);
 
-        BuildCheckedVersions(ChecksOf({23}), versions);
+        BuildCheckedVersions(ChecksOfSlots({23}), versions);
         QCOMPARE(versions.FVersionPrefix[2], u"False"_s);
         QCOMPARE(versions.FVersionLabel[2], u"개역"_s);
         QCOMPARE(versions.FVersionPrefix[23], u"engkjv"_s);
@@ -236,7 +229,7 @@ private slots:
     {
         QTemporaryDir dir;
         TSettingsFile settings(dir.filePath(u"srvl.opt"_s));
-        SaveVersionChecks(settings, u"성구찾기"_s, ChecksOf({0, 4, 26}));
+        SaveVersionChecks(settings, u"성구찾기"_s, ChecksOfSlots({0, 4, 26}));
 
         const QStringList expected = {
             u"바른성경=1"_s,       u"바른국한문=0"_s,   u"개역한글판=0"_s, u"개역국한문=0"_s,
@@ -270,7 +263,7 @@ private slots:
     {
         QTemporaryDir dir;
         TSettingsFile settings(dir.filePath(u"srvl.opt"_s));
-        const TVersionChecks wordSearch = ChecksOf({1, 13, 14, 15, 25});
+        const TVersionChecks wordSearch = ChecksOfSlots({1, 13, 14, 15, 25});
         SaveVersionChecks(settings, u"성구찾기"_s, wordSearch);
         SaveVersionChecks(settings, u"성경절찾기"_s, EnglishVersionsChecked());
         QCOMPARE(LoadVersionChecks(settings, u"성구찾기"_s), wordSearch);

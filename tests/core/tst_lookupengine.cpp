@@ -4,6 +4,7 @@
 #include "support/datafolder.h"
 #include "support/knownverses.h"
 #include "support/testdata.h"
+#include "support/versionchecks.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -59,14 +60,6 @@ TLookupOptions OptionsOf(int format, const QString& switches)
     return options;
 }
 
-TVersionChecks ChecksOf(const QList<int>& checked)
-{
-    TVersionChecks checks{};
-    for (int slot : checked)
-        checks[slot] = true;
-    return checks;
-}
-
 // Records every text as it is written, for any target.
 class TRecordingOutput final : public TLookupOutput
 {
@@ -104,8 +97,8 @@ TLookupResult Lookup(const QString& entry, const QList<int>& checked, const TLoo
     TClaSPosition position;
     TPaneLines pane;
     QStringList messages;
-    const TLookupOutcome outcome = RunLookup(entry, ChecksOf(checked), options, ref, position, pane,
-                                             [&](const QString& text) { messages << text; });
+    const TLookupOutcome outcome = RunLookup(entry, ChecksOfSlots(checked), options, ref, position,
+                                             pane, [&](const QString& text) { messages << text; });
     return {outcome, pane.Lines(), messages};
 }
 
@@ -273,8 +266,9 @@ private slots:
         TClaSPosition position;
         TRecordingOutput output(TOutputTarget::Pane);
         QStringList messages;
-        const auto outcome = RunLookup(entry, ChecksOf({Gaeyeok}), TLookupOptions(), ref, position,
-                                       output, [&](const QString& text) { messages << text; });
+        const auto outcome =
+            RunLookup(entry, ChecksOfSlots({Gaeyeok}), TLookupOptions(), ref, position, output,
+                      [&](const QString& text) { messages << text; });
         QCOMPARE(outcome, TLookupOutcome::Refused);
         QCOMPARE(messages, QStringList{message});
         QCOMPARE(output.begun, 0); // "지움" must not clear the pane for a refused entry
@@ -306,8 +300,8 @@ private slots:
         TReference ref;
         TClaSPosition position;
         TRecordingOutput output(TOutputTarget::Pane);
-        RunLookup(entry, ChecksOf(checked), OptionsOf(format, u"이름"_s), ref, position, output,
-                  [](const QString&) {});
+        RunLookup(entry, ChecksOfSlots(checked), OptionsOf(format, u"이름"_s), ref, position,
+                  output, [](const QString&) {});
         QTEST(output.begun, "begun");
         QTEST(int(output.texts.size()), "texts");
     }
@@ -341,8 +335,8 @@ private slots:
         TClaSPosition position;
         TRecordingOutput output(target);
         const auto outcome =
-            RunLookup(entry, ChecksOf({Gaeyeok}), OptionsOf(format, u"판 이름 줄"_s), ref, position,
-                      output, [](const QString& text) { QFAIL(qPrintable(text)); });
+            RunLookup(entry, ChecksOfSlots({Gaeyeok}), OptionsOf(format, u"판 이름 줄"_s), ref,
+                      position, output, [](const QString& text) { QFAIL(qPrintable(text)); });
         QCOMPARE(outcome, TLookupOutcome::Found);
         QTEST(output.texts, "texts");
     }
@@ -353,7 +347,7 @@ private slots:
         TClaSPosition position;
         TRecordingOutput output(TOutputTarget::Word, 1);
         const auto outcome =
-            RunLookup(u"잠 2:13-15"_s, ChecksOf({Gaeyeok, Kjv}), OptionsOf(4, QString()), ref,
+            RunLookup(u"잠 2:13-15"_s, ChecksOfSlots({Gaeyeok, Kjv}), OptionsOf(4, QString()), ref,
                       position, output, [](const QString& text) { QFAIL(qPrintable(text)); });
         QCOMPARE(outcome, TLookupOutcome::Stopped);
         QCOMPARE(output.texts, QStringList{u"(잠 2:13) 『"_s + P2v13 + u"』\n\n"_s});

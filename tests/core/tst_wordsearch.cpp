@@ -8,6 +8,7 @@
 #include "support/datafolder.h"
 #include "support/knownverses.h"
 #include "support/testdata.h"
+#include "support/versionchecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,16 +26,6 @@ constexpr int Gaeyeok = 2;      // korhrv, CP949
 constexpr int GaeyeokHanja = 3; // kchHRV, UTF-8 with BOM
 constexpr int Kjv = 23;         // engkjv, UTF-16LE with BOM
 const QList<int> Bundled{Gaeyeok, GaeyeokHanja, Kjv};
-
-TCheckedVersions Checked(const QList<int>& chosen)
-{
-    TVersionChecks checks{};
-    for (int slot : chosen)
-        checks[slot] = true;
-    TCheckedVersions versions;
-    BuildCheckedVersions(checks, versions);
-    return versions;
-}
 
 // "01 창" .. "66 계" as the range boxes hold them.
 int Book(const QString& label)
@@ -91,7 +82,8 @@ QList<QStringList> DecodedScan(const TWordSRequest& request, const QList<int>& c
 QList<QStringList> ByteScan(const TWordSRequest& request, const QList<int>& chosen)
 {
     const std::atomic_bool never{false};
-    const TWordSResults results = SearchTranslations(request, Checked(chosen), Options(), never);
+    const TWordSResults results =
+        SearchTranslations(request, CheckedVersionsOfSlots(chosen), Options(), never);
     QList<QStringList> translations;
     for (const TTranslationHits& hits : results.translations) {
         QStringList lines;
@@ -115,9 +107,9 @@ TRun RunToPane(const TWordSRequest& request, const QList<int>& chosen,
     const std::atomic_bool never{false};
     TWordSPaneLines pane;
     TRun run;
-    run.delivery = DeliverWordSResults(SearchTranslations(request, Checked(chosen), options, never),
-                                       request, options, pane,
-                                       [&](const QString& message) { run.messages << message; });
+    run.delivery = DeliverWordSResults(
+        SearchTranslations(request, CheckedVersionsOfSlots(chosen), options, never), request,
+        options, pane, [&](const QString& message) { run.messages << message; });
     run.lines = pane.Texts();
     run.paneLines = pane.Lines();
     return run;
@@ -510,8 +502,8 @@ private slots:
         const std::atomic_bool never{false};
         const TWordSRequest request =
             Request({u"1:1 태초에"_s, u"1:1 In the beginning"_s}, u"OR"_s, u"01 창"_s, u"01 창"_s);
-        const TWordSResults results =
-            SearchTranslations(request, Checked(Bundled), Options(u"판이름"_s), never);
+        const TWordSResults results = SearchTranslations(request, CheckedVersionsOfSlots(Bundled),
+                                                         Options(u"판이름"_s), never);
         TRecordingOutput hwp(TOutputTarget::Hwp);
         const TWordSDelivery delivery =
             DeliverWordSResults(results, request, Options(u"판이름"_s), hwp, {});
@@ -534,7 +526,7 @@ private slots:
         const std::atomic_bool never{false};
         const TWordSRequest request = Request({u"태초"_s}, u"AND"_s, u"01 창"_s, u"01 창"_s);
         const TWordSResults results =
-            SearchTranslations(request, Checked(Bundled), Options(), never);
+            SearchTranslations(request, CheckedVersionsOfSlots(Bundled), Options(), never);
         TRecordingOutput word(TOutputTarget::Word, 1);
         const TWordSDelivery delivery = DeliverWordSResults(results, request, Options(), word, {});
         QVERIFY(delivery.stopped);
@@ -545,8 +537,8 @@ private slots:
     void cancel_beforeTheScanFindsNothingAndSaysSo()
     {
         const std::atomic_bool cancel{true};
-        const TWordSResults results =
-            SearchTranslations(Request({u"the"_s}), Checked(Bundled), Options(), cancel);
+        const TWordSResults results = SearchTranslations(
+            Request({u"the"_s}), CheckedVersionsOfSlots(Bundled), Options(), cancel);
         QVERIFY(results.cancelled);
         for (const TTranslationHits& hits : results.translations)
             QVERIFY(hits.files.empty());

@@ -11,6 +11,7 @@
 #include "support/datafolder.h"
 #include "support/fakewordprocessors.h"
 #include "support/knownverses.h"
+#include "support/versionchecks.h"
 #include "support/widgets/controls.h"
 #include "support/widgets/typetext.h"
 #include "support/widgets/windowfixture.h"
@@ -290,9 +291,7 @@ private slots:
         QFETCH(QString, message);
         TLookupWindow lookup;
         QVERIFY(lookup.Start());
-        TVersionChecks checks{};
-        checks[2] = checks[3] = checks[23] = true; // 개역, 改譯, KJV
-        lookup.w->SetVersionChecks(checks);
+        lookup.w->SetVersionChecks(ChecksOfSlots({2, 3, 23})); // 개역, 改譯, KJV
         if (toHwp) {
             lookup.wordProcessors->RunHwp(u"HwpApp : 8.0"_s);
             Control<QCheckBox>(lookup.w, "cbWordToHan")->setChecked(true);

@@ -7,6 +7,7 @@
 #include "store/catalogue.h"
 #include "support/datafolder.h"
 #include "support/testdata.h"
+#include "support/versionchecks.h"
 #include "support/widgets/controls.h"
 #include "support/widgets/windowfixture.h"
 #include "view/widgets/viewbmode.h"
@@ -34,14 +35,6 @@ namespace
 const QString WindowSection = u"윈도우"_s;
 const QString WordSSection = u"성구찾기"_s;
 const QString ClaSSection = u"성경절찾기"_s;
-
-TVersionChecks OnlySlots(std::initializer_list<int> chosen)
-{
-    TVersionChecks checks{};
-    for (int slot : chosen)
-        checks[slot] = true;
-    return checks;
-}
 
 } // namespace
 
@@ -93,7 +86,7 @@ void tst_mainwindow::firstStart_withoutSettings_opensWordSearchWithDefaults()
     QVERIFY(!w->isMaximized());
     QVERIFY(!w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(w->StatusText(), u" 성구찾기"_s);
-    QCOMPARE(w->VersionChecks(), OnlySlots({4, 5}));
+    QCOMPARE(w->VersionChecks(), ChecksOfSlots({4, 5}));
     QVERIFY(Control<QCheckBox>(w, "cbWordSAfterDel")->isChecked());
     QVERIFY(Control<QCheckBox>(w, "cbWordSVName")->isChecked());
     QVERIFY(!Control<QCheckBox>(w, "cbWordToHan")->isChecked());
@@ -317,7 +310,7 @@ void tst_mainwindow::translationTicks_areKeptPerModeSection()
     QTest::keyClick(w, Qt::Key_F3);
     QCOMPARE(fixture.Read(WordSSection, u"영문KJV"_s), u"1"_s);
     QCOMPARE(fixture.Read(WordSSection, u"바른성경"_s), u"0"_s);
-    QCOMPARE(w->VersionChecks(), OnlySlots({4, 5}));
+    QCOMPARE(w->VersionChecks(), ChecksOfSlots({4, 5}));
     Control<QToolButton>(w, "btnSelectKorean")->click();
 
     // Through the view, which hides the boxes and does not save them.
