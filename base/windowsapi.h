@@ -1,8 +1,8 @@
 #pragma once
 
 // The Windows API for this system's few calls of it: without the min and max macros, which
-// would break std::min and std::max, and without the parts no file here uses. Included only
-// where Q_OS_WIN is defined.
+// would break std::min and std::max, and without the parts no file here uses. Included only by
+// the files for Windows (name_win.cpp).
 
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -6,8 +6,20 @@
 # A widgets library sees its own folder and those it declares (and theirs); a core library
 # sees only the top-level headers of those folders, never a widgets/ folder.
 
+# A file for one system only ends in _win or _posix (name_win.cpp beside name_posix.cpp, under
+# one header name.h that says what the callers need); a build takes its own system's.
+function(sarovel_keep_own_platform sources_var)
+    if(WIN32)
+        list(FILTER ${sources_var} EXCLUDE REGEX "_posix\\.(cpp|h)$")
+    else()
+        list(FILTER ${sources_var} EXCLUDE REGEX "_win\\.(cpp|h)$")
+    endif()
+    set(${sources_var} ${${sources_var}} PARENT_SCOPE)
+endfunction()
+
 function(sarovel_library_target target folder sources)
     cmake_parse_arguments(ARG "CORE" "" "DEPENDS;QT" ${ARGN})
+    sarovel_keep_own_platform(sources)
     set(folders ${folder})
     foreach(dependency IN LISTS ARG_DEPENDS)
         get_property(dependency_folders GLOBAL PROPERTY SAROVEL_FOLDERS_${dependency})

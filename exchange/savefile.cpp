@@ -2,9 +2,9 @@
 
 #include "base/codec.h"
 #include "base/errors.h"
+#include "base/filereplace.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -30,8 +30,8 @@ QByteArray EncodeUtf8PlainText(const QString& text)
 
 void WriteFileReplacing(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // On the disk before it takes the old file's place: a saved result is kept for good.
+    if (ReplaceFile(ReplacedFileOf(path), bytes, {.syncBeforeMove = true}).isEmpty())
         return;
     throw FileWriteError(u"파일(%1)을 저장할 수 없습니다."_s.arg(QDir::toNativeSeparators(path)));
 }

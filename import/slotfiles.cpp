@@ -1,13 +1,13 @@
 #include "import/slotfiles.h"
 
 #include "base/exedir.h"
+#include "base/filereplace.h"
 #include "base/installpaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -18,10 +18,10 @@ namespace
 const QString NewSuffix = u".new"_s;
 const QString OldSuffix = u".old"_s;
 
-// std::rename replaces an existing file in one step, which QFile::rename refuses to do.
+// QFile::rename refuses to replace an existing file, such as one left by an import that died.
 bool MoveOver(const QString& from, const QString& to)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return MoveFileOver(from, to).isEmpty();
 }
 
 bool WriteWhole(const QString& path, const QByteArray& bytes)

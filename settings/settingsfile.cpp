@@ -2,10 +2,9 @@
 
 #include "base/codec.h"
 #include "base/errors.h"
+#include "base/filereplace.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -16,15 +15,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <optional>
-
-#ifdef Q_OS_WIN
-#include "base/windowsapi.h"
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -364,25 +356,9 @@ private:
     QString FWaitMark;
 };
 
-// The file a write replaces: a link's target, in the target's own folder, so that the link stays.
-QString WriteTarget(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    if (!info.isSymbolicLink())
-        return fileName;
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
-}
-
-// The file as a rewrite finds it.
-struct TCurrentFile {
-    QStringList lines;
-    std::optional<QFileInfo> info; // none when there is no file yet
-};
-
 // A read-only file refuses the write although a rename could replace it; and without the old
 // contents a rewrite would drop every other setting.
-TCurrentFile CurrentFileForRewrite(const QString& fileName, const QString& target)
+QStringList CurrentLinesForRewrite(const QString& fileName, const QString& target)
 {
     const QFileInfo info(target);
     if (!info.exists())
@@ -392,7 +368,7 @@ TCurrentFile CurrentFileForRewrite(const QString& fileName, const QString& targe
     const auto bytes = IsWritableFile(info) ? ReadFileBytes(target) : std::nullopt;
     if (!bytes)
         throw FileWriteError(CannotWriteMessage(fileName, WriteFailureReason(target, 0, {})));
-    return {SplitTextLines(DecodeText(*bytes)), info};
+    return SplitTextLines(DecodeText(*bytes));
 }
 
 // False when the key already held the value, so the file need not be written again.
@@ -416,84 +392,14 @@ bool SetEntry(QStringList& lines, const QString& section, const QString& key, co
     return true;
 }
 
-// A name of this process's own, so that no other program's temporary file is ever reused.
-QString TemporaryNameFor(const QString& fileName)
-{
-    return u"%1.%2.tmp"_s.arg(fileName).arg(QCoreApplication::applicationPid());
-}
-
-// The system's reason, empty when it gave none.
-QString WriteBytes(QFile& file, const QByteArray& bytes)
-{
-    if (file.write(bytes) == bytes.size() && file.flush())
-        return {};
-    return file.errorString();
-}
-
-QString WriteTemporary(const QString& temporary, const QByteArray& bytes,
-                       const std::optional<QFileInfo>& old)
-{
-    // Under the lock a file of this name can only be left over from a process that died.
-    if (QFileInfo(temporary).isFile())
-        QFile::remove(temporary);
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return file.errorString();
-    if (QString reason = WriteBytes(file, bytes); !reason.isEmpty())
-        return reason;
-    if (old && !file.setPermissions(old->permissions()))
-        return file.errorString();
-    return {};
-}
-
-// A file of another owner (root saving a user's settings) keeps its owner only when it is
-// written where it is; the old contents are then gone before the new ones are all there, so
-// this is the exception.
-bool ReplacingChangesOwner(const std::optional<QFileInfo>& old, const QString& temporary)
-{
-    return old && QFileInfo(temporary).ownerId() != old->ownerId();
-}
-
-QString WriteInPlace(const QString& target, const QByteArray& bytes)
-{
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return file.errorString();
-    return WriteBytes(file, bytes);
-}
-
-// Windows' C library refuses to rename onto an existing file; its MoveFileEx replaces one.
-QString RenameOver(const QString& temporary, const QString& target)
-{
-#ifdef Q_OS_WIN
-    const QString from = QDir::toNativeSeparators(temporary);
-    const QString to = QDir::toNativeSeparators(target);
-    if (MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()),
-                    reinterpret_cast<const wchar_t*>(to.utf16()), MOVEFILE_REPLACE_EXISTING))
-        return {};
-    return qt_error_string(int(GetLastError()));
-#else
-    if (std::rename(QFile::encodeName(temporary).constData(),
-                    QFile::encodeName(target).constData()) == 0)
-        return {};
-    return QString::fromLocal8Bit(std::strerror(errno));
-#endif
-}
-
-// The new contents go to a file beside the old one and take its place in one rename: a crash or
+// The new contents go to a file beside the old one and take its place in one move: a crash or
 // a full disk leaves the old file or the new one, never a part. There is no flush to the disk
-// before the rename: it doubles the cost of saving a mode, and ext4 and btrfs already write the
-// data of a file renamed over another before the rename itself.
-void ReplaceFile(const QString& fileName, const QString& target, const QByteArray& bytes,
-                 const std::optional<QFileInfo>& old)
+// before the move: it doubles the cost of saving a mode, and ext4 and btrfs already write the
+// data of a file renamed over another before the rename itself. A file of another owner is
+// written where it is, so that it keeps its owner.
+void WriteSettingsFile(const QString& fileName, const QString& target, const QByteArray& bytes)
 {
-    const QString temporary = TemporaryNameFor(target);
-    QString reason = WriteTemporary(temporary, bytes, old);
-    if (reason.isEmpty())
-        reason = ReplacingChangesOwner(old, temporary) ? WriteInPlace(target, bytes)
-                                                       : RenameOver(temporary, target);
-    if (QFileInfo(temporary).isFile())
-        QFile::remove(temporary);
+    const QString reason = ReplaceFile(target, bytes, {.writeInPlaceForOtherOwner = true});
     if (!reason.isEmpty())
         throw FileWriteError(
             CannotWriteMessage(fileName, WriteFailureReason(target, bytes.size(), reason)));
@@ -570,16 +476,15 @@ bool TSettingsFile::ReadBool(const QString& section, const QString& key, bool de
 
 void TSettingsFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    const QString target = WriteTarget(FFileName);
+    const QString target = ReplacedFileOf(FFileName);
     TRewriteLock lock(target);
     lock.Acquire(FFileName, target);
     // Always the file as it is now: another program may have changed it since the last read.
-    TCurrentFile file = CurrentFileForRewrite(FFileName, target);
-    if (!SetEntry(file.lines, section, key, value))
+    QStringList lines = CurrentLinesForRewrite(FFileName, target);
+    if (!SetEntry(lines, section, key, value))
         return;
     FContents.reset();
-    ReplaceFile(FFileName, target, EncodeCp949OrUtf8(file.lines.join(u"\r\n"_s) + u"\r\n"_s),
-                file.info);
+    WriteSettingsFile(FFileName, target, EncodeCp949OrUtf8(lines.join(u"\r\n"_s) + u"\r\n"_s));
 }
 
 void TSettingsFile::WriteInteger(const QString& section, const QString& key, int value)
