@@ -82,7 +82,7 @@ TWordSOptions OptionsOf(uchar choices)
     TWordSOptions options;
     options.FCiteFirst = !(choices & 0x10);
     options.EmptyLine = choices & 0x20;
-    options.VersionName = !(choices & 0x40);
+    options.versionName = !(choices & 0x40);
     return options;
 }
 

@@ -51,6 +51,6 @@ TLookupOptions LookupOptionsOf(const TGeneralOptions& general, bool nameLine, bo
     options.FVerseOpen = general.FVerseOpen;
     options.FVerseClose = general.FVerseClose;
     options.FNameLine = nameLine;
-    options.EmptyLine = emptyLine;
+    options.emptyLine = emptyLine;
     return options;
 }

@@ -188,7 +188,7 @@ void TLookupRun::AddNameLine(const QString& label)
     const QString name = u'<' + label + u'>';
     if (SendsToWordProcessor())
         Emit(name + u"\n\n"_s);
-    else if (FOptions.EmptyLine)
+    else if (FOptions.emptyLine)
         Emit(name + u'\n');
     else
         Emit(u'\n' + name + u'\n');
@@ -200,7 +200,7 @@ void TLookupRun::WriteSingleVerseLine(const QString& line, const QString& label)
     if (SendsToWordProcessor())
         Emit(text + u"\n\n"_s);
     else
-        Emit(FOptions.EmptyLine ? text + u'\n' : text);
+        Emit(FOptions.emptyLine ? text + u'\n' : text);
 }
 
 void TLookupRun::WriteBlock(const QString& label)

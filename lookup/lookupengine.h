@@ -20,7 +20,7 @@ struct TLookupOptions : TCitationStyle {
     QString FVerseOpen = QStringLiteral("[");
     QString FVerseClose = QStringLiteral("]");
     bool FNameLine = false; // a line "<label>" before each translation's output
-    bool EmptyLine = false; // "줄": an empty line after each single verse line
+    bool emptyLine = false; // "줄": an empty line after each single verse line
 };
 
 // Where one lookup writes. The texts are ready for the target: a pane text becomes one line

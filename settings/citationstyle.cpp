@@ -30,7 +30,7 @@ QString FormatCitation(const QString& body, const QString& citation, const QStri
     const auto appendCitation = [&] {
         result += style.FCiteOpen;
         result += cite;
-        if (style.VersionName) {
+        if (style.versionName) {
             result += u", "_s;
             result += label;
         }
@@ -60,6 +60,6 @@ TCitationStyle CitationStyleOf(const TGeneralOptions& general, bool versionName)
     style.FCiteClose = general.FCiteClose;
     style.FBodyOpen = general.FBodyOpen;
     style.FBodyClose = general.FBodyClose;
-    style.VersionName = versionName;
+    style.versionName = versionName;
     return style;
 }

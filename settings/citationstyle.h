@@ -13,7 +13,7 @@ struct TCitationStyle {
     QString FCiteClose = QStringLiteral(")");
     QString FBodyOpen = QStringLiteral("『");
     QString FBodyClose = QStringLiteral("』");
-    bool VersionName = true; // "판": the citation carries the translation's label
+    bool versionName = true; // "판": the citation carries the translation's label
 };
 
 // One citation: the body in its brackets with the citation (and label) before or after it.

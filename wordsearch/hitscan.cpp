@@ -795,8 +795,8 @@ void THitFormat::AppendHit(QByteArrayView body, QByteArray& lines) const
     const qsizetype end = second >= 0 ? first + 1 + second : first;
     const QByteArrayView cite = end < 0 ? QByteArrayView() : text.first(end);
     text = text.sliced(end + 1);
-    const QByteArrayView separator = FOptions.VersionName ? ", " : "";
-    const QByteArrayView label = FOptions.VersionName ? QByteArrayView(FLabelUtf8) : "";
+    const QByteArrayView separator = FOptions.versionName ? ", " : "";
+    const QByteArrayView label = FOptions.versionName ? QByteArrayView(FLabelUtf8) : "";
     const QByteArrayView lineEnd = FOptions.EmptyLine ? "\n\n" : "\n";
     if (FOptions.FCiteFirst)
         AppendPieces(lines, {FCiteOpen, cite, separator, label, FCiteClose, " ", FBodyOpen, text,

@@ -83,7 +83,7 @@ TVersionsControls BuildVersionsPanel(QWidget* parent)
     AddBevel(panel, QRect(right + QuickButtonSize + 3, 2, 2, VersionsPanelHeight - 4));
 
     for (int slot = 0; slot < VersionCount; ++slot)
-        controls.VersionBoxes[slot] = AddVersionBox(panel, slot);
+        controls.versionBoxes[slot] = AddVersionBox(panel, slot);
     return controls;
 }
 
@@ -91,12 +91,12 @@ TVersionChecks ReadVersionChecks(const TVersionsControls& controls)
 {
     TVersionChecks checks{};
     for (int slot = 0; slot < VersionCount; ++slot)
-        checks[slot] = controls.VersionBoxes[slot]->isChecked();
+        checks[slot] = controls.versionBoxes[slot]->isChecked();
     return checks;
 }
 
 void ShowVersionChecks(const TVersionsControls& controls, const TVersionChecks& checks)
 {
     for (int slot = 0; slot < VersionCount; ++slot)
-        controls.VersionBoxes[slot]->setChecked(checks[slot]);
+        controls.versionBoxes[slot]->setChecked(checks[slot]);
 }

@@ -13,7 +13,7 @@ class QWidget;
 
 struct TVersionsControls {
     QWidget* pnlVersions = nullptr;
-    std::array<QCheckBox*, VersionCount> VersionBoxes{}; // by slot: cbNKRV … cbMSG
+    std::array<QCheckBox*, VersionCount> versionBoxes{}; // by slot: cbNKRV … cbMSG
     QToolButton* btnSelectAllVersion = nullptr;          // "A", upper left
     QToolButton* btnSelectEnglish = nullptr;             // "E", lower left
     QToolButton* btnSelectKorean = nullptr;              // "K", upper right

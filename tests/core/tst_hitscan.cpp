@@ -100,7 +100,7 @@ TWordSRequest Request(const QStringList& words, const QString& combination, int 
 TWordSOptions Options(const QString& switches)
 {
     TWordSOptions options;
-    options.VersionName = !switches.contains(u"판없음");
+    options.versionName = !switches.contains(u"판없음");
     options.EmptyLine = switches.contains(u"줄");
     options.FCiteFirst = !switches.contains(u"뒤");
     if (switches.contains(u"반쪽괄호")) {

@@ -53,8 +53,8 @@ TLookupOptions OptionsOf(int format, const QString& switches)
 {
     TLookupOptions options;
     options.FOutputFormat = format;
-    options.VersionName = switches.contains(u"판");
-    options.EmptyLine = switches.contains(u"줄");
+    options.versionName = switches.contains(u"판");
+    options.emptyLine = switches.contains(u"줄");
     options.FNameLine = switches.contains(u"이름");
     options.FCiteFirst = !switches.contains(u"뒤");
     return options;
@@ -477,7 +477,7 @@ private slots:
         options.FBodyClose = u"}"_s;
         QFETCH(bool, versionName);
         QFETCH(bool, citeFirst);
-        options.VersionName = versionName;
+        options.versionName = versionName;
         options.FCiteFirst = citeFirst;
         QTEST(FormatCitation(body, citation, u"개역"_s, options), "text");
     }

@@ -44,7 +44,7 @@ TWordSRequest Request(const QStringList& words, const QString& combination = u"A
 TWordSOptions Options(const QString& switches = u"판"_s)
 {
     TWordSOptions options;
-    options.VersionName = switches.contains(u"판");
+    options.versionName = switches.contains(u"판");
     options.EmptyLine = switches.contains(u"줄");
     options.FWordSNameLine = switches.contains(u"이름");
     options.FCiteFirst = !switches.contains(u"뒤");
