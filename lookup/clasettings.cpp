@@ -13,12 +13,11 @@ void WriteClaSSection(TSettingsFile& ini, const TClaSSection& section)
     ini.WriteInteger(Section, Book, section.position.FClaSBook);
     ini.WriteInteger(Section, Chapter, section.position.FClaSChapter);
     ini.WriteInteger(Section, Verse, section.position.FClaSVerse);
-    ini.WriteInteger(Section, FontColor, section.fontColor);
-    ini.WriteInteger(Section, BackColor, section.backColor);
-    ini.WriteString(Section, FontName, section.fontName);
-    ini.WriteInteger(Section, FontSize, section.fontSize);
+    WritePaneAppearance(ini, Appearance, section.appearance,
+                        {TAppearanceKey::FontColor, TAppearanceKey::BackColor,
+                         TAppearanceKey::FontName, TAppearanceKey::FontSize});
     ini.WriteBool(Section, EmptyLine, section.switches.emptyLine);
-    ini.WriteInteger(Section, Indent, section.indent);
+    WritePaneAppearance(ini, Appearance, section.appearance, {TAppearanceKey::Indent});
     ini.WriteBool(Section, VersionName, section.switches.versionName);
     SaveVersionChecks(ini, Section, section.checks);
 }
@@ -31,11 +30,7 @@ TClaSSection ReadClaSSection(const TSettingsFile& ini)
     section.position = {ini.ReadInteger(Section, Book, ClaSDefaults::Book),
                         ini.ReadInteger(Section, Chapter, ClaSDefaults::Chapter),
                         ini.ReadInteger(Section, Verse, ClaSDefaults::Verse)};
-    section.fontColor = ini.ReadInteger(Section, FontColor, ClaSDefaults::FontColor);
-    section.backColor = ini.ReadInteger(Section, BackColor, ClaSDefaults::BackColor);
-    section.fontName = ini.ReadString(Section, FontName, ClaSDefaults::FontName);
-    section.fontSize = ini.ReadInteger(Section, FontSize, ClaSDefaults::FontSize);
-    section.indent = ini.ReadInteger(Section, Indent, ClaSDefaults::Indent);
+    section.appearance = ReadPaneAppearance(ini, Appearance, ClaSDefaults::Appearance);
     section.checks = LoadVersionChecks(ini, Section);
     return section;
 }

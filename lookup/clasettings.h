@@ -8,6 +8,7 @@
 #include "lookup/referenceparser.h"
 #include "settings/generaloptions.h"
 #include "settings/outputswitchkeys.h"
+#include "settings/paneappearance.h"
 #include "store/catalogue.h"
 
 #include <QString>
@@ -30,6 +31,8 @@ inline const QString VersionName = QStringLiteral("판명추가");
 inline const QString ToHan = QStringLiteral("성경절한글로");
 inline const QString ToMSWord = QStringLiteral("성경절MSWord로");
 inline const QString AfterDel = QStringLiteral("지운후에");
+inline const TPaneAppearanceKeys Appearance = {Section, FontName,  FontSize,
+                                               Indent,  FontColor, BackColor};
 // In section "기타", written by the configuration dialog.
 inline const QString NameLine = GeneralKeys::ClaSNameLine;
 } // namespace ClaSKeys
@@ -47,6 +50,7 @@ constexpr int BackColor = 15660537; // red 249, green 245, blue 238
 constexpr bool EmptyLine = false;
 constexpr bool VersionName = true;
 constexpr bool NameLine = GeneralDefaults::ClaSNameLine;
+inline const TPaneAppearance Appearance = {FontName, FontSize, Indent, FontColor, BackColor};
 } // namespace ClaSDefaults
 
 // The section and the keys of the two sending switches, for the shared output switches.
@@ -57,11 +61,7 @@ inline const TOutputSwitchKeys ClaSSwitchKeys = {ClaSKeys::Section, ClaSKeys::To
 struct TClaSSection {
     TOutputSwitchStates switches;
     TClaSPosition position{ClaSDefaults::Book, ClaSDefaults::Chapter, ClaSDefaults::Verse};
-    int fontColor = ClaSDefaults::FontColor;
-    int backColor = ClaSDefaults::BackColor;
-    QString fontName = ClaSDefaults::FontName;
-    int fontSize = ClaSDefaults::FontSize;
-    int indent = ClaSDefaults::Indent;
+    TPaneAppearance appearance = ClaSDefaults::Appearance;
     TVersionChecks checks{};
 };
 

@@ -31,12 +31,10 @@ TViewBPaneSettings ReadPane(const TSettingsFile& ini, int pane, const QString& d
     using namespace ViewBKeys;
     TViewBPaneSettings settings;
     settings.FPaneVersion = ini.ReadString(Section, PaneKey(Version, pane), ViewBDefaults::Version);
-    settings.FontName = ini.ReadString(Section, PaneKey(FontName, pane), defaultFontName);
-    settings.FontSize = ini.ReadInteger(Section, PaneKey(FontSize, pane), ViewBDefaults::FontSize);
-    settings.Indent = ini.ReadInteger(Section, PaneKey(Indent, pane), ViewBDefaults::Indent);
-    settings.FontColor =
-        ini.ReadInteger(Section, PaneKey(FontColor, pane), ViewBDefaults::FontColor);
-    settings.BackColor = ini.ReadInteger(Section, PaneKey(BackColor, pane), DefaultBackColor(pane));
+    const TPaneAppearance defaults = {defaultFontName, ViewBDefaults::FontSize,
+                                      ViewBDefaults::Indent, ViewBDefaults::FontColor,
+                                      DefaultBackColor(pane)};
+    settings.appearance = ReadPaneAppearance(ini, PaneAppearanceKeys(pane), defaults);
     settings.FPaneBook = StoredBook(ini, PaneKey(Book, pane), ViewBDefaults::PaneBook);
     settings.FPaneChapter =
         StoredChapter(ini, PaneKey(Chapter, pane), settings.FPaneBook, ViewBDefaults::PaneChapter);
@@ -47,11 +45,9 @@ void WritePane(TSettingsFile& ini, int pane, const TViewBPaneSettings& settings,
 {
     using namespace ViewBKeys;
     ini.WriteString(Section, PaneKey(Version, pane), settings.FPaneVersion);
-    ini.WriteString(Section, PaneKey(FontName, pane), settings.FontName);
-    ini.WriteInteger(Section, PaneKey(FontSize, pane), settings.FontSize);
-    ini.WriteInteger(Section, PaneKey(Indent, pane), settings.Indent);
-    ini.WriteInteger(Section, PaneKey(FontColor, pane), settings.FontColor);
-    ini.WriteInteger(Section, PaneKey(BackColor, pane), settings.BackColor);
+    WritePaneAppearance(ini, PaneAppearanceKeys(pane), settings.appearance,
+                        {TAppearanceKey::FontName, TAppearanceKey::FontSize, TAppearanceKey::Indent,
+                         TAppearanceKey::FontColor, TAppearanceKey::BackColor});
     if (linked)
         return;
     ini.WriteInteger(Section, PaneKey(Book, pane), settings.FPaneBook);
@@ -63,6 +59,17 @@ void WritePane(TSettingsFile& ini, int pane, const TViewBPaneSettings& settings,
 QString PaneKey(const QString& key, int pane)
 {
     return key + QString::number(pane);
+}
+
+TPaneAppearanceKeys PaneAppearanceKeys(int pane)
+{
+    using namespace ViewBKeys;
+    return {Section,
+            PaneKey(FontName, pane),
+            PaneKey(FontSize, pane),
+            PaneKey(Indent, pane),
+            PaneKey(FontColor, pane),
+            PaneKey(BackColor, pane)};
 }
 
 int DefaultBackColor(int pane)

@@ -4,6 +4,7 @@
 // and written in the order the view uses, and the view's display options as the window and
 // srvl both assemble them.
 
+#include "settings/paneappearance.h"
 #include "view/chapterlines.h"
 #include "view/panelayout.h"
 
@@ -37,6 +38,8 @@ inline const QString BackColor = QStringLiteral("배경색상");
 
 // "번역판" and pane 3 give "번역판3".
 QString PaneKey(const QString& key, int pane);
+// "글꼴이름3" and the other appearance keys of pane 3.
+TPaneAppearanceKeys PaneAppearanceKeys(int pane);
 
 namespace ViewBDefaults
 {
@@ -67,11 +70,8 @@ int DefaultBackColor(int pane);
 
 struct TViewBPaneSettings {
     QString FPaneVersion;
-    QString FontName;
-    int FontSize = ViewBDefaults::FontSize;
-    int Indent = ViewBDefaults::Indent;
-    int FontColor = ViewBDefaults::FontColor;
-    int BackColor = 0;
+    TPaneAppearance appearance{QString(), ViewBDefaults::FontSize, ViewBDefaults::Indent,
+                               ViewBDefaults::FontColor, 0};
     // The pane's own place, kept only while the panes are unlinked.
     int FPaneBook = ViewBDefaults::PaneBook;
     int FPaneChapter = ViewBDefaults::PaneChapter;

@@ -12,13 +12,13 @@ void WriteWordSSection(TSettingsFile& ini, const TWordSSection& section)
     ini.WriteBool(Section, ToHan, section.switches.toHan);
     ini.WriteBool(Section, ToMSWord, section.switches.toMSWord);
     ini.WriteBool(Section, OutputSwitchKeys::AfterDel, section.switches.afterDelete);
-    ini.WriteInteger(Section, FontColor, section.fontColor);
-    ini.WriteInteger(Section, BackColor, section.backColor);
+    WritePaneAppearance(ini, Appearance, section.appearance,
+                        {TAppearanceKey::FontColor, TAppearanceKey::BackColor});
     ini.WriteString(Section, Scope1, section.scope1);
     ini.WriteString(Section, Scope2, section.scope2);
-    ini.WriteString(Section, FontName, section.fontName);
-    ini.WriteInteger(Section, FontSize, section.fontSize);
-    ini.WriteInteger(Section, Indent, section.indent);
+    WritePaneAppearance(
+        ini, Appearance, section.appearance,
+        {TAppearanceKey::FontName, TAppearanceKey::FontSize, TAppearanceKey::Indent});
     ini.WriteBool(Section, OutputSwitchKeys::EmptyLine, section.switches.emptyLine);
     ini.WriteBool(Section, OutputSwitchKeys::VersionName, section.switches.versionName);
     SaveVersionChecks(ini, Section, section.checks);
@@ -30,13 +30,9 @@ TWordSSection ReadWordSSection(const TSettingsFile& ini)
     TWordSSection section;
     section.findKind = ini.ReadString(Section, FindKind, WordSDefaults::FindKind);
     section.switches = LoadOutputSwitches(ini, WordSSwitchKeys);
-    section.fontColor = ini.ReadInteger(Section, FontColor, WordSDefaults::FontColor);
-    section.backColor = ini.ReadInteger(Section, BackColor, WordSDefaults::BackColor);
+    section.appearance = ReadPaneAppearance(ini, Appearance, WordSDefaults::Appearance);
     section.scope1 = ini.ReadString(Section, Scope1, WordSDefaults::Scope1);
     section.scope2 = ini.ReadString(Section, Scope2, WordSDefaults::Scope2);
-    section.fontName = ini.ReadString(Section, FontName, WordSDefaults::FontName);
-    section.fontSize = ini.ReadInteger(Section, FontSize, WordSDefaults::FontSize);
-    section.indent = ini.ReadInteger(Section, Indent, WordSDefaults::Indent);
     section.checks = LoadVersionChecks(ini, Section);
     return section;
 }

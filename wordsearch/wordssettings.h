@@ -6,6 +6,7 @@
 #include "base/outputswitchstates.h"
 #include "settings/generaloptions.h"
 #include "settings/outputswitchkeys.h"
+#include "settings/paneappearance.h"
 #include "store/catalogue.h"
 #include "wordsearch/wordsearchengine.h"
 
@@ -28,6 +29,8 @@ inline const QString Scope2 = QStringLiteral("범위선택2");
 inline const QString FontName = QStringLiteral("글꼴이름");
 inline const QString FontSize = QStringLiteral("글꼴크기");
 inline const QString Indent = QStringLiteral("들여쓰기");
+inline const TPaneAppearanceKeys Appearance = {Section, FontName,  FontSize,
+                                               Indent,  FontColor, BackColor};
 // Written by the configuration dialog, read at the first entry.
 inline const std::array<QString, MaxSearchWords> WordColors = HighlightKeys::Words;
 // In section "기타", written by the configuration dialog.
@@ -44,6 +47,7 @@ inline const QString Scope2 = QStringLiteral("66 계");
 inline const QString FontName = QStringLiteral("맑은 고딕");
 constexpr int FontSize = 11;
 constexpr int Indent = 40;
+inline const TPaneAppearance Appearance = {FontName, FontSize, Indent, FontColor, BackColor};
 constexpr std::array<int, MaxSearchWords> WordColors = HighlightDefaults::Words;
 constexpr bool NameLine = GeneralDefaults::WordSNameLine;
 } // namespace WordSDefaults
@@ -56,13 +60,9 @@ inline const TOutputSwitchKeys WordSSwitchKeys = {WordSKeys::Section, WordSKeys:
 struct TWordSSection {
     QString findKind = WordSDefaults::FindKind;
     TOutputSwitchStates switches;
-    int fontColor = WordSDefaults::FontColor;
-    int backColor = WordSDefaults::BackColor;
+    TPaneAppearance appearance = WordSDefaults::Appearance;
     QString scope1 = WordSDefaults::Scope1;
     QString scope2 = WordSDefaults::Scope2;
-    QString fontName = WordSDefaults::FontName;
-    int fontSize = WordSDefaults::FontSize;
-    int indent = WordSDefaults::Indent;
     TVersionChecks checks{};
 };
 

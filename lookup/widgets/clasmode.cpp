@@ -11,6 +11,7 @@
 #include "settings/savednumber.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
+#include "settings/widgets/paneappearance.h"
 #include "settings/widgets/panetext.h"
 
 #include <QCheckBox>
@@ -357,15 +358,12 @@ void TClaSMode::ReadClaSFirstEntrySettings(const TSettingsFile& ini)
 {
     const TClaSSection section = ReadClaSSection(ini);
     FClaSHistory = TClaSHistory();
-    QTextEdit* pane = ClaS.ClaSRE1;
-    SetPaneFontFamily(pane, section.fontName);
-    SetPaneFontSize(pane, section.fontSize);
-    ClaS.cbClaSFName->setCurrentIndex(ClaS.cbClaSFName->findText(pane->font().family()));
-    ClaS.cbClaSFSize->setCurrentText(QString::number(section.fontSize));
-
-    FClaSIndent = section.indent;
-    IndentWholePane(pane, FClaSIndent);
-    ClaS.edClaSIndent->setText(QString::number(FClaSIndent));
+    const TPaneAppearance& appearance = section.appearance;
+    FClaSIndent = appearance.indent;
+    IndentWholePane(ClaS.ClaSRE1, FClaSIndent);
+    FClaSFontColor = appearance.fontColor;
+    FClaSBackColor = appearance.backColor;
+    ApplyStripAppearance(ClaS.ClaSRE1, AppearanceStrip(), appearance);
 
     FClaSPosition = section.position;
     // A stored book the catalogue does not have counts as no position at all.
@@ -374,14 +372,16 @@ void TClaSMode::ReadClaSFirstEntrySettings(const TSettingsFile& ini)
     ClaS.edClaSWord->setText(PositionReference(FClaSPosition));
 
     FNameLine = ini.ReadBool(GeneralKeys::Section, ClaSKeys::NameLine, ClaSDefaults::NameLine);
-    FClaSFontColor = section.fontColor;
-    ApplyPaneColor(pane, QPalette::Text, ClaS.btnClaSFColor, FClaSFontColor);
-    FClaSBackColor = section.backColor;
-    ApplyPaneColor(pane, QPalette::Base, ClaS.btnClaSBColor, FClaSBackColor);
 
     ClaS.cbBible->clear();
     ClaS.cbBible->addItems(BookShortLabels());
     ClaS.cbBible->setCurrentIndex(-1);
+}
+
+TAppearanceControls TClaSMode::AppearanceStrip() const
+{
+    return {ClaS.cbClaSFName, ClaS.cbClaSFSize, ClaS.edClaSIndent, ClaS.btnClaSFColor,
+            ClaS.btnClaSBColor};
 }
 
 void TClaSMode::SaveClaSSettings()
@@ -401,13 +401,8 @@ void TClaSMode::SaveClaSSettings()
     TClaSSection section;
     section.switches = FHost.OutputSwitches();
     section.position = FClaSPosition;
-    section.fontColor = FClaSFontColor;
-    section.backColor = FClaSBackColor;
-    // A font missing from the list leaves the list empty; the name read at entry is kept.
-    section.fontName = ClaS.cbClaSFName->currentIndex() >= 0 ? ClaS.cbClaSFName->currentText()
-                                                             : pane->font().family();
-    section.fontSize = saved.fontSize;
-    section.indent = saved.indent;
+    section.appearance = {FontNameToSave(ClaS.cbClaSFName, pane), saved.fontSize, saved.indent,
+                          FClaSFontColor, FClaSBackColor};
     section.checks = FHost.VersionChecks();
     WriteClaSSection(SettingsFile(), section);
 }

@@ -12,6 +12,7 @@
 
 class QEvent;
 class TSettingsFile;
+struct TAppearanceControls;
 
 class TClaSMode final : public TSarovelMode
 {
@@ -68,6 +69,7 @@ private:
     void StepClaS(TClaSStep step);
     void LookUpHistoryItem(const std::optional<QString>& item);
     void ReadClaSFirstEntrySettings(const TSettingsFile& ini);
+    TAppearanceControls AppearanceStrip() const;
 
     TModeHost& FHost;
     QWidget* FToolPanel;

@@ -1,4 +1,3 @@
-#include "base/codec.h"
 #include "base/exedir.h"
 #include "settings/settingsfile.h"
 #include "store/biblefile.h"
@@ -7,30 +6,10 @@
 #include "view/chapterlines.h"
 #include "view/viewbsettings.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-
-// The keys of the file in the order they stand, each as "key=value".
-QStringList EntriesOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList entries;
-    for (const QString& line : SplitTextLines(DecodeText(file.readAll()))) {
-        if (!line.startsWith(u'['))
-            entries << line;
-    }
-    return entries;
-}
-
-} // namespace
 
 class tst_viewsettings : public QObject
 {
@@ -71,17 +50,17 @@ private slots:
         for (int pane = 0; pane < MaxViewPanes; ++pane) {
             const TViewBPaneSettings& stored = settings.Panes[pane];
             QCOMPARE(stored.FPaneVersion, u"바른성경"_s);
-            QCOMPARE(stored.FontName, u"굴림"_s);
-            QCOMPARE(stored.FontSize, 11);
-            QCOMPARE(stored.Indent, 40);
-            QCOMPARE(stored.FontColor, 0);
+            QCOMPARE(stored.appearance.fontName, u"굴림"_s);
+            QCOMPARE(stored.appearance.fontSize, 11);
+            QCOMPARE(stored.appearance.indent, 40);
+            QCOMPARE(stored.appearance.fontColor, 0);
             // 0x00BBGGRR read as red, green, blue.
-            const int c = stored.BackColor;
+            const int c = stored.appearance.backColor;
             QCOMPARE(QString::asprintf("%02X%02X%02X", c & 0xFF, (c >> 8) & 0xFF, c >> 16),
                      backgrounds.at(pane));
         }
-        QCOMPARE(settings.Panes[0].BackColor, 15662579);
-        QCOMPARE(settings.Panes[7].BackColor, 16119279);
+        QCOMPARE(settings.Panes[0].appearance.backColor, 15662579);
+        QCOMPARE(settings.Panes[7].appearance.backColor, 16119279);
     }
 
     void storedValuesTheViewCannotUse_data()
@@ -131,8 +110,8 @@ private slots:
         settings.WinShape = u"가로"_s;
         settings.Connect = linked;
         for (int pane = 0; pane < MaxViewPanes; ++pane) {
-            settings.Panes[pane] = {u"영문KJV"_s, u"굴림"_s,  12 + pane, 20,
-                                    255,          100 + pane, pane,      pane + 1};
+            settings.Panes[pane] = {
+                u"영문KJV"_s, {u"굴림"_s, 12 + pane, 20, 255, 100 + pane}, pane, pane + 1};
         }
         WriteViewBSettings(*FIni, settings);
 
@@ -149,10 +128,10 @@ private slots:
                 expected << u"책명"_s + k + u'=' + QString::number(pane)
                          << u"장수"_s + k + u'=' + QString::number(pane + 1);
         }
-        QCOMPARE(EntriesOf(FIni->FileName()), expected);
+        QCOMPARE(SettingsEntries(FIni->FileName()), expected);
 
         const TViewBSettings read = ReadViewBSettings(*FIni, u"굴림"_s);
-        QCOMPARE(read.Panes[5].FontSize, 17);
+        QCOMPARE(read.Panes[5].appearance.fontSize, 17);
         QCOMPARE(read.Panes[5].FPaneBook, linked ? ViewBDefaults::PaneBook : 5);
         QCOMPARE(read.Panes[5].FPaneChapter, linked ? ViewBDefaults::PaneChapter : 6);
     }

@@ -1,5 +1,7 @@
 #include "testdata.h"
 
+#include "base/codec.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,16 @@ QByteArray ReadFileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList SettingsEntries(const QString& path)
+{
+    QStringList entries;
+    for (const QString& line : SplitTextLines(DecodeText(ReadFileBytes(path)))) {
+        if (!line.startsWith(u'['))
+            entries << line;
+    }
+    return entries;
 }
 
 bool WriteFileBytes(const QString& path, const QByteArray& bytes)

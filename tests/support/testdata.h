@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The bundled Bible texts in the source tree, and the folder of the built programs.
 inline QString TestDataDir()
@@ -24,6 +25,8 @@ inline QString ProgramFile(const QString& name)
 
 // The whole file; empty when it cannot be read.
 QByteArray ReadFileBytes(const QString& path);
+// A settings file's lines below its section headers, each "key=value", in the order they stand.
+QStringList SettingsEntries(const QString& path);
 // Writes the file, making its folder first; false when that fails.
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 // Makes target a symbolic link to the file or folder source. On Windows, where Qt's links are

@@ -247,11 +247,7 @@ void TViewBMode::RestoreViewB(const TViewBSettings& stored)
         TViewPane& pane = FPanes[k];
         pane.SetPlace({1, 1});
         pane.SetVersion(own.FPaneVersion);
-        SetPaneFontFamily(pane.Text(), own.FontName);
-        SetPaneFontSize(pane.Text(), own.FontSize);
-        pane.SetIndent(own.Indent);
-        pane.SetFontColor(own.FontColor, ViewB.btnFColor);
-        pane.SetBackColor(own.BackColor, ViewB.btnBColor);
+        pane.SetAppearance(own.appearance, ViewB.btnFColor, ViewB.btnBColor);
     }
     FActivePane = 0;
     FLastTopLine = 0;
@@ -305,10 +301,8 @@ void TViewBMode::SaveViewBSettings()
     settings.Connect = TBViewB.cbConnect->isChecked();
     for (int k = 0; k < ViewPaneCount; ++k) {
         const TViewPane& pane = FPanes[k];
-        const QFont font = pane.Text()->font();
-        settings.Panes[k] = {
-            pane.Version(),   font.family(),    font.pointSize(),       pane.Indent(),
-            pane.FontColor(), pane.BackColor(), pane.Place().FViewBook, pane.Place().FViewChapter};
+        settings.Panes[k] = {pane.Version(), pane.Appearance(), pane.Place().FViewBook,
+                             pane.Place().FViewChapter};
     }
     WriteViewBSettings(SettingsFile(), settings);
 }

@@ -1,5 +1,6 @@
 #include "view/widgets/viewpane.h"
 
+#include "settings/widgets/paneappearance.h"
 #include "settings/widgets/panetext.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -58,18 +59,6 @@ void TViewPane::ApplyIndent()
     cursor.mergeBlockFormat(IndentFormat());
 }
 
-void TViewPane::SetFontColor(int value, QToolButton* button)
-{
-    FFontColor = value;
-    ApplyPaneColor(FText, QPalette::Text, button, value);
-}
-
-void TViewPane::SetBackColor(int value, QToolButton* button)
-{
-    FBackColor = value;
-    ApplyPaneColor(FText, QPalette::Base, button, value);
-}
-
 void TViewPane::ChooseFontColor(QWidget* parent, QToolButton* button)
 {
     ChoosePaneColor(parent, FText, QPalette::Text, button, FFontColor);
@@ -82,8 +71,23 @@ void TViewPane::ChooseBackColor(QWidget* parent, QToolButton* button)
 
 void TViewPane::ShowColorsOn(QToolButton* fontButton, QToolButton* backButton)
 {
-    SetFontColor(FFontColor, fontButton);
-    SetBackColor(FBackColor, backButton);
+    ApplyPaneColor(FText, QPalette::Text, fontButton, FFontColor);
+    ApplyPaneColor(FText, QPalette::Base, backButton, FBackColor);
+}
+
+void TViewPane::SetAppearance(const TPaneAppearance& appearance, QToolButton* fontButton,
+                              QToolButton* backButton)
+{
+    FFontColor = appearance.fontColor;
+    FBackColor = appearance.backColor;
+    ApplyPaneAppearance(FText, appearance, fontButton, backButton);
+    SetIndent(appearance.indent);
+}
+
+TPaneAppearance TViewPane::Appearance() const
+{
+    const QFont font = FText->font();
+    return {font.family(), font.pointSize(), FIndent, FFontColor, FBackColor};
 }
 
 // The whole text in one edit, so the pane is laid out once, not line by line; each line is made

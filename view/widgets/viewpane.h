@@ -3,6 +3,7 @@
 // One pane of the Bible view: its text control with the translation, place and appearance it
 // shows, the lines of its chapter, and the moves that bring a line or a verse to its top.
 
+#include "settings/paneappearance.h"
 #include "view/chapterlines.h"
 #include "view/viewnavigation.h"
 
@@ -35,16 +36,16 @@ public:
     // The hanging indent, in points, of the lines a verse wraps into.
     int Indent() const { return FIndent; }
     void SetIndent(int points);
-    // Settings colour values of its text and background.
-    int FontColor() const { return FFontColor; }
-    int BackColor() const { return FBackColor; }
-    void SetFontColor(int value, QToolButton* button);
-    void SetBackColor(int value, QToolButton* button);
     // The colour dialog; on OK the pane and the button take the choice.
     void ChooseFontColor(QWidget* parent, QToolButton* button);
     void ChooseBackColor(QWidget* parent, QToolButton* button);
     // The two colour buttons show the pane's colours.
     void ShowColorsOn(QToolButton* fontButton, QToolButton* backButton);
+    // Font, size, indent and colours at once, as the settings keep them; the buttons show the
+    // colours.
+    void SetAppearance(const TPaneAppearance& appearance, QToolButton* fontButton,
+                       QToolButton* backButton);
+    TPaneAppearance Appearance() const;
 
     // The whole chapter at once, shown from its start.
     void Fill(const TPaneChapter& chapter);
@@ -77,7 +78,7 @@ private:
     QString FVersion;
     TViewPlace FPlace;
     int FIndent = 0;
-    int FFontColor = 0;
+    int FFontColor = 0; // settings colour values of its text and background
     int FBackColor = 0;
     QList<TPaneLine> FLines;
     bool FMoving = false;

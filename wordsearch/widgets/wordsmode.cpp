@@ -9,6 +9,7 @@
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
 #include "settings/widgets/colorvalue.h"
+#include "settings/widgets/paneappearance.h"
 #include "settings/widgets/panetext.h"
 #include "wordsearch/widgets/wordspane.h"
 #include "wordsearch/wordssettings.h"
@@ -157,25 +158,18 @@ void TWordSMode::btnWordSClick()
 void TWordSMode::ReadWordSFirstEntrySettings(const TSettingsFile& ini)
 {
     const TWordSSection section = ReadWordSSection(ini);
-    QTextEdit* pane = WordS.WordSRE1;
-    SetPaneFontFamily(pane, section.fontName);
-    SetPaneFontSize(pane, section.fontSize);
-    WordS.cbWordSFName->setCurrentIndex(WordS.cbWordSFName->findText(pane->font().family()));
-    WordS.cbWordSFSize->setCurrentText(QString::number(section.fontSize));
-
-    FWordSIndent = section.indent;
-    FShownIndent = section.indent;
+    const TPaneAppearance& appearance = section.appearance;
+    FWordSIndent = appearance.indent;
+    FShownIndent = appearance.indent;
     FPaneFill->Hang(FWordSIndent);
-    WordS.edWordSIndent->setText(QString::number(FWordSIndent));
+    FWordSFontColor = appearance.fontColor;
+    FWordSBackColor = appearance.backColor;
+    ApplyStripAppearance(WordS.WordSRE1, AppearanceStrip(), appearance);
 
     WordS.FindKindCombo->setEditText(section.findKind);
     FWordColors = ReadWordColors(ini);
     FWordSNameLine =
         ini.ReadBool(GeneralKeys::Section, WordSKeys::NameLine, WordSDefaults::NameLine);
-    FWordSFontColor = section.fontColor;
-    ApplyPaneColor(pane, QPalette::Text, WordS.btnWordSFColor, FWordSFontColor);
-    FWordSBackColor = section.backColor;
-    ApplyPaneColor(pane, QPalette::Base, WordS.btnWordSBColor, FWordSBackColor);
 
     for (QComboBox* box : {WordS.cbScope1, WordS.cbScope2}) {
         box->clear();
@@ -198,8 +192,6 @@ void TWordSMode::SaveWordSSettings()
     const TSizeAndIndent saved =
         SizeAndIndentToSave(WordS.cbWordSFSize->currentText(), pane->font().pointSize(),
                             WordS.edWordSIndent->text(), FShownIndent, complaints);
-    section.fontSize = saved.fontSize;
-    section.indent = saved.indent;
     const std::array<QComboBox*, 2> scopeBoxes = {WordS.cbScope1, WordS.cbScope2};
     std::array<QString, 2> scopes;
     for (int box = 0; box < 2; ++box) {
@@ -210,23 +202,26 @@ void TWordSMode::SaveWordSSettings()
                 text, scopes[box]);
     }
     if (!complaints.isEmpty()) {
-        WordS.cbWordSFSize->setCurrentText(QString::number(section.fontSize));
-        WordS.edWordSIndent->setText(QString::number(section.indent));
+        WordS.cbWordSFSize->setCurrentText(QString::number(saved.fontSize));
+        WordS.edWordSIndent->setText(QString::number(saved.indent));
         WordS.cbScope1->setEditText(scopes[0]);
         WordS.cbScope2->setEditText(scopes[1]);
         ShowMessage(complaints.join(u'\n'));
     }
     section.findKind = WordS.FindKindCombo->currentText();
     section.switches = FHost.OutputSwitches();
-    section.fontColor = FWordSFontColor;
-    section.backColor = FWordSBackColor;
+    section.appearance = {FontNameToSave(WordS.cbWordSFName, pane), saved.fontSize, saved.indent,
+                          FWordSFontColor, FWordSBackColor};
     section.scope1 = scopes[0];
     section.scope2 = scopes[1];
-    // A font missing from the list leaves the list empty; the name read at entry is kept.
-    section.fontName = WordS.cbWordSFName->currentIndex() >= 0 ? WordS.cbWordSFName->currentText()
-                                                               : pane->font().family();
     section.checks = FHost.VersionChecks();
     WriteWordSSection(SettingsFile(), section);
+}
+
+TAppearanceControls TWordSMode::AppearanceStrip() const
+{
+    return {WordS.cbWordSFName, WordS.cbWordSFSize, WordS.edWordSIndent, WordS.btnWordSFColor,
+            WordS.btnWordSBColor};
 }
 
 int TWordSMode::ScopeBook(int box) const

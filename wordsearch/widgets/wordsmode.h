@@ -17,6 +17,7 @@
 class QEvent;
 class QThread;
 class TSettingsFile;
+struct TAppearanceControls;
 
 class TWordSMode final : public TSarovelMode
 {
@@ -78,6 +79,7 @@ private:
     // edWordSWord1KeyDown, for the three word boxes.
     bool WordSEvent(QObject* watched, QEvent* event);
     void ReadWordSFirstEntrySettings(const TSettingsFile& ini);
+    TAppearanceControls AppearanceStrip() const;
     // The book of a range box, or of the last text it held that began with a number.
     int ScopeBook(int box) const;
     void RememberScopes();
