@@ -26,17 +26,21 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 TViewBMode::TViewBMode(TModeHost& host, QWidget* client, QWidget* toolbar, QWidget* window)
     : TSarovelMode(client), FHost(host), ViewB(BuildViewBPanel(client)),
-      TBViewB(BuildTBViewB(toolbar)), Pickers(BuildViewPickers(window))
+      TBViewB(BuildTBViewB(toolbar)), Pickers(BuildViewPickers(window)),
+      FScreen(
+          FPanes,
+          [this](TViewPane& pane, const TViewPlace& place) { return LoadPaneChapter(pane, place); },
+          [this](int k) { FocusPane(k); }),
+      FSession(FScreen, ShowMessage)
 {
     setObjectName(u"ViewBMode"_s);
     for (QTextEdit* text : ViewB.Panes())
         FPanes.emplace_back(text);
+    FSession.SetLinked(TBViewB.cbConnect->isChecked());
     BindViewBEvents();
 }
 
@@ -71,6 +75,8 @@ void TViewBMode::BindViewBEvents()
     connect(ViewB.edViewBIndent, &QLineEdit::editingFinished, this,
             Guarded(this, &T::edViewBIndentExit));
     connect(ViewB.LB2, &QListWidget::clicked, this, Guarded(this, &T::LB2Click));
+    connect(TBViewB.cbConnect, &QCheckBox::toggled, this,
+            [this](bool linked) { FSession.SetLinked(linked); });
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { FocusChanged(now); });
 
@@ -99,7 +105,7 @@ void TViewBMode::BindPaneEvents()
         connect(bar, &QScrollBar::valueChanged, this, Guarded([this, k] { PaneScrolled(k); }));
         // Working a pane's scroll bar makes it the active pane before it scrolls.
         connect(bar, &QScrollBar::actionTriggered, this, Guarded([this, k] {
-                    if (k != FActivePane)
+                    if (k != FSession.ActivePane())
                         FocusPane(k);
                 }));
     }
@@ -134,12 +140,12 @@ bool TViewBMode::ViewBEvent(QObject* watched, QEvent* event)
     if (watched == ViewB.edClause) {
         if (!pressed || key != Qt::Key_Down)
             return false;
-        FocusPane(FActivePane);
+        FocusPane(FSession.ActivePane());
         return true;
     }
     if (watched == ViewB.LB2)
         return HistoryListKey(
-            key, pressed, FViewHistory, [this] { LB2Click(); },
+            key, pressed, FSession.History(), [this] { LB2Click(); },
             [this] {
                 ViewB.LB2->hide();
                 ViewB.edClause->setFocus();
@@ -161,7 +167,7 @@ bool TViewBMode::PaneEvent(int k, QEvent* event)
         break;
     case QEvent::Wheel:
         // The wheel scrolls the pane under the mouse, which then leads the others.
-        if (k != FActivePane)
+        if (k != FSession.ActivePane())
             RunGuarded([this, k] { FocusPane(k); });
         break;
     case QEvent::Enter:
@@ -171,7 +177,7 @@ bool TViewBMode::PaneEvent(int k, QEvent* event)
     case QEvent::MouseButtonDblClick:
         // Panes left apart (scrolled while unlinked) come level as soon as the mouse works in
         // a pane; what the mouse scrolls itself follows through the scroll bar.
-        RunGuarded([this] { SyncLinkedPanes(); });
+        RunGuarded([this] { FSession.SyncLinkedPanes(); });
         break;
     default:
         break;
@@ -182,9 +188,9 @@ bool TViewBMode::PaneEvent(int k, QEvent* event)
 // Scrolling of the active pane by the user, whatever did it: wheel, scroll bar, keys, mouse.
 void TViewBMode::PaneScrolled(int k)
 {
-    if (FPanes[k].MovesItself() || k != FActivePane)
+    if (FPanes[k].MovesItself() || k != FSession.ActivePane())
         return;
-    SyncLinkedPanes();
+    FSession.SyncLinkedPanes();
 }
 
 // Leaving a picker or the history list closes it.
@@ -216,7 +222,7 @@ void TViewBMode::ViewBEnter()
     ShowPaneVersions();
     // The tool bar shows the active pane's values before a handed-over verse can bring a
     // message up.
-    FocusPane(FActivePane);
+    FocusPane(FSession.ActivePane());
     if (!FPassedReference.isEmpty()) {
         const TGeneralOptions& options = FHost.OutputOptions();
         ViewB.edClause->setText(
@@ -225,18 +231,16 @@ void TViewBMode::ViewBEnter()
         FPassedReference.clear();
         btnOkViewBClick();
     }
-    FocusPane(FActivePane);
+    FocusPane(FSession.ActivePane());
     ViewB.edClause->setFocus();
 }
 
 void TViewBMode::RestoreViewB(const TViewBSettings& stored)
 {
     TBViewB.cbViewBEmptyLine->setChecked(stored.EmptyLine);
-    FViewPlace = {stored.FViewBook, stored.FViewChapter};
-    FViewLineFields.FViewLineVerse = 1;
-    FViewVerse = 1;
-    SetBookCaption(FViewPlace.FViewBook);
-    ViewB.btnChapter->setText(QString::number(FViewPlace.FViewChapter) + u"(&K)"_s);
+    FSession.Restore({stored.FViewBook, stored.FViewChapter}, stored.Connect);
+    ViewB.btnBook->setText(BookButtonCaption(stored.FViewBook));
+    ViewB.btnChapter->setText(QString::number(stored.FViewChapter) + u"(&K)"_s);
     SetOptionSwitches(stored.All, stored.JangJeol);
     TBViewB.cbViewBVName->setChecked(stored.VersionName);
     TBViewB.cbWinNum->setCurrentText(stored.WinNum);
@@ -245,21 +249,14 @@ void TViewBMode::RestoreViewB(const TViewBSettings& stored)
     for (int k = 0; k < ViewPaneCount; ++k) {
         const TViewBPaneSettings& own = stored.Panes[k];
         TViewPane& pane = FPanes[k];
-        pane.SetPlace({1, 1});
         pane.SetVersion(own.FPaneVersion);
         pane.SetAppearance(own.appearance, ViewB.btnFColor, ViewB.btnBColor);
     }
-    FActivePane = 0;
-    FLastTopLine = 0;
-    FViewHistory = TViewHistory();
     bkPanResize();
-    // Unlinked, each pane returns to its own stored book and chapter.
-    const std::span<TViewPane> shown = ShownPanes();
-    for (std::size_t k = 0; k < shown.size(); ++k) {
-        const TViewBPaneSettings& own = stored.Panes[k];
-        LoadPaneChapter(shown[k],
-                        IsLinked() ? FViewPlace : TViewPlace{own.FPaneBook, own.FPaneChapter});
-    }
+    std::array<TViewPlace, MaxViewPanes> panePlaces;
+    for (int k = 0; k < ViewPaneCount; ++k)
+        panePlaces[k] = {stored.Panes[k].FPaneBook, stored.Panes[k].FPaneChapter};
+    FSession.LoadRestoredPanes(panePlaces);
 }
 
 // The two labels are radio buttons of one group: a chapter-only label stored as true wins,
@@ -290,8 +287,8 @@ void TViewBMode::SaveViewBSettings()
         ShowMessage(complaints.join(u'\n'));
     }
     TViewBSettings settings;
-    settings.FViewBook = FViewPlace.FViewBook;
-    settings.FViewChapter = FViewPlace.FViewChapter;
+    settings.FViewBook = FSession.Place().FViewBook;
+    settings.FViewChapter = FSession.Place().FViewChapter;
     settings.All = TBViewB.cbViewBAll->isChecked();
     settings.JangJeol = TBViewB.cbViewBJangJeol->isChecked();
     settings.VersionName = TBViewB.cbViewBVName->isChecked();
@@ -301,27 +298,16 @@ void TViewBMode::SaveViewBSettings()
     settings.Connect = TBViewB.cbConnect->isChecked();
     for (int k = 0; k < ViewPaneCount; ++k) {
         const TViewPane& pane = FPanes[k];
-        settings.Panes[k] = {pane.Version(), pane.Appearance(), pane.Place().FViewBook,
-                             pane.Place().FViewChapter};
+        const TViewPlace& place = FSession.PanePlace(k);
+        settings.Panes[k] = {pane.Version(), pane.Appearance(), place.FViewBook,
+                             place.FViewChapter};
     }
     WriteViewBSettings(SettingsFile(), settings);
 }
 
 QTextEdit* TViewBMode::ActiveViewPane() const
 {
-    return FPanes[FActivePane].Text();
-}
-
-std::span<TViewPane> TViewBMode::ShownPanes()
-{
-    const auto hidden = std::find_if(FPanes.begin(), FPanes.end(),
-                                     [](const TViewPane& pane) { return !pane.IsShown(); });
-    return {FPanes.begin(), hidden};
-}
-
-bool TViewBMode::IsLinked() const
-{
-    return TBViewB.cbConnect->isChecked();
+    return FPanes[FSession.ActivePane()].Text();
 }
 
 void TViewBMode::bkPanResize()
@@ -339,7 +325,7 @@ void TViewBMode::bkPanResize()
     for (int k = 0; k < layout.FPaneCount; ++k)
         FPanes[k].Text()->update();
     // The tool bar must not act on a pane that is gone.
-    if (FActivePane >= layout.FPaneCount)
+    if (FSession.ActivePane() >= layout.FPaneCount)
         RE1Enter(0);
     ShowPaneVersions();
 }
@@ -350,8 +336,7 @@ void TViewBMode::cbWinShapeCloseUp(QWidget* sender)
         TBViewB.cbWinShape->setCurrentText(ShapeForCount(StrToInt(TBViewB.cbWinNum->currentText()),
                                                          TBViewB.cbWinShape->currentText()));
     bkPanResize();
-    for (TViewPane& pane : ShownPanes())
-        LoadPaneChapter(pane, FViewPlace);
+    FSession.ShowPlaceInEveryPane();
 }
 
 void TViewBMode::cbViewBFNameCloseUp(QWidget* sender)
@@ -388,44 +373,35 @@ TViewOptions TViewBMode::CurrentViewOptions() const
                          TBViewB.cbViewBEmptyLine->isChecked());
 }
 
-void TViewBMode::SetBookCaption(int book)
-{
-    FCaptionBook = book;
-    ViewB.btnBook->setText(BookButtonCaption(book));
-}
-
-void TViewBMode::LoadPaneChapter(TViewPane& pane, const TViewPlace& place)
+TPaneChapter TViewBMode::LoadPaneChapter(TViewPane& pane, const TViewPlace& place)
 {
     const QString shown =
         pane.Version().isEmpty() ? ViewB.ViewEKKind->currentText() : pane.Version();
-    pane.SetPlace(place);
-    const TPaneChapter chapter = PaneChapterLines(shown, pane.Version(), place.FViewBook,
-                                                  place.FViewChapter, CurrentViewOptions(), FFiles);
-    if (chapter.FFields)
-        FViewLineFields = *chapter.FFields;
+    TPaneChapter chapter = PaneChapterLines(shown, pane.Version(), place.FViewBook,
+                                            place.FViewChapter, CurrentViewOptions(), FFiles);
     pane.Fill(chapter);
-    if (chapter.FOutcome != TPaneLoad::Loaded)
-        return;
-    SetBookCaption(place.FViewBook);
-    ViewB.btnChapter->setText(ChapterButtonCaption(place.FViewBook, place.FViewChapter));
+    if (chapter.FOutcome == TPaneLoad::Loaded) {
+        ViewB.btnBook->setText(BookButtonCaption(place.FViewBook));
+        ViewB.btnChapter->setText(ChapterButtonCaption(place.FViewBook, place.FViewChapter));
+    }
+    return chapter;
 }
 
 void TViewBMode::ShowPaneVersions()
 {
     QString text;
-    int number = 0;
-    for (const TViewPane& pane : ShownPanes())
-        text += u"  ("_s + QString::number(++number) + u") "_s + pane.Version();
+    for (int k = 0; k < FScreen.ShownPaneCount(); ++k)
+        text += u"  ("_s + QString::number(k + 1) + u") "_s + FPanes[k].Version();
     FHost.SetStatusText(u' ' + text);
 }
 
 void TViewBMode::ViewEKKindCloseUp()
 {
     ActivePane().SetVersion(ViewB.ViewEKKind->currentText());
-    LoadPaneChapter(ActivePane(), FViewPlace);
-    FocusPane(FActivePane);
+    FSession.ReloadActivePane();
+    FocusPane(FSession.ActivePane());
     ShowPaneVersions();
-    ScrollPanesToVerse();
+    FSession.ScrollPanesToVerse();
 }
 
 QList<QWidget*> TViewBMode::PopupPanes() const

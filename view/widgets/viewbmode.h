@@ -1,22 +1,21 @@
 #pragma once
 
 // The Bible-view mode: one to eight panes of whole chapters, each in its own translation and
-// appearance, arranged in bkPan and linked by verse; the step buttons, the pickers, the typed
-// reference, the history and the verse handed over from the other modes; entering and saving
-// the section "성경보기".
+// appearance, arranged in bkPan; the step buttons, the pickers, the typed reference, the
+// history and the verse handed over from the other modes, all moving one TViewSession, which
+// keeps the place and the linked panes' rules; entering and saving the section "성경보기".
 
 #include "mode/widgets/sarovelmode.h"
 #include "view/biblefilecache.h"
 #include "view/chapterlines.h"
 #include "view/viewbsettings.h"
-#include "view/viewhistory.h"
-#include "view/viewnavigation.h"
+#include "view/viewsession.h"
 #include "view/widgets/viewbpanel.h"
 #include "view/widgets/viewpane.h"
+#include "view/widgets/viewpanescreen.h"
 
 #include <QList>
 
-#include <span>
 #include <vector>
 
 class QEvent;
@@ -71,15 +70,11 @@ public:
     void btnBColorClick();
 
     // Chapter display.
-    // The chapter at place in the pane's translation (ViewEKKind's when it has none).
-    void LoadPaneChapter(TViewPane& pane, const TViewPlace& place);
     void ShowPaneVersions();
-    void ScrollPanesToVerse();
     void ViewEKKindCloseUp();
 
-    // Navigation and linked panes.
+    // Navigation.
     void RE1Enter(int k);
-    void SyncLinkedPanes();
     void btnOkViewBClick();
     void btnPreBookClick();
     void btnNextBookClick();
@@ -87,9 +82,10 @@ public:
     void btnNextChapterClick();
     void btnBookClick();
     void btnChapterClick();
-    // Two names one letter apart: Buttn1..Buttn66 pick a book (0..65), Button1..Button150 a
-    // chapter (index 0..149).
+    // Buttn1..Buttn66 pick a book (0..65), Button1..Button150 a chapter (index 0..149).
+    // Buttn11Click is the program's own historical name for the book buttons' handler.
     void Buttn11Click(int book);
+    // Button11Click is the program's own historical name for the chapter buttons' handler.
     void Button11Click(int index);
 
     // History.
@@ -116,15 +112,11 @@ private:
     void RestoreViewB(const TViewBSettings& stored);
     void SetOptionSwitches(bool all, bool jangJeol);
     TViewOptions CurrentViewOptions() const;
-    void SetBookCaption(int book);
-    TViewPane& ActivePane() { return FPanes[FActivePane]; }
-    // The panes in use: from RE1 up to the first hidden one.
-    std::span<TViewPane> ShownPanes();
-    bool IsLinked() const;
+    // The chapter at place in the pane's translation (ViewEKKind's when it has none).
+    TPaneChapter LoadPaneChapter(TViewPane& pane, const TViewPlace& place);
+    TViewPane& ActivePane() { return FPanes[FSession.ActivePane()]; }
     void FocusPane(int k);
     void StepView(TViewBStep step);
-    void GoToViewPosition();
-    void RecordViewDeparture();
     void ShowHistoryEntry(const std::optional<QString>& entry);
     void PlacePicker(QWidget* picker, QWidget* under);
 
@@ -132,18 +124,11 @@ private:
     TViewBControls ViewB;
     TToolViewBControls TBViewB;
     TViewPickers Pickers;
-    // Each keeps its translation, place and appearance beside its text, and the lines that
-    // say which verse each line shows, which the linked panes follow.
+    // Each keeps its translation and appearance beside its text, and the lines that say which
+    // verse each line shows, which the linked panes follow; the session keeps their places.
     std::vector<TViewPane> FPanes;
-
-    TViewPlace FViewPlace;
-    int FViewVerse = 1;
-    int FActivePane = 0;
-    TViewLineFields FViewLineFields;
-    // The active pane's scroll position when the panes were last aligned.
-    int FLastTopLine = 0;
-    int FCaptionBook = 0; // the book btnBook names
-    TViewHistory FViewHistory;
+    TViewPaneScreen FScreen;
+    TViewSession FSession;
     QString FPassedReference;
     bool ViewBEntered = false;
     TBibleFileCache FFiles;

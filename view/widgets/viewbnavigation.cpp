@@ -1,12 +1,10 @@
-// The Bible view's moves: the active pane, the linked panes following it verse by verse, the
-// step buttons, the pickers, the typed reference and the history.
+// The Bible view's moves as its controls give them to the session: the active pane, the step
+// buttons, the pickers, the typed reference and the history.
 
 #include "view/widgets/viewbmode.h"
 
 #include "base/widgets/historylist.h"
-#include "base/widgets/messagebox.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -32,7 +30,7 @@ void TViewBMode::RE1Enter(int k)
 {
     if (k < 0 || k >= ViewPaneCount)
         return;
-    FActivePane = k;
+    const bool ownPlace = FSession.EnterPane(k);
     TViewPane& pane = FPanes[k];
     ViewB.ViewEKKind->setCurrentIndex(ViewB.ViewEKKind->findText(pane.Version()));
     pane.ShowColorsOn(ViewB.btnFColor, ViewB.btnBColor);
@@ -44,13 +42,13 @@ void TViewBMode::RE1Enter(int k)
         ViewB.cbViewBFSize->setCurrentText(QString::number(font.pointSize()));
     }
     ViewB.edViewBIndent->setText(QString::number(pane.Indent()));
-    if (IsLinked())
+    if (!ownPlace)
         return;
-    // Unlinked, each pane keeps its own place and the step buttons move the active one. Its
-    // chapter is a "장" here, also in 시편: "편" is the caption of a load.
-    FViewPlace = pane.Place();
-    SetBookCaption(FViewPlace.FViewBook);
-    ViewB.btnChapter->setText(QString::number(FViewPlace.FViewChapter) + u" 장(&K)"_s);
+    // The step buttons now move the active pane from its own place. Its chapter is a "장"
+    // here, also in 시편: "편" is the caption of a load.
+    const TViewPlace& place = FSession.Place();
+    ViewB.btnBook->setText(BookButtonCaption(place.FViewBook));
+    ViewB.btnChapter->setText(QString::number(place.FViewChapter) + u" 장(&K)"_s);
 }
 
 void TViewBMode::FocusPane(int k)
@@ -59,71 +57,9 @@ void TViewBMode::FocusPane(int k)
     FPanes[k].Text()->setFocus();
 }
 
-// The verse at the top of the active pane comes to the same height in every other pane.
-void TViewBMode::SyncLinkedPanes()
-{
-    if (!IsLinked())
-        return;
-    const TViewPane& active = ActivePane();
-    const int top = active.ScrollValue();
-    if (top == FLastTopLine)
-        return;
-    FLastTopLine = top;
-    const std::optional<TVerseAnchor> anchor = active.TopVerse();
-    if (!anchor)
-        return;
-    FViewPlace.FViewChapter = anchor->FChapter;
-    FViewVerse = anchor->FVerse;
-    const int offset = active.LineTop(anchor->FLine) - top;
-    for (TViewPane& pane : ShownPanes())
-        if (&pane != &active)
-            pane.AlignTo(*anchor, offset);
-}
-
-// Unlinked, only the active pane moves.
-void TViewBMode::ScrollPanesToVerse()
-{
-    const TVerseAnchor verse{FViewPlace.FViewChapter, FViewVerse};
-    bool told = false;
-    for (TViewPane& pane : ShownPanes()) {
-        if (!IsLinked() && &pane != &ActivePane())
-            continue;
-        if (!pane.AlignTo(verse, pane.TopMargin()) && !told) {
-            ShowMessage(VerseMissingMessage());
-            told = true;
-        }
-    }
-    FLastTopLine = ActivePane().ScrollValue();
-}
-
-// Always from RE1, also when another pane is active.
-void TViewBMode::RecordViewDeparture()
-{
-    const TViewPane& first = FPanes.front();
-    FLastTopLine = first.ScrollValue();
-    const std::optional<TVerseAnchor> anchor = first.TopVerse();
-    FViewHistory.RecordViewDeparture(
-        DepartureEntry(FCaptionBook, anchor ? anchor->FChapter : 0, anchor ? anchor->FVerse : 0));
-}
-
-void TViewBMode::GoToViewPosition()
-{
-    RecordViewDeparture();
-    if (IsLinked()) {
-        for (TViewPane& pane : ShownPanes())
-            LoadPaneChapter(pane, FViewPlace);
-    } else {
-        LoadPaneChapter(ActivePane(), FViewPlace);
-    }
-    FocusPane(FActivePane);
-}
-
 void TViewBMode::StepView(TViewBStep step)
 {
-    for (const TViewPlace& place : ViewStepPlaces(FViewPlace, step)) {
-        FViewPlace = place;
-        GoToViewPosition();
-    }
+    FSession.Step(step);
     ViewB.edClause->clear();
 }
 
@@ -160,13 +96,13 @@ void TViewBMode::PlacePicker(QWidget* picker, QWidget* under)
 void TViewBMode::btnBookClick()
 {
     PlacePicker(Pickers.pnlBook, ViewB.btnBook);
-    Pickers.BookButtons[FViewPlace.FViewBook]->setFocus();
+    Pickers.BookButtons[FSession.Place().FViewBook]->setFocus();
 }
 
 void TViewBMode::btnChapterClick()
 {
     QFrame* picker = Pickers.pnlChapter;
-    const TViewPlace& place = FViewPlace;
+    const TViewPlace& place = FSession.Place();
     picker->resize(picker->width(), ChapterPickerHeight(place.FViewBook));
     for (int index = 0; index < MaxChapters; ++index)
         Pickers.ChapterButtons[index]->setEnabled(IsChapterButtonEnabled(place.FViewBook, index));
@@ -176,27 +112,24 @@ void TViewBMode::btnChapterClick()
 
 void TViewBMode::Buttn11Click(int book)
 {
-    FViewPlace = {book, 1};
-    GoToViewPosition();
+    FSession.GoToBook(book);
     ViewB.edClause->clear();
     Pickers.pnlBook->hide();
-    FocusPane(FActivePane);
+    FocusPane(FSession.ActivePane());
 }
 
 void TViewBMode::Button11Click(int index)
 {
-    FViewPlace.FViewChapter = index + 1;
-    GoToViewPosition();
+    FSession.GoToChapter(index + 1);
     ViewB.edClause->clear();
     Pickers.pnlChapter->hide();
-    FocusPane(FActivePane);
+    FocusPane(FSession.ActivePane());
 }
 
 void TViewBMode::btnOkViewBClick()
 {
     QLineEdit* entry = ViewB.edClause;
-    const TViewReference ref = ParseViewReference(entry->text(), ShowMessage);
-    switch (ref.FOutcome) {
+    switch (FSession.EnterReference(entry->text())) {
     case TViewEntry::Empty:
         entry->setFocus();
         return;
@@ -206,17 +139,11 @@ void TViewBMode::btnOkViewBClick()
         entry->setFocus();
         return;
     case TViewEntry::ChapterOutOfRange:
-        // The view stays where it is, so the step buttons go on from what it shows.
         entry->selectAll();
         return;
     case TViewEntry::Accepted:
         break;
     }
-    FViewPlace = ref.FPlace;
-    FViewVerse = ref.FViewVerse;
-    GoToViewPosition();
-    if (FViewLineFields.FViewLineVerse > 0)
-        ScrollPanesToVerse();
     entry->setFocus();
 }
 
@@ -230,20 +157,20 @@ void TViewBMode::ShowHistoryEntry(const std::optional<QString>& entry)
 
 void TViewBMode::btnHLeftClick()
 {
-    ShowHistoryEntry(FViewHistory.Back());
+    ShowHistoryEntry(FSession.History().Back());
 }
 
 void TViewBMode::btnHRightClick()
 {
-    ShowHistoryEntry(FViewHistory.Forward());
+    ShowHistoryEntry(FSession.History().Forward());
 }
 
 void TViewBMode::btnViewBHistoryClick()
 {
-    OpenHistoryList(ViewB.LB2, FViewHistory.Items(), FViewHistory.Index());
+    OpenHistoryList(ViewB.LB2, FSession.History().Items(), FSession.History().Index());
 }
 
 void TViewBMode::LB2Click()
 {
-    ShowHistoryEntry(FViewHistory.ListClick(ViewB.LB2->currentRow()));
+    ShowHistoryEntry(FSession.History().ListClick(ViewB.LB2->currentRow()));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// One pane of the Bible view: its text control with the translation, place and appearance it
-// shows, the lines of its chapter, and the moves that bring a line or a verse to its top.
+// One pane of the Bible view: its text control with the translation and appearance it shows,
+// the lines of its chapter, and the moves that bring a line or a verse to its top.
 
 #include "settings/paneappearance.h"
 #include "view/chapterlines.h"
@@ -29,9 +29,6 @@ public:
     // The view name of its translation, as an item of ViewEKKind; empty until restored.
     const QString& Version() const { return FVersion; }
     void SetVersion(const QString& version) { FVersion = version; }
-    // The book and chapter last loaded into it.
-    const TViewPlace& Place() const { return FPlace; }
-    void SetPlace(const TViewPlace& place) { FPlace = place; }
 
     // The hanging indent, in points, of the lines a verse wraps into.
     int Indent() const { return FIndent; }
@@ -76,7 +73,6 @@ private:
 
     QTextEdit* FText;
     QString FVersion;
-    TViewPlace FPlace;
     int FIndent = 0;
     int FFontColor = 0; // settings colour values of its text and background
     int FBackColor = 0;
