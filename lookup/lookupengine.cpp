@@ -18,7 +18,7 @@ class TLookupRun final
 {
 public:
     TLookupRun(const QString& entryText, const TReference& ref, const TLookupOptions& options,
-               TLookupOutput& output)
+               TResultOutput& output)
         : FCitation(TrimBlanks(entryText)), FRef(ref), FBook(ref.FRefBook + 1), FOptions(options),
           FOutput(output)
     {
@@ -39,12 +39,13 @@ private:
     void WriteSingleVerseLine(const QString& line, const QString& label);
     void WriteBlock(const QString& label);
     void Emit(const QString& text);
+    void Write(const QString& text);
 
     const QString FCitation;
     const TReference& FRef;
     const int FBook; // the 1-based book number of the data lines
     const TLookupOptions& FOptions;
-    TLookupOutput& FOutput;
+    TResultOutput& FOutput;
 
     QString FBodyText;
     int FLabelChapter = 0;
@@ -223,11 +224,29 @@ void TLookupRun::Emit(const QString& text)
         FBegun = true;
     }
     for (const QString& waiting : std::exchange(FWaiting, {}))
-        FOutput.Write(waiting);
-    FOutput.Write(text);
+        Write(waiting);
+    Write(text);
+}
+
+// A text for the pane is one line, and every line feed in it starts a further one.
+void TLookupRun::Write(const QString& text)
+{
+    if (SendsToWordProcessor()) {
+        FOutput.Send(text);
+        return;
+    }
+    QList<TResultLine> lines;
+    for (const QString& line : text.split(u'\n'))
+        lines << TResultLine{line, {}};
+    FOutput.ShowLines(lines);
 }
 
 } // namespace
+
+void TPaneLines::ShowLines(const QList<TResultLine>& lines)
+{
+    FLines += TextsOf(lines);
+}
 
 QString NotFoundMessage()
 {
@@ -236,7 +255,7 @@ QString NotFoundMessage()
 
 TLookupOutcome RunLookup(const QString& entryText, const TVersionChecks& checks,
                          const TLookupOptions& options, TReference& ref, TClaSPosition& position,
-                         TLookupOutput& output, const MessageSink& showMessage)
+                         TResultOutput& output, const MessageSink& showMessage)
 {
     // Every failure past the messages ends the lookup where it is, keeping what was written.
     try {

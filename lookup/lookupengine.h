@@ -5,6 +5,7 @@
 // format to the pane, to the HWP staging memo or into Word. The window and srvl share it.
 
 #include "base/outputswitchstates.h"
+#include "base/resultoutput.h"
 #include "lookup/referenceparser.h"
 #include "settings/citationstyle.h"
 #include "store/catalogue.h"
@@ -23,27 +24,12 @@ struct TLookupOptions : TCitationStyle {
     bool emptyLine = false; // "줄": an empty line after each single verse line
 };
 
-// Where one lookup writes. The texts are ready for the target: a pane text becomes one line
-// and every line feed in it starts a further line; a text for HWP or Word ends in two line
-// feeds.
-class TLookupOutput
-{
-public:
-    virtual ~TLookupOutput() = default;
-    virtual TOutputTarget Target() const = 0;
-    // The first text of a lookup that found a verse is about to be written ("지움", the pane's
-    // indent); a lookup that finds none writes nothing.
-    virtual void BeginOutput() {}
-    // May throw; the lookup then ends silently like at any other failure.
-    virtual void Write(const QString& text) = 0;
-};
-
 // The lines a pane receives, collected in order: what srvl prints and what tests compare.
-class TPaneLines final : public TLookupOutput
+class TPaneLines final : public TResultOutput
 {
 public:
     TOutputTarget Target() const override { return TOutputTarget::Pane; }
-    void Write(const QString& text) override { FLines += text.split(u'\n'); }
+    void ShowLines(const QList<TResultLine>& lines) override;
     const QStringList& Lines() const { return FLines; }
 
 private:
@@ -67,4 +53,4 @@ QString NotFoundMessage();
 // reaches are decoded.
 TLookupOutcome RunLookup(const QString& entryText, const TVersionChecks& checks,
                          const TLookupOptions& options, TReference& ref, TClaSPosition& position,
-                         TLookupOutput& output, const MessageSink& showMessage);
+                         TResultOutput& output, const MessageSink& showMessage);

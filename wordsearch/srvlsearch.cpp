@@ -116,7 +116,7 @@ int ScopeBook(const QString& text, bool fromCommandLine)
 }
 
 // grep's way: bold and the word's colour, the line's rest cleared to the end.
-QString Coloured(const TWordSLine& line)
+QString Coloured(const TResultLine& line)
 {
     static const char* const WordColors[MaxSearchWords] = {"01;31", "01;34", "01;32"};
     QString text;
@@ -149,7 +149,7 @@ TSearchSummary WriteColouredLines(const TWordSResults& results, const TWordSRequ
     TWordSPaneLines pane;
     const TWordSDelivery delivery = DeliverWordSResults(
         results, request, options, pane, [&](const QString& message) { err << message << u'\n'; });
-    for (const TWordSLine& line : pane.Lines())
+    for (const TResultLine& line : pane.Lines())
         out << Coloured(line) << u'\n';
     out.flush();
     return {delivery.verses, delivery.failed};

@@ -232,31 +232,23 @@ QList<TColourRange> WordColourRanges(const QString& line, const TWordSRequest& r
     return ranges;
 }
 
-QStringList TWordSPaneLines::Texts() const
-{
-    QStringList texts;
-    for (const TWordSLine& line : FLines)
-        texts << line.text;
-    return texts;
-}
-
 TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSRequest& request,
-                                   const TWordSOptions& options, TWordSOutput& output,
+                                   const TWordSOptions& options, TResultOutput& output,
                                    const MessageSink& showMessage)
 {
     TWordSDelivery delivery;
     const bool toPane = output.Target() == TOutputTarget::Pane;
     const bool colours = toPane && output.ShowsColours();
     // Each translation's block goes above the blocks before it, so the pane shows slot 0 first.
-    std::vector<QList<TWordSLine>> blocks;
+    std::vector<QList<TResultLine>> blocks;
     QStringList failures;
     try {
         for (const TTranslationHits& translation : results.translations) {
-            QList<TWordSLine> block;
+            QList<TResultLine> block;
             if (options.FWordSNameLine) {
                 const QString name = TranslationNameLine(translation.slot);
                 if (toPane)
-                    block << TWordSLine{name, {}} << TWordSLine{};
+                    block << TResultLine{name, {}} << TResultLine{};
                 else
                     output.Send(name + u'\n');
             }
@@ -266,8 +258,8 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
                 ForEachPaneLine(lines, [&](QByteArrayView line) {
                     const QString text = QString::fromUtf8(line);
                     if (toPane) {
-                        block << TWordSLine{text, colours ? WordColourRanges(text, request)
-                                                          : QList<TColourRange>()};
+                        block << TResultLine{text, colours ? WordColourRanges(text, request)
+                                                           : QList<TColourRange>()};
                     } else if (!text.isEmpty()) {
                         output.Send(text + u"\n\n"_s);
                         ++delivery.verses;
@@ -293,11 +285,11 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
         delivery.failed = true;
     }
     if (toPane) {
-        QList<TWordSLine> lines;
+        QList<TResultLine> lines;
         for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
             lines.append(std::move(*block));
         if (!lines.isEmpty())
-            output.ShowHits(lines);
+            output.ShowLines(lines);
     }
     return delivery;
 }

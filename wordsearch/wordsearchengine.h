@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "base/outputswitchstates.h"
+#include "base/resultoutput.h"
 #include "store/catalogue.h"
 #include "wordsearch/wordsrequest.h"
 
@@ -45,54 +46,24 @@ struct TWordSResults {
 TWordSResults SearchTranslations(const TWordSRequest& request, const TCheckedVersions& versions,
                                  const TWordSOptions& options, const std::atomic_bool& cancel);
 
-// A run of characters of one line in the colour of word 0..2.
-struct TColourRange {
-    qsizetype start = 0;
-    qsizetype length = 0;
-    int word = 0;
-};
 // The first occurrence of each word in the line, in word order so that a later word's colour
 // wins where two overlap; the result does not overlap and runs left to right.
 QList<TColourRange> WordColourRanges(const QString& line, const TWordSRequest& request);
 
-struct TWordSLine {
-    QString text;
-    QList<TColourRange> colours;
-};
-
-// Where the hits of a run go.
-class TWordSOutput
-{
-public:
-    virtual ~TWordSOutput() = default;
-    virtual TOutputTarget Target() const = 0;
-    // HWP or Word: a name line ending in a line feed, or a hit ending in two. May throw; the
-    // run then ends there.
-    virtual void Send(const QString&) {}
-    // HWP: what was sent since the last hand-over goes to HWP now, once per searched
-    // translation.
-    virtual void HandOver() {}
-    // The pane: every line of the run in the order they stand, top to bottom, to go above the
-    // pane's content in one go.
-    virtual void ShowHits(const QList<TWordSLine>&) {}
-    // Whether the pane's lines need their colour ranges.
-    virtual bool ShowsColours() const { return true; }
-};
-
 // The lines a pane receives, with their colours: what srvl prints and what tests compare.
-class TWordSPaneLines final : public TWordSOutput
+class TWordSPaneLines final : public TResultOutput
 {
 public:
     explicit TWordSPaneLines(bool colours = true) : FColours(colours) {}
     TOutputTarget Target() const override { return TOutputTarget::Pane; }
     bool ShowsColours() const override { return FColours; }
-    void ShowHits(const QList<TWordSLine>& lines) override { FLines += lines; }
-    const QList<TWordSLine>& Lines() const { return FLines; }
-    QStringList Texts() const;
+    void ShowLines(const QList<TResultLine>& lines) override { FLines += lines; }
+    const QList<TResultLine>& Lines() const { return FLines; }
+    QStringList Texts() const { return TextsOf(FLines); }
 
 private:
     bool FColours;
-    QList<TWordSLine> FLines;
+    QList<TResultLine> FLines;
 };
 
 struct TWordSDelivery {
@@ -104,7 +75,7 @@ struct TWordSDelivery {
 // Hands the results to the output in search order and shows one message with a line for each
 // translation whose scan a file ended.
 TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSRequest& request,
-                                   const TWordSOptions& options, TWordSOutput& output,
+                                   const TWordSOptions& options, TResultOutput& output,
                                    const MessageSink& showMessage);
 
 // "<label>": the line above a translation's hits when "성구줄판명" is on.

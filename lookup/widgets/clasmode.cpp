@@ -8,6 +8,7 @@
 #include "base/widgets/historylist.h"
 #include "base/widgets/messagebox.h"
 #include "lookup/clasettings.h"
+#include "mode/widgets/windowoutput.h"
 #include "settings/savednumber.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
@@ -60,41 +61,6 @@ int VersesOfChapter(int bookNumber, int chapter)
         return 0;
     return BookVerseCounts(bookNumber - 1, chapter);
 }
-
-// The lookup's texts into the pane, the HWP staging memo or Word, by the tool-panel switches.
-class TClaSWindowOutput final : public TLookupOutput
-{
-public:
-    TClaSWindowOutput(TOutputTarget target, QTextEdit* pane, TDirectSender& sender, bool clearFirst,
-                      int indent)
-        : FTarget(target), FPane(pane), FSender(sender), FClearFirst(clearFirst), FIndent(indent)
-    {
-    }
-
-    TOutputTarget Target() const override { return FTarget; }
-
-    void BeginOutput() override
-    {
-        if (FClearFirst)
-            FPane->clear();
-        IndentLastParagraph(FPane, FIndent);
-    }
-
-    void Write(const QString& text) override
-    {
-        if (FTarget == TOutputTarget::Pane)
-            AppendLines(FPane->document(), text);
-        else
-            FSender.Send(FTarget, text);
-    }
-
-private:
-    TOutputTarget FTarget;
-    QTextEdit* FPane;
-    TDirectSender& FSender;
-    bool FClearFirst;
-    int FIndent;
-};
 
 } // namespace
 
@@ -184,8 +150,17 @@ TLookupOutcome TClaSMode::RunClaSLookup(const QString& entryText)
     const TOutputTarget target = OutputTargetOf(switches);
     if (!FHost.DirectSender().Prepare(target))
         return TLookupOutcome::Refused;
-    TClaSWindowOutput output(target, ClaS.ClaSRE1, FHost.DirectSender(), switches.afterDelete,
-                             FClaSIndent);
+    QTextEdit* pane = ClaS.ClaSRE1;
+    const auto appendLines = [pane](const QList<TResultLine>& lines) {
+        AppendLines(pane->document(), TextsOf(lines).join(u'\n'));
+    };
+    // "지움" clears the pane at the first text, also when the text goes to HWP or Word.
+    const auto clearAndIndent = [pane, clear = switches.afterDelete, indent = FClaSIndent] {
+        if (clear)
+            pane->clear();
+        IndentLastParagraph(pane, indent);
+    };
+    TWindowOutput output(target, FHost.DirectSender(), appendLines, clearAndIndent);
     const TLookupOptions options =
         LookupOptionsOf(FHost.OutputOptions(), FNameLine, switches.versionName, switches.emptyLine);
     return RunLookup(entryText, FHost.VersionChecks(), options, FRef, FClaSPosition, output,

@@ -3,23 +3,18 @@
 
 #include "support/datafolder.h"
 #include "support/knownverses.h"
+#include "support/recordingoutput.h"
 #include "support/testdata.h"
 #include "support/versionchecks.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
-#include <stdexcept>
-
 using namespace Qt::StringLiterals;
 using namespace KnownVerses;
 
 namespace
 {
-
-constexpr int Gaeyeok = 2;      // korhrv, CP949
-constexpr int GaeyeokHanja = 3; // kchHRV, UTF-8 with BOM
-constexpr int Kjv = 23;         // engkjv, UTF-16LE with BOM
 
 // 개역한글판 texts of the verses the rows look up.
 const QString P2v21 = u"대저 정직한 자는 땅에 거하며 완전한 자는 땅에 남아 있으리라"_s;
@@ -59,31 +54,6 @@ TLookupOptions OptionsOf(int format, const QString& switches)
     options.FCiteFirst = !switches.contains(u"뒤");
     return options;
 }
-
-// Records every text as it is written, for any target.
-class TRecordingOutput final : public TLookupOutput
-{
-public:
-    explicit TRecordingOutput(TOutputTarget target, int failingWrite = -1)
-        : FTarget(target), FFailingWrite(failingWrite)
-    {
-    }
-    TOutputTarget Target() const override { return FTarget; }
-    void BeginOutput() override { ++begun; }
-    void Write(const QString& text) override
-    {
-        if (texts.size() == FFailingWrite)
-            throw std::runtime_error("Word refused the text");
-        texts << text;
-    }
-
-    int begun = 0;
-    QStringList texts;
-
-private:
-    TOutputTarget FTarget;
-    int FFailingWrite;
-};
 
 struct TLookupResult {
     TLookupOutcome outcome;
@@ -271,8 +241,8 @@ private slots:
                       [&](const QString& text) { messages << text; });
         QCOMPARE(outcome, TLookupOutcome::Refused);
         QCOMPARE(messages, QStringList{message});
-        QCOMPARE(output.begun, 0); // "지움" must not clear the pane for a refused entry
-        QCOMPARE(output.texts, QStringList());
+        QCOMPARE(output.Begun(), 0); // "지움" must not clear the pane for a refused entry
+        QCOMPARE(output.Texts(), QStringList());
     }
 
     // "지움" clears the pane when the output begins: a lookup that finds nothing must not,
@@ -302,8 +272,8 @@ private slots:
         TRecordingOutput output(TOutputTarget::Pane);
         RunLookup(entry, ChecksOfSlots(checked), OptionsOf(format, u"이름"_s), ref, position,
                   output, [](const QString&) {});
-        QTEST(output.begun, "begun");
-        QTEST(int(output.texts.size()), "texts");
+        QTEST(output.Begun(), "begun");
+        QTEST(int(output.Texts().size()), "texts");
     }
 
     void sendTargets_data()
@@ -338,7 +308,7 @@ private slots:
             RunLookup(entry, ChecksOfSlots({Gaeyeok}), OptionsOf(format, u"판 이름 줄"_s), ref,
                       position, output, [](const QString& text) { QFAIL(qPrintable(text)); });
         QCOMPARE(outcome, TLookupOutcome::Found);
-        QTEST(output.texts, "texts");
+        QTEST(output.Texts(), "texts");
     }
 
     void failedWriteStopsKeepingWhatWasWritten()
@@ -350,7 +320,7 @@ private slots:
             RunLookup(u"잠 2:13-15"_s, ChecksOfSlots({Gaeyeok, Kjv}), OptionsOf(4, QString()), ref,
                       position, output, [](const QString& text) { QFAIL(qPrintable(text)); });
         QCOMPARE(outcome, TLookupOutcome::Stopped);
-        QCOMPARE(output.texts, QStringList{u"(잠 2:13) 『"_s + P2v13 + u"』\n\n"_s});
+        QCOMPARE(output.Texts(), QStringList{u"(잠 2:13) 『"_s + P2v13 + u"』\n\n"_s});
     }
 
     // Every book starts somewhere inside its group file and ends before the next book.

@@ -7,6 +7,7 @@
 
 #include "support/datafolder.h"
 #include "support/knownverses.h"
+#include "support/recordingoutput.h"
 #include "support/testdata.h"
 #include "support/versionchecks.h"
 
@@ -14,17 +15,12 @@
 #include <QFile>
 #include <QTest>
 
-#include <stdexcept>
-
 using namespace Qt::StringLiterals;
 using namespace KnownVerses;
 
 namespace
 {
 
-constexpr int Gaeyeok = 2;      // korhrv, CP949
-constexpr int GaeyeokHanja = 3; // kchHRV, UTF-8 with BOM
-constexpr int Kjv = 23;         // engkjv, UTF-16LE with BOM
 const QList<int> Bundled{Gaeyeok, GaeyeokHanja, Kjv};
 
 // "01 창" .. "66 계" as the range boxes hold them.
@@ -96,7 +92,7 @@ QList<QStringList> ByteScan(const TWordSRequest& request, const QList<int>& chos
 
 struct TRun {
     QStringList lines;
-    QList<TWordSLine> paneLines;
+    QList<TResultLine> paneLines;
     TWordSDelivery delivery;
     QStringList messages;
 };
@@ -114,31 +110,6 @@ TRun RunToPane(const TWordSRequest& request, const QList<int>& chosen,
     run.paneLines = pane.Lines();
     return run;
 }
-
-// HWP or Word as a list of what reached them; "|" stands for a hand-over.
-class TRecordingOutput final : public TWordSOutput
-{
-public:
-    explicit TRecordingOutput(TOutputTarget target, int failAfter = -1)
-        : FTarget(target), FFailAfter(failAfter)
-    {
-    }
-    TOutputTarget Target() const override { return FTarget; }
-    void Send(const QString& text) override
-    {
-        if (FSends++ == FFailAfter)
-            throw std::runtime_error("Insert failed");
-        FSent << text;
-    }
-    void HandOver() override { FSent << u"|"_s; }
-    const QStringList& Sent() const { return FSent; }
-
-private:
-    TOutputTarget FTarget;
-    int FFailAfter; // sends that succeed before one fails; -1 for none
-    int FSends = 0;
-    QStringList FSent;
-};
 
 QByteArray Cp949(const QString& text)
 {
@@ -357,7 +328,7 @@ private slots:
         const TRun run = RunToPane(
             Request({u"태초"_s, u"하나님"_s}, u"AND"_s, u"01 창"_s, u"01 창"_s), {Gaeyeok});
         QCOMPARE(run.paneLines.size(), 1);
-        const TWordSLine& line = run.paneLines.first();
+        const TResultLine& line = run.paneLines.first();
         QCOMPARE(line.colours.size(), 2);
         QCOMPARE(line.text.mid(line.colours[0].start, line.colours[0].length), u"태초"_s);
         QCOMPARE(line.text.mid(line.colours[1].start, line.colours[1].length), u"하나님"_s);
@@ -509,7 +480,7 @@ private slots:
             DeliverWordSResults(results, request, Options(u"판이름"_s), hwp, {});
         QCOMPARE(delivery.verses, 2);
         QCOMPARE(
-            hwp.Sent(),
+            hwp.Texts(),
             (QStringList{
                 u"<KJV>\n"_s,
                 u"(창 1:1, KJV) 『In the beginning God created the heaven and the earth.』\n\n"_s,
@@ -517,8 +488,8 @@ private slots:
                 u"(창 1:1, 개역) 『"_s + G1v1 + u"』\n\n"_s, u"|"_s}));
         TRecordingOutput word(TOutputTarget::Word);
         DeliverWordSResults(results, request, Options(), word, {});
-        QCOMPARE(word.Sent().size(), 2);
-        QVERIFY(word.Sent().first().contains(u"KJV"_s));
+        QCOMPARE(word.Texts().size(), 2);
+        QVERIFY(word.Texts().first().contains(u"KJV"_s));
     }
 
     void sendToWord_failureEndsTheRunKeepingWhatWasSent()
@@ -530,7 +501,7 @@ private slots:
         TRecordingOutput word(TOutputTarget::Word, 1);
         const TWordSDelivery delivery = DeliverWordSResults(results, request, Options(), word, {});
         QVERIFY(delivery.stopped);
-        QCOMPARE(word.Sent().size(), 1);
+        QCOMPARE(word.Texts().size(), 1);
         QCOMPARE(delivery.verses, 1);
     }
 

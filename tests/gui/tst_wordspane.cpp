@@ -27,20 +27,20 @@ constexpr int EarlierIndent = 12;
 
 // Verses as the search writes them: words coloured where they occur, some lines long enough
 // to wrap, and with emptyLines an empty line after each.
-QList<TWordSLine> Lines(int count, const QString& word, bool emptyLines)
+QList<TResultLine> Lines(int count, const QString& word, bool emptyLines)
 {
-    QList<TWordSLine> lines;
+    QList<TResultLine> lines;
     for (int i = 0; i < count; ++i) {
         const QString cite = u"(창 %1:%2, 개역) "_s.arg(i / 30 + 1).arg(i % 30 + 1);
         const QString body = u"『"_s + word + u" 하나님이 가라사대"_s +
                              QString(u" 빛이 있으라"_s).repeated(i % 7) + u"』"_s;
         const qsizetype at = cite.size() + 1;
-        TWordSLine line{cite + body, {{at, word.size(), 0}}};
+        TResultLine line{cite + body, {{at, word.size(), 0}}};
         if (i % 3 == 0)
             line.colours << TColourRange{line.text.indexOf(u"하나님"_s), 3, 1};
         lines << line;
         if (emptyLines)
-            lines << TWordSLine{};
+            lines << TResultLine{};
     }
     return lines;
 }
@@ -130,7 +130,7 @@ private slots:
         QFETCH(int, newLines);
         QFETCH(int, earlierLines);
         QFETCH(bool, emptyLines);
-        const QList<TWordSLine> lines = Lines(newLines, u"빛"_s, emptyLines);
+        const QList<TResultLine> lines = Lines(newLines, u"빛"_s, emptyLines);
         TFilledPane inOneGo(earlierLines, emptyLines);
         inOneGo.fill->PutHitsAtTop(lines, RunColours, RunIndent);
         inOneGo.fill->Complete();
@@ -166,8 +166,8 @@ private slots:
     void actionDuringTheFill()
     {
         QFETCH(TAction, action);
-        const QList<TWordSLine> lines = Lines(300, u"빛"_s, false);
-        const QList<TWordSLine> later = Lines(100, u"있으라"_s, true);
+        const QList<TResultLine> lines = Lines(300, u"빛"_s, false);
+        const QList<TResultLine> later = Lines(100, u"있으라"_s, true);
         const auto act = [&](TFilledPane& p) {
             QTextEdit& pane = p.pane;
             switch (action) {

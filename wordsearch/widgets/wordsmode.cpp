@@ -5,6 +5,7 @@
 #include "base/widgets/eventforwarder.h"
 #include "base/widgets/guarded.h"
 #include "base/widgets/messagebox.h"
+#include "mode/widgets/windowoutput.h"
 #include "settings/savednumber.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
@@ -27,32 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-// The hits into the pane, the HWP staging memo or Word, by the tool-panel switches.
-class TWordSWindowOutput final : public TWordSOutput
-{
-public:
-    TWordSWindowOutput(TOutputTarget target, TDirectSender& sender, TWordSPaneFill& pane,
-                       const std::array<QColor, MaxSearchWords>& wordColors, int indent)
-        : FTarget(target), FSender(sender), FPane(pane), FWordColors(wordColors), FIndent(indent)
-    {
-    }
-
-    TOutputTarget Target() const override { return FTarget; }
-    void Send(const QString& text) override { FSender.Send(FTarget, text); }
-    void HandOver() override { FSender.HandOverToHwp(); }
-    void ShowHits(const QList<TWordSLine>& lines) override
-    {
-        FPane.PutHitsAtTop(lines, FWordColors, FIndent);
-    }
-
-private:
-    TOutputTarget FTarget;
-    TDirectSender& FSender;
-    TWordSPaneFill& FPane;
-    std::array<QColor, MaxSearchWords> FWordColors;
-    int FIndent;
-};
 
 bool StartsWithNumber(const QString& scopeText)
 {
@@ -327,8 +302,10 @@ int TWordSMode::DeliverWordSRun(const TRun& run)
     std::array<QColor, MaxSearchWords> colors;
     for (int w = 0; w < MaxSearchWords; ++w)
         colors[w] = ColorFromSettingsValue(FWordColors[w]);
-    TWordSWindowOutput output(OutputTargetOf(run.switches), FHost.DirectSender(), *FPaneFill,
-                              colors, FWordSIndent);
+    TWindowOutput output(OutputTargetOf(run.switches), FHost.DirectSender(),
+                         [this, &colors](const QList<TResultLine>& lines) {
+                             FPaneFill->PutHitsAtTop(lines, colors, FWordSIndent);
+                         });
     return DeliverWordSResults(run.results, run.request, run.options, output, ShowMessage).verses;
 }
 

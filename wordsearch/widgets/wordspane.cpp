@@ -93,7 +93,7 @@ bool IsInputIntoPane(QEvent::Type type)
 class TWordSPaneFill::TWriter
 {
 public:
-    TWriter(QTextDocument* target, const QList<TWordSLine>& lines, const QTextDocument* earlier,
+    TWriter(QTextDocument* target, const QList<TResultLine>& lines, const QTextDocument* earlier,
             const QTextBlockFormat& hanging, const std::array<QColor, MaxSearchWords>& wordColors)
         : FCursor(target), FLines(lines), FHanging(hanging),
           FEarlier(earlier->isEmpty() ? QTextBlock() : earlier->begin())
@@ -117,7 +117,7 @@ public:
     }
 
 private:
-    void WriteLine(const TWordSLine& line)
+    void WriteLine(const TResultLine& line)
     {
         if (FNextLine > 0)
             FCursor.insertBlock(FHanging, FPlain);
@@ -150,7 +150,7 @@ private:
     }
 
     QTextCursor FCursor;
-    QList<TWordSLine> FLines;
+    QList<TResultLine> FLines;
     QTextBlockFormat FHanging;
     std::array<QTextCharFormat, MaxSearchWords> FWordFormats;
     const QTextCharFormat FPlain; // the pane's own text colour
@@ -178,7 +178,7 @@ TWordSPaneFill::TWordSPaneFill(QTextEdit* pane, std::chrono::milliseconds stepBu
 
 TWordSPaneFill::~TWordSPaneFill() = default;
 
-void TWordSPaneFill::PutHitsAtTop(const QList<TWordSLine>& lines,
+void TWordSPaneFill::PutHitsAtTop(const QList<TResultLine>& lines,
                                   const std::array<QColor, MaxSearchWords>& wordColors,
                                   int indentPoints)
 {

@@ -39,7 +39,7 @@ public:
     // The lines go above the pane's content, and above what an earlier fill still had to
     // write. Each line is a paragraph with the hanging indent; a colour range takes the colour
     // of its word, the rest of the line the pane's text colour.
-    void PutHitsAtTop(const QList<TWordSLine>& lines,
+    void PutHitsAtTop(const QList<TResultLine>& lines,
                       const std::array<QColor, MaxSearchWords>& wordColors, int indentPoints);
     // A new, empty document; what was still to come is dropped. The old document, which may
     // hold tens of thousands of laid-out lines, goes when the window is idle again.
