@@ -1,10 +1,10 @@
 #include "base/installpaths.h"
 
 #include "base/exedir.h"
+#include "base/userfolders.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -18,17 +18,9 @@ QString WithSlash(const QString& dir)
     return dir.endsWith(u'/') ? dir : dir + u'/';
 }
 
-// QStandardPaths reads XDG_DATA_HOME and XDG_CONFIG_HOME at every call and falls back to the
-// defaults when they are unset or not absolute. Windows keeps a user's settings and added
-// files of a program in one folder under %APPDATA%, which roams with the user.
-QString UserFolder(QStandardPaths::StandardLocation location)
+QString AppFolderIn(const QString& home)
 {
-#ifdef Q_OS_WIN
-    const QString appData = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
-    if (!appData.isEmpty())
-        return WithSlash(appData) + AppFolder;
-#endif
-    return WithSlash(QStandardPaths::writableLocation(location)) + AppFolder;
+    return WithSlash(home) + AppFolder;
 }
 
 } // namespace
@@ -40,12 +32,12 @@ QString InstalledDataDir()
 
 QString UserDataDir()
 {
-    return UserFolder(QStandardPaths::GenericDataLocation);
+    return AppFolderIn(UserDataHome());
 }
 
 QString UserConfigDir()
 {
-    return UserFolder(QStandardPaths::GenericConfigLocation);
+    return AppFolderIn(UserConfigHome());
 }
 
 bool KeepsFilesBesideExecutable()

@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
 
     const TTimes attach = Measure(runs, [&office] {
         TLibreOfficePlatform platform(office.ReachOnNewPipe());
-        if (!platform.AttachToRunningObject(WordProgId))
+        if (!platform.AttachWordProcessor())
             std::fprintf(stderr, "no attach\n");
     });
     Report("attach, office not listening yet", attach, "a few seconds at most");

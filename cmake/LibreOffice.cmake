@@ -45,8 +45,5 @@ target_link_libraries(sarovel_uno INTERFACE uno_cppu uno_cppuhelpergcc3 uno_sal)
 # from the program folder, not through their links in the system's library folder.
 target_link_options(sarovel_uno INTERFACE -Wl,-rpath,${SAROVEL_LIBREOFFICE_PROGRAM})
 
-file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/exchange/libreoffice/*.cpp
-                                    ${CMAKE_SOURCE_DIR}/exchange/libreoffice/*.h)
-sarovel_library_target(sarovel_exchange_libreoffice exchange "${sources}"
-                       DEPENDS sarovel_exchange QT Qt6::Core)
-target_link_libraries(sarovel_exchange_libreoffice PRIVATE sarovel_uno)
+sarovel_platform_library(sarovel_exchange_libreoffice exchange libreoffice
+                         DEPENDS sarovel_exchange LINKS sarovel_uno)

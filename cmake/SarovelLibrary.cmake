@@ -18,7 +18,7 @@ function(sarovel_keep_own_platform sources_var)
 endfunction()
 
 function(sarovel_library_target target folder sources)
-    cmake_parse_arguments(ARG "CORE" "" "DEPENDS;QT" ${ARGN})
+    cmake_parse_arguments(ARG "CORE" "SUBFOLDER" "DEPENDS;QT" ${ARGN})
     sarovel_keep_own_platform(sources)
     set(folders ${folder})
     foreach(dependency IN LISTS ARG_DEPENDS)
@@ -52,6 +52,11 @@ function(sarovel_library_target target folder sources)
             file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${visible} ${view}/${visible} SYMBOLIC)
         endif()
     endforeach()
+    if(ARG_SUBFOLDER)
+        # A platform subfolder sees its own headers beside its floor's.
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder}/${ARG_SUBFOLDER}
+             ${view}/${folder}/${ARG_SUBFOLDER} SYMBOLIC)
+    endif()
     target_include_directories(${target} PRIVATE ${view})
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} ${ARG_QT})
 endfunction()
@@ -76,4 +81,28 @@ function(sarovel_widgets folder)
     endif()
     sarovel_library_target(sarovel_${folder}_widgets ${folder} "${sources}" DEPENDS ${depends}
                            QT Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+endfunction()
+
+# sarovel_platform_library(TARGET FOLDER SUBFOLDER [NO_QT] [SOURCES names...]
+#                          [DEPENDS libraries...] [LINKS libraries...])
+# The part of a floor that only one system or one outside library has, in FOLDER/SUBFOLDER/
+# (all its files there, or the SOURCES named): a library of its own, which sees what the
+# floor's core sees and its own headers, links DEPENDS and QtCore (none with NO_QT) for its
+# users and LINKS for itself. The programs and the widgets libraries, which see whole folders,
+# reach its headers; the floor's core does not.
+function(sarovel_platform_library target folder subfolder)
+    cmake_parse_arguments(ARG "NO_QT" "" "SOURCES;DEPENDS;LINKS" ${ARGN})
+    set(dir ${CMAKE_SOURCE_DIR}/${folder}/${subfolder})
+    if(ARG_SOURCES)
+        list(TRANSFORM ARG_SOURCES PREPEND ${dir}/ OUTPUT_VARIABLE sources)
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    endif()
+    set(qt Qt6::Core)
+    if(ARG_NO_QT)
+        set(qt "")
+    endif()
+    sarovel_library_target(${target} ${folder} "${sources}" CORE SUBFOLDER ${subfolder}
+                           DEPENDS ${ARG_DEPENDS} QT ${qt})
+    target_link_libraries(${target} PRIVATE ${ARG_LINKS})
 endfunction()

@@ -8,21 +8,18 @@ TWordTexts TWordProcessorPlatform::WordTexts() const
             u"MS Word로 직접 보냄"_s};
 }
 
-std::optional<TWordProcessorPlatform::TWindowHandle>
-TNoWordProcessorPlatform::FindTopLevelWindow(const QString& /*className*/)
+bool TNoWordProcessorPlatform::IsHwpRunning(const QString& /*windowClass*/)
 {
-    return std::nullopt;
+    return false;
 }
 
-TWordProcessorPlatform::TDelivery
-TNoWordProcessorPlatform::SendWindowMessage(TWindowHandle /*window*/, quint32 /*message*/,
-                                            quintptr /*wParam*/, qintptr /*lParam*/,
-                                            std::chrono::milliseconds /*timeout*/)
+THwpDelivery TNoWordProcessorPlatform::PasteIntoHwp(const QString& /*windowClass*/,
+                                                    const THwpCommand& /*paste*/)
 {
-    return TDelivery::WindowGone;
+    return THwpDelivery::NotRunning;
 }
 
-TAutomationRef TNoWordProcessorPlatform::AttachToRunningObject(const QString& /*progId*/)
+TAutomationRef TNoWordProcessorPlatform::AttachWordProcessor()
 {
     return nullptr;
 }
@@ -57,27 +54,26 @@ TWordProcessors::TWordProcessors(TWordProcessorPlatform& platform, MessageSink s
 {
 }
 
-std::optional<TWordProcessorPlatform::TWindowHandle> TWordProcessors::FindHwpWindow()
+bool TWordProcessors::IsHwpOfTheYearRunning()
 {
     const std::optional<QString> className = HwpWindowClass(FHWPVersion);
-    if (!className)
-        return std::nullopt;
-    return FPlatform.FindTopLevelWindow(*className);
+    return className && FPlatform.IsHwpRunning(*className);
 }
 
 // Sent rather than posted: a wait behind a posted command would return before HWP pastes,
 // since a window handles sent messages ahead of its queue, and the next hand-over would then
 // replace the clipboard under it.
-TWordProcessorPlatform::TDelivery
-TWordProcessors::SendHwpPaste(TWordProcessorPlatform::TWindowHandle window)
+THwpDelivery TWordProcessors::SendHwpPaste()
 {
-    return FPlatform.SendWindowMessage(window, HwpPasteMessage, HwpPasteWParam, HwpPasteLParam,
-                                       HwpPasteTimeout);
+    const std::optional<QString> className = HwpWindowClass(FHWPVersion);
+    if (!className)
+        return THwpDelivery::NotRunning;
+    return FPlatform.PasteIntoHwp(*className, HwpPasteCommand);
 }
 
 bool TWordProcessors::CheckHwpRunning()
 {
-    if (FindHwpWindow())
+    if (IsHwpOfTheYearRunning())
         return true;
     FShowMessage(HwpNotRunningMessage(FHWPVersion));
     return false;
@@ -89,13 +85,12 @@ void TWordProcessors::HandOverToHwp(const QString& stagedText,
     if (stagedText.isEmpty())
         return;
     putOnClipboard(stagedText);
-    if (const auto window = FindHwpWindow())
-        SendHwpPaste(*window);
+    SendHwpPaste();
 }
 
 bool TWordProcessors::AttachToWord()
 {
-    TAutomationRef wordBasic = FPlatform.AttachToRunningObject(WordProgId);
+    TAutomationRef wordBasic = FPlatform.AttachWordProcessor();
     if (!wordBasic) {
         FShowMessage(FPlatform.WordTexts().notRunning);
         return false;
@@ -108,7 +103,7 @@ void TWordProcessors::WordInsert(const TAutomationRef& wordBasic, const QString&
 {
     if (!wordBasic)
         throw AutomationError(u"MS Word is not attached."_s);
-    wordBasic->CallMethod(WordInsertMethod, text);
+    wordBasic->Insert(text);
 }
 
 void TWordProcessors::SendSelectionToHwp(const QString& selectedText, bool checkBeforeCopy,
@@ -121,8 +116,7 @@ void TWordProcessors::SendSelectionToHwp(const QString& selectedText, bool check
     if (checkBeforeCopy && !CheckHwpRunning())
         return;
     copySelection();
-    const auto window = FindHwpWindow();
-    if (!window || SendHwpPaste(*window) == TWordProcessorPlatform::TDelivery::WindowGone)
+    if (SendHwpPaste() == THwpDelivery::NotRunning)
         FShowMessage(HwpNotRunningMessage(FHWPVersion));
 }
 
@@ -130,7 +124,7 @@ TAutomationRef TWordProcessors::AttachWordObject(TWordAttachKind attachKind)
 {
     if (attachKind == TWordAttachKind::KeepAttached)
         return AttachToWord() ? FWordBasic : nullptr;
-    TAutomationRef local = FPlatform.AttachToRunningObject(WordProgId);
+    TAutomationRef local = FPlatform.AttachWordProcessor();
     if (!local)
         FShowMessage(FPlatform.WordTexts().viewNotRunning);
     return local;

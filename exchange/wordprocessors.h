@@ -1,9 +1,9 @@
 #pragma once
 
 // Handing text to the two word processors that may run beside the program: HWP receives it
-// through the clipboard and a paste command sent to its window, MS Word through its "Word.Basic"
-// automation object. The platform behind both is replaceable, so the logic runs and is
-// tested where neither exists.
+// through the clipboard and a paste command sent to its main window, MS Word through its
+// "Word.Basic" automation object. The steps and messages are here; the platform behind them is
+// replaceable, so they run and are tested where neither word processor exists.
 
 #include "base/errors.h"
 
@@ -14,19 +14,20 @@
 #include <memory>
 #include <optional>
 
-// A late-bound automation object, such as the one Word registers as "Word.Basic".
-class TAutomationObject
+// The word processor "MS Word로" sends to, once attached: MS Word's "Word.Basic", or the Writer
+// document that takes its place.
+class TAttachedWordProcessor
 {
 public:
-    virtual ~TAutomationObject() = default;
-    // Calls the method looked up by name with one string argument; the result is not used.
-    // Throws AutomationError when the object reports an error.
-    virtual void CallMethod(const QString& name, const QString& argument) = 0;
+    virtual ~TAttachedWordProcessor() = default;
+    // Inserts the text at its cursor. Throws AutomationError when it refuses the text or can no
+    // longer be reached.
+    virtual void Insert(const QString& text) = 0;
 };
 
-using TAutomationRef = std::shared_ptr<TAutomationObject>;
+using TAutomationRef = std::shared_ptr<TAttachedWordProcessor>;
 
-// The object refused a call or could not be reached.
+// The word processor refused a text or could not be reached.
 class AutomationError final : public SarovelError
 {
 public:
@@ -41,40 +42,49 @@ struct TWordTexts {
     QString switchHint;     // the output switch "MS Word로"
 };
 
-// What the program needs of the window system and of automation.
+// A command HWP's main window takes, and how long its sender waits for HWP to carry it out.
+struct THwpCommand {
+    quint32 message = 0;
+    quintptr wParam = 0;
+    qintptr lParam = 0;
+    std::chrono::milliseconds timeout{0};
+};
+
+// How a command sent to HWP ended.
+enum class THwpDelivery {
+    Done,       // HWP has carried it out
+    NotRunning, // no HWP window of the class, or it closed before it could
+    TimedOut,   // not carried out in time: HWP is busy or hung
+};
+
+// What the program needs of the system to send to the word processors beside it. Each system
+// fills it in its own way: Win32 (exchange/win32/), LibreOffice (exchange/libreoffice/), or
+// none.
 class TWordProcessorPlatform
 {
 public:
-    using TWindowHandle = quintptr;
-    enum class TDelivery {
-        Handled,    // the window's program has handled the message
-        WindowGone, // the window closed before it could
-        TimedOut,   // not handled in time: the program is busy or hung
-    };
-
     virtual ~TWordProcessorPlatform() = default;
     // MS Word's own texts unless the platform reaches another word processor.
     virtual TWordTexts WordTexts() const;
-    // The top-level window of that class, whatever its title.
-    virtual std::optional<TWindowHandle> FindTopLevelWindow(const QString& className) = 0;
-    // Sends the message and returns once the window has handled it, or when the time-out has
-    // passed. While it waits, the caller still answers what other programs send it, such as a
-    // request to render the clipboard's data.
-    virtual TDelivery SendWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
-                                        qintptr lParam, std::chrono::milliseconds timeout) = 0;
-    // The running object registered under the programmatic identifier; null when there is
-    // none or the identifier is unknown.
-    virtual TAutomationRef AttachToRunningObject(const QString& progId) = 0;
+    // Whether HWP runs with its main window of that class (HWP of one version year).
+    virtual bool IsHwpRunning(const QString& windowClass) = 0;
+    // Has that HWP paste the clipboard's content at its cursor: sends it the paste command and
+    // returns once HWP has carried it out, or when the command's time-out has passed. While it
+    // waits, the caller still answers what other programs ask of it, such as the clipboard's
+    // data that HWP reads.
+    virtual THwpDelivery PasteIntoHwp(const QString& windowClass, const THwpCommand& paste) = 0;
+    // The running word processor that "MS Word로" sends to; null when none runs or none
+    // answers.
+    virtual TAutomationRef AttachWordProcessor() = 0;
 };
 
 // A platform on which no word processor ever runs (Linux and other systems without them).
 class TNoWordProcessorPlatform : public TWordProcessorPlatform
 {
 public:
-    std::optional<TWindowHandle> FindTopLevelWindow(const QString& className) override;
-    TDelivery SendWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
-                                qintptr lParam, std::chrono::milliseconds timeout) override;
-    TAutomationRef AttachToRunningObject(const QString& progId) override;
+    bool IsHwpRunning(const QString& windowClass) override;
+    THwpDelivery PasteIntoHwp(const QString& windowClass, const THwpCommand& paste) override;
+    TAutomationRef AttachWordProcessor() override;
 };
 
 // Class name of HWP's main window for a version year; none for a year HWP never had.
@@ -87,9 +97,8 @@ constexpr qintptr HwpPasteLParam = 0;
 
 // How long a hand-over waits for HWP to paste before the next one may replace the clipboard.
 constexpr std::chrono::milliseconds HwpPasteTimeout{5000};
-
-inline const QString WordProgId = QStringLiteral("Word.Basic");
-inline const QString WordInsertMethod = QStringLiteral("Insert");
+constexpr THwpCommand HwpPasteCommand{HwpPasteMessage, HwpPasteWParam, HwpPasteLParam,
+                                      HwpPasteTimeout};
 
 QString HwpNotRunningMessage(int year);
 inline const QString WordNotRunningMessage =
@@ -129,8 +138,8 @@ public:
     // Attaches FWordBasic to the running Word; otherwise shows the message and returns false.
     bool AttachToWord();
     const TAutomationRef& WordBasic() const { return FWordBasic; }
-    // Calls "Insert" with the text on the object. Throws AutomationError, also when nothing
-    // was attached.
+    // Inserts the text into the attached word processor ("Insert" of Word.Basic). Throws
+    // AutomationError, also when nothing was attached.
     static void WordInsert(const TAutomationRef& wordBasic, const QString& text);
 
     // The toolbar's "send to HWP": copySelection puts the selection on the clipboard.
@@ -143,8 +152,8 @@ public:
     bool SendSelectionToWord(const QString& selectedText, TWordAttachKind attachKind);
 
 private:
-    std::optional<TWordProcessorPlatform::TWindowHandle> FindHwpWindow();
-    TWordProcessorPlatform::TDelivery SendHwpPaste(TWordProcessorPlatform::TWindowHandle window);
+    bool IsHwpOfTheYearRunning();
+    THwpDelivery SendHwpPaste();
     TAutomationRef AttachWordObject(TWordAttachKind attachKind);
 
     TWordProcessorPlatform& FPlatform;

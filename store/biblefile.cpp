@@ -2,6 +2,7 @@
 
 #include "base/codec.h"
 #include "base/errors.h"
+#include "base/filestamp.h"
 #include "base/installpaths.h"
 #include "base/text.h"
 #include "store/catalogue.h"
@@ -12,12 +13,6 @@
 #include <QThread>
 
 #include <cstring>
-
-#ifdef Q_OS_WIN
-#include "base/windowsapi.h"
-#else
-#include <sys/stat.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -108,44 +103,6 @@ QString BibleFileProblem(const QString& path)
 
 namespace
 {
-
-// What tells two versions of an open file apart without reading it, asked of the open file
-// itself (QFile keeps what it asked once).
-struct TFileStamp {
-    qint64 size = -1;
-    qint64 modified = 0; // nanoseconds since the epoch
-    qint64 changed = 0;  // of the file's status, which a truncation sets too
-    bool operator==(const TFileStamp&) const = default;
-};
-
-std::optional<TFileStamp> StampOf(const QFile& file)
-{
-#ifdef Q_OS_WIN
-    // The C runtime's times count whole seconds, too coarse to tell how long ago a file was
-    // written; the handle's own count 100 nanoseconds, from 1601.
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-    FILE_BASIC_INFO times;
-    FILE_STANDARD_INFO sizes;
-    if (handle == INVALID_HANDLE_VALUE ||
-        !GetFileInformationByHandleEx(handle, FileBasicInfo, &times, sizeof times) ||
-        !GetFileInformationByHandleEx(handle, FileStandardInfo, &sizes, sizeof sizes))
-        return std::nullopt;
-    constexpr qint64 TicksFrom1601To1970 = 116'444'736'000'000'000;
-    const auto nanoseconds = [](const LARGE_INTEGER& time) {
-        return (time.QuadPart - TicksFrom1601To1970) * 100;
-    };
-    return TFileStamp{sizes.EndOfFile.QuadPart, nanoseconds(times.LastWriteTime),
-                      nanoseconds(times.ChangeTime)};
-#else
-    struct stat status;
-    if (fstat(file.handle(), &status) != 0)
-        return std::nullopt;
-    const auto nanoseconds = [](const timespec& time) {
-        return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-    };
-    return TFileStamp{status.st_size, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
-#endif
-}
 
 // Up to MaxBibleFileSize + 1 bytes, so that a file that grew past the limit is noticed; the
 // buffer's memory is reused when it is large enough. False on a read error.

@@ -39,7 +39,7 @@ QString AcceptString(const QString& pipeName)
 // run after its first are gathered and sent together when the program returns to its event
 // loop (or a large batch is full). The first insert of a run goes at once, so a document
 // closed since the attach fails there; a later failure fails the next insert.
-class TWriterInsertion final : public TAutomationObject
+class TWriterInsertion final : public TAttachedWordProcessor
 {
 public:
     explicit TWriterInsertion(Reference<css::text::XTextDocument> document)
@@ -54,20 +54,18 @@ public:
     }
     ~TWriterInsertion() override { EndRun(); }
 
-    void CallMethod(const QString& name, const QString& argument) override
+    void Insert(const QString& text) override
     {
-        if (name != WordInsertMethod)
-            throw AutomationError(u"The document has no method "_s + name);
         if (FFailed)
             throw AutomationError(u"The document no longer takes text."_s);
         Reporting([&] {
             FRunEnd.start();
             if (!FCursor.is()) {
                 BeginRun();
-                Send(WriterParagraphs(argument));
+                Send(WriterParagraphs(text));
                 return;
             }
-            FGathered += WriterParagraphs(argument);
+            FGathered += WriterParagraphs(text);
             if (FGathered.size() >= FullBatch)
                 SendGathered();
             else
@@ -220,9 +218,9 @@ TWordTexts TLibreOfficePlatform::WordTexts() const
             u"열려 있는 LibreOffice Writer 문서로 직접 보냄"_s};
 }
 
-TAutomationRef TLibreOfficePlatform::AttachToRunningObject(const QString& progId)
+TAutomationRef TLibreOfficePlatform::AttachWordProcessor()
 {
-    if (progId != WordProgId || PipeTakenByAnotherUser(FReach.pipeName))
+    if (PipeTakenByAnotherUser(FReach.pipeName))
         return nullptr;
     // A kept connection whose office has ended since is dropped, and the office that may run
     // now is reached anew, once.

@@ -39,9 +39,9 @@ public:
     ~TLibreOfficePlatform() override;
 
     TWordTexts WordTexts() const override;
-    // "Word.Basic": the front Writer text document of the office, else its first one;
-    // null when no office runs, none answers in time, or it has no text document open.
-    TAutomationRef AttachToRunningObject(const QString& progId) override;
+    // The front Writer text document of the office, else its first one; null when no office
+    // runs, none answers in time, or it has no text document open.
+    TAutomationRef AttachWordProcessor() override;
 
 private:
     struct TOffice;

@@ -46,6 +46,11 @@ private:
     IDispatch* FDispatch;
 };
 
+// MS Word's automation object as Word registers it, and its method that puts a text at Word's
+// cursor.
+inline const std::u16string WordBasicProgId = u"Word.Basic";
+inline const std::u16string WordInsertMethod = u"Insert";
+
 // The object running under the programmatic identifier; null when the identifier is unknown
 // or no object is registered under it.
 std::shared_ptr<TDispatchObject> AttachToRunningObject(const std::u16string& progId);

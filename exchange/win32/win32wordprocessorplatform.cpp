@@ -6,18 +6,18 @@
 namespace
 {
 
-class TWin32AutomationObject final : public TAutomationObject
+class TWin32WordBasic final : public TAttachedWordProcessor
 {
 public:
-    explicit TWin32AutomationObject(std::shared_ptr<Win32::TDispatchObject> object)
+    explicit TWin32WordBasic(std::shared_ptr<Win32::TDispatchObject> object)
         : FObject(std::move(object))
     {
     }
 
-    void CallMethod(const QString& name, const QString& argument) override
+    void Insert(const QString& text) override
     {
         try {
-            FObject->CallMethod(name.toStdU16String(), argument.toStdU16String());
+            FObject->CallMethod(Win32::WordInsertMethod, text.toStdU16String());
         } catch (const Win32::TAutomationFailure& failure) {
             // The object's own description, or the system's text, with the code.
             throw AutomationError(QString::fromUtf8(failure.what()));
@@ -28,40 +28,42 @@ private:
     std::shared_ptr<Win32::TDispatchObject> FObject;
 };
 
-TWordProcessorPlatform::TDelivery FromWin32(Win32::TDelivery delivery)
+THwpDelivery FromWin32(Win32::TDelivery delivery)
 {
     switch (delivery) {
     case Win32::TDelivery::Handled:
-        return TWordProcessorPlatform::TDelivery::Handled;
+        return THwpDelivery::Done;
     case Win32::TDelivery::WindowGone:
-        return TWordProcessorPlatform::TDelivery::WindowGone;
+        return THwpDelivery::NotRunning;
     case Win32::TDelivery::TimedOut:
-        return TWordProcessorPlatform::TDelivery::TimedOut;
+        return THwpDelivery::TimedOut;
     }
-    return TWordProcessorPlatform::TDelivery::TimedOut; // every value is handled above
+    return THwpDelivery::TimedOut; // every value is handled above
 }
 
 } // namespace
 
-std::optional<TWordProcessorPlatform::TWindowHandle>
-TWin32WordProcessorPlatform::FindTopLevelWindow(const QString& className)
+bool TWin32WordProcessorPlatform::IsHwpRunning(const QString& windowClass)
 {
-    return Win32::FindTopLevelWindow(className.toStdU16String());
+    return Win32::FindTopLevelWindow(windowClass.toStdU16String()).has_value();
 }
 
-TWordProcessorPlatform::TDelivery
-TWin32WordProcessorPlatform::SendWindowMessage(TWindowHandle window, quint32 message,
-                                               quintptr wParam, qintptr lParam,
-                                               std::chrono::milliseconds timeout)
+// The program holds no handle of HWP's window: each paste finds it anew.
+THwpDelivery TWin32WordProcessorPlatform::PasteIntoHwp(const QString& windowClass,
+                                                       const THwpCommand& paste)
 {
-    return FromWin32(Win32::SendWindowMessage(window, message, wParam, lParam, timeout));
+    const auto window = Win32::FindTopLevelWindow(windowClass.toStdU16String());
+    if (!window)
+        return THwpDelivery::NotRunning;
+    return FromWin32(Win32::SendWindowMessage(*window, paste.message, paste.wParam, paste.lParam,
+                                              paste.timeout));
 }
 
-TAutomationRef TWin32WordProcessorPlatform::AttachToRunningObject(const QString& progId)
+TAutomationRef TWin32WordProcessorPlatform::AttachWordProcessor()
 {
     std::shared_ptr<Win32::TDispatchObject> object =
-        Win32::AttachToRunningObject(progId.toStdU16String());
+        Win32::AttachToRunningObject(Win32::WordBasicProgId);
     if (!object)
         return nullptr;
-    return std::make_shared<TWin32AutomationObject>(std::move(object));
+    return std::make_shared<TWin32WordBasic>(std::move(object));
 }

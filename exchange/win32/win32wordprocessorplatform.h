@@ -1,15 +1,15 @@
 #pragma once
 
-// The word processors' platform of the Windows build: the Win32 hand-over behind the
-// program's interface, with the texts converted between QString and UTF-16 strings.
+// The word processors' platform of the Windows build: HWP's main window found by its class and
+// sent its paste command, MS Word's running "Word.Basic" object, through the Win32 hand-over,
+// with the texts converted between QString and UTF-16 strings.
 
 #include "exchange/wordprocessors.h"
 
 class TWin32WordProcessorPlatform final : public TWordProcessorPlatform
 {
 public:
-    std::optional<TWindowHandle> FindTopLevelWindow(const QString& className) override;
-    TDelivery SendWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
-                                qintptr lParam, std::chrono::milliseconds timeout) override;
-    TAutomationRef AttachToRunningObject(const QString& progId) override;
+    bool IsHwpRunning(const QString& windowClass) override;
+    THwpDelivery PasteIntoHwp(const QString& windowClass, const THwpCommand& paste) override;
+    TAutomationRef AttachWordProcessor() override;
 };

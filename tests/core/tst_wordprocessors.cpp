@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(FPlatform->LastSendTimeout(), std::chrono::milliseconds(5000));
         QCOMPARE(FPlatform->HandledMessages().size(), 1);
         const auto& paste = FPlatform->HandledMessages().first();
-        QCOMPARE(paste.window, TFakeWordProcessors::HwpWindow);
+        QCOMPARE(paste.windowClass, u"HwpApp : 8.0"_s);
         QCOMPARE(paste.message, 0x0111u);
         QCOMPARE(paste.wParam, quintptr(99488));
         QCOMPARE(paste.lParam, qintptr(0));
@@ -163,7 +163,7 @@ private slots:
     void attachToWord_wordNotRunning_showsItsMessage()
     {
         QVERIFY(!FSender->AttachToWord());
-        QCOMPARE(FPlatform->AskedProgIds(), QStringList{u"Word.Basic"_s});
+        QCOMPARE(FPlatform->WordAttachRequests(), 1);
         QCOMPARE(
             FMessages,
             QStringList{u"MS Word로 보내기 위해서는 MS Word가 먼저 실행되어 있어야 합니다."_s});
@@ -177,8 +177,6 @@ private slots:
         TWordProcessors::WordInsert(FSender->WordBasic(), u"<개정>\n\n"_s);
         TWordProcessors::WordInsert(FSender->WordBasic(), u"(창 1:1) 『태초에』\n\n"_s);
 
-        QCOMPARE(FPlatform->WordCalls().size(), 2);
-        QCOMPARE(FPlatform->WordCalls().first().method, u"Insert"_s);
         QCOMPARE(FPlatform->InsertedTexts(),
                  (QStringList{u"<개정>\n\n"_s, u"(창 1:1) 『태초에』\n\n"_s}));
         QVERIFY(FMessages.isEmpty());
@@ -211,7 +209,7 @@ private slots:
         QCOMPARE(FMessages, QStringList(4, u"보낼 내용을 먼저 선택하세요."_s));
         QVERIFY(!copied);
         QVERIFY(FPlatform->AskedClassNames().isEmpty());
-        QVERIFY(FPlatform->AskedProgIds().isEmpty());
+        QCOMPARE(FPlatform->WordAttachRequests(), 0);
     }
 
     void sendSelectionToHwp_copiesThenPastes()

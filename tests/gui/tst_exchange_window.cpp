@@ -373,7 +373,7 @@ private slots:
         FWindow->btnToMSWordClick();
         QCOMPARE(FFixture->Messages, QStringList(2, u"보낼 내용을 먼저 선택하세요."_s));
         QVERIFY(FPlatform->AskedClassNames().isEmpty());
-        QVERIFY(FPlatform->AskedProgIds().isEmpty());
+        QCOMPARE(FPlatform->WordAttachRequests(), 0);
         QCOMPARE(ClipboardText(), u"earlier"_s);
     }
 
@@ -430,7 +430,6 @@ private slots:
 
         FWindow->btnToMSWordClick();
         QCOMPARE(FPlatform->InsertedTexts(), QStringList{u"하나님"_s});
-        QCOMPARE(FPlatform->WordCalls().first().method, u"Insert"_s);
         QVERIFY(FFixture->Messages.isEmpty());
     }
 

@@ -156,7 +156,7 @@ private slots:
                                            ++asked;
                                            return true;
                                        }});
-        const TAutomationRef attached = platform.AttachToRunningObject(WordProgId);
+        const TAutomationRef attached = platform.AttachWordProcessor();
         squatter.remove();
         if (!givenAway)
             QSKIP("only root can give a file to another user");
@@ -215,7 +215,7 @@ private slots:
         TOfficeReach reach = UserOfficeReach();
         reach.pipeName = user.UnusedPipeName();
         TLibreOfficePlatform platform(reach);
-        const TAutomationRef attached = platform.AttachToRunningObject(WordProgId);
+        const TAutomationRef attached = platform.AttachWordProcessor();
         qputenv("HOME", home);
         if (!configHome.isNull())
             qputenv("XDG_CONFIG_HOME", configHome);
@@ -223,7 +223,7 @@ private slots:
         QVERIFY(office);
         QCOMPARE(office->pid, user.OfficePid());
         QVERIFY(attached);
-        attached->CallMethod(WordInsertMethod, u"창 1:1\n"_s);
+        attached->Insert(u"창 1:1\n"_s);
         QCOMPARE(TTestOffice::Paragraphs(document), (QStringList{u"창 1:1"_s, QString()}));
     }
 

@@ -5,22 +5,22 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// Word's "Word.Basic": late-bound, so an unknown method name fails only when called.
-class TFakeWordBasic final : public TAutomationObject
+// Word's "Word.Basic", which fails once Word has closed or while it refuses.
+class TFakeWordBasic final : public TAttachedWordProcessor
 {
 public:
-    using TCheck = std::function<void(const QString& method)>;
-    using TRecord = std::function<void(const QString& method, const QString& argument)>;
+    using TCheck = std::function<void()>;
+    using TRecord = std::function<void(const QString& text)>;
 
     TFakeWordBasic(TCheck check, TRecord record)
         : FCheck(std::move(check)), FRecord(std::move(record))
     {
     }
 
-    void CallMethod(const QString& name, const QString& argument) override
+    void Insert(const QString& text) override
     {
-        FCheck(name);
-        FRecord(name, argument);
+        FCheck();
+        FRecord(text);
     }
 
 private:
@@ -65,59 +65,51 @@ QStringList TFakeWordProcessors::PastedTexts() const
     return texts;
 }
 
-const QList<TFakeWordProcessors::TWordCall>& TFakeWordProcessors::WordCalls() const
+const QStringList& TFakeWordProcessors::InsertedTexts() const
 {
-    return FWord->calls;
+    return FWord->inserted;
 }
 
-QStringList TFakeWordProcessors::InsertedTexts() const
+bool TFakeWordProcessors::FindHwp(const QString& windowClass)
 {
-    QStringList texts;
-    for (const TWordCall& call : FWord->calls)
-        texts.append(call.argument);
-    return texts;
-}
-
-std::optional<TWordProcessorPlatform::TWindowHandle>
-TFakeWordProcessors::FindTopLevelWindow(const QString& className)
-{
-    FAskedClassNames.append(className);
-    if (FHwpClass.isEmpty() || className != FHwpClass)
-        return std::nullopt;
+    FAskedClassNames.append(windowClass);
+    if (FHwpClass.isEmpty() || windowClass != FHwpClass)
+        return false;
     if (FHwpClosesOnceFound)
         CloseHwp();
-    return HwpWindow;
+    return true;
 }
 
-TWordProcessorPlatform::TDelivery
-TFakeWordProcessors::SendWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
-                                       qintptr lParam, std::chrono::milliseconds timeout)
+bool TFakeWordProcessors::IsHwpRunning(const QString& windowClass)
 {
-    FLastSendTimeout = timeout;
-    if (window != HwpWindow || FHwpClass.isEmpty())
-        return TDelivery::WindowGone;
+    return FindHwp(windowClass);
+}
+
+THwpDelivery TFakeWordProcessors::PasteIntoHwp(const QString& windowClass, const THwpCommand& paste)
+{
+    if (!FindHwp(windowClass))
+        return THwpDelivery::NotRunning;
+    FLastSendTimeout = paste.timeout;
+    if (FHwpClass.isEmpty())
+        return THwpDelivery::NotRunning;
     if (FHwpHung)
-        return TDelivery::TimedOut;
-    FHandled.append({window, message, wParam, lParam, FReadClipboard()});
-    return TDelivery::Handled;
+        return THwpDelivery::TimedOut;
+    FHandled.append({windowClass, paste.message, paste.wParam, paste.lParam, FReadClipboard()});
+    return THwpDelivery::Done;
 }
 
-TAutomationRef TFakeWordProcessors::AttachToRunningObject(const QString& progId)
+TAutomationRef TFakeWordProcessors::AttachWordProcessor()
 {
-    FAskedProgIds.append(progId);
-    if (!FWord->running || progId != u"Word.Basic"_s)
+    ++FWordAttachRequests;
+    if (!FWord->running)
         return nullptr;
     const std::shared_ptr<TWordState> word = FWord;
     return std::make_shared<TFakeWordBasic>(
-        [word](const QString& method) {
+        [word] {
             if (!word->running)
                 throw AutomationError(u"The RPC server is unavailable."_s);
             if (word->refusing)
                 throw AutomationError(u"Word refused the call."_s);
-            if (method != u"Insert"_s)
-                throw AutomationError(u"Unknown name: "_s + method);
         },
-        [word](const QString& method, const QString& argument) {
-            word->calls.append({method, argument});
-        });
+        [word](const QString& text) { word->inserted.append(text); });
 }

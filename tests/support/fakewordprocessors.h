@@ -1,7 +1,7 @@
 #pragma once
 
-// A recording stand-in for HWP and MS Word. HWP handles a sent message at once, reading the
-// clipboard at that moment, unless it is hung or closes between being found and the message.
+// A recording stand-in for HWP and MS Word. HWP carries out a command at once, reading the
+// clipboard at that moment, unless it is hung or closes between being found and the command.
 
 #include "exchange/wordprocessors.h"
 
@@ -14,17 +14,14 @@
 class TFakeWordProcessors final : public TWordProcessorPlatform
 {
 public:
-    // A message HWP has handled, with the clipboard's text at that moment.
+    // A command HWP has carried out, the class of the window it was sent to, and the
+    // clipboard's text at that moment.
     struct THandledMessage {
-        TWindowHandle window = 0;
+        QString windowClass;
         quint32 message = 0;
         quintptr wParam = 0;
         qintptr lParam = 0;
         QString clipboardText;
-    };
-    struct TWordCall {
-        QString method;
-        QString argument;
     };
 
     explicit TFakeWordProcessors(std::function<QString()> readClipboard);
@@ -34,38 +31,38 @@ public:
     void CloseHwp();
     // HWP stops handling messages: every one sent to it times out.
     void HangHwp() { FHwpHung = true; }
-    // HWP closes right after its window is next found, before a message reaches it.
+    // HWP closes right after it is next found running, before a command reaches it.
     void CloseHwpOnceFound() { FHwpClosesOnceFound = true; }
     void RunWord();
-    // Objects attached before stay in the caller's hands but fail from now on.
+    // Word processors attached before stay in the caller's hands but fail from now on.
     void CloseWord();
     // Word runs but reports an error on every call.
     void RefuseInserts() { FWord->refusing = true; }
 
     const QStringList& AskedClassNames() const { return FAskedClassNames; }
-    const QStringList& AskedProgIds() const { return FAskedProgIds; }
+    // How often a word processor was asked to attach.
+    int WordAttachRequests() const { return FWordAttachRequests; }
     const QList<THandledMessage>& HandledMessages() const { return FHandled; }
-    // How long the last message sent to HWP was allowed to wait.
+    // How long the last command sent to HWP was allowed to wait.
     std::chrono::milliseconds LastSendTimeout() const { return FLastSendTimeout; }
     // What HWP pasted, in order: the clipboard text of every paste command it handled.
     QStringList PastedTexts() const;
-    const QList<TWordCall>& WordCalls() const;
     // The texts Word inserted, in order.
-    QStringList InsertedTexts() const;
+    const QStringList& InsertedTexts() const;
 
-    std::optional<TWindowHandle> FindTopLevelWindow(const QString& className) override;
-    TDelivery SendWindowMessage(TWindowHandle window, quint32 message, quintptr wParam,
-                                qintptr lParam, std::chrono::milliseconds timeout) override;
-    TAutomationRef AttachToRunningObject(const QString& progId) override;
-
-    static constexpr TWindowHandle HwpWindow = 0x1f00;
+    bool IsHwpRunning(const QString& windowClass) override;
+    THwpDelivery PasteIntoHwp(const QString& windowClass, const THwpCommand& paste) override;
+    TAutomationRef AttachWordProcessor() override;
 
 private:
     struct TWordState {
         bool running = false;
         bool refusing = false;
-        QList<TWordCall> calls;
+        QStringList inserted;
     };
+
+    // Whether HWP runs with a window of the class; one that closes once found closes now.
+    bool FindHwp(const QString& windowClass);
 
     std::function<QString()> FReadClipboard;
     QString FHwpClass; // empty: HWP does not run
@@ -73,7 +70,7 @@ private:
     bool FHwpClosesOnceFound = false;
     std::chrono::milliseconds FLastSendTimeout{0};
     QStringList FAskedClassNames;
-    QStringList FAskedProgIds;
+    int FWordAttachRequests = 0;
     QList<THandledMessage> FHandled;
     std::shared_ptr<TWordState> FWord = std::make_shared<TWordState>();
 };

@@ -10,8 +10,10 @@
 namespace
 {
 
-const std::u16string WordProgId = u"Word.Basic";
-const std::u16string Insert = u"Insert";
+// The program's own names for Word's object and its method: the fake registers its object as
+// "Word.Basic" and knows only "Insert", so a wrong name fails every case.
+const std::u16string& WordProgId = Win32::WordBasicProgId;
+const std::u16string& Insert = Win32::WordInsertMethod;
 
 // A fake Word running with its object registered, inserting into its own file.
 class TRunningWord
