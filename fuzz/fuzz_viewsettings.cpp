@@ -25,16 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TSettingsFile ini(path);
     const TViewBSettings settings = ReadViewBSettings(ini, u"굴림"_s);
     CheckStepsFrom({settings.FViewBook, settings.FViewChapter});
-    for (const TViewBPaneSettings& pane : settings.Panes)
+    for (const TViewBPaneSettings& pane : settings.panes)
         CheckStepsFrom({pane.FPaneBook, pane.FPaneChapter});
 
-    const TPaneLayout layout = ArrangePanes(settings.WinShape, settings.WinNum.toInt(), 800, 600);
+    const TPaneLayout layout = ArrangePanes(settings.winShape, settings.winNum.toInt(), 800, 600);
     Require(layout.FPaneCount >= 1 && layout.FPaneCount <= MaxViewPanes, "the pane count");
 
     const TViewOptions options =
-        ViewOptionsOf(ReadGeneralOptions(ini), settings.All, settings.JangJeol,
-                      settings.VersionName, settings.EmptyLine);
-    const QString& version = settings.Panes[0].FPaneVersion;
+        ViewOptionsOf(ReadGeneralOptions(ini), settings.all, settings.jangJeol,
+                      settings.versionName, settings.emptyLine);
+    const QString& version = settings.panes[0].FPaneVersion;
     PaneChapterLines(version, version, settings.FViewBook, settings.FViewChapter, options, files);
     return 0;
 }

@@ -72,7 +72,7 @@ QByteArray NaivePaneLines(const QByteArray& bytes, const TWordSRequest& request,
         const QString body = VerseLineBody(line);
         if (NaiveMatch(body, request))
             hits +=
-                FormatSearchHit(body, label, options) + (options.EmptyLine ? u"\n\n"_s : u"\n"_s);
+                FormatSearchHit(body, label, options) + (options.emptyLine ? u"\n\n"_s : u"\n"_s);
     }
     return hits.toUtf8();
 }
@@ -81,7 +81,7 @@ TWordSOptions OptionsOf(uchar choices)
 {
     TWordSOptions options;
     options.FCiteFirst = !(choices & 0x10);
-    options.EmptyLine = choices & 0x20;
+    options.emptyLine = choices & 0x20;
     options.versionName = !(choices & 0x40);
     return options;
 }

@@ -160,10 +160,10 @@ QStringList NamesOfList(const QString& list)
 // The translations of the panes the stored count and arrangement show.
 QStringList StoredPaneNames(const TViewBSettings& settings)
 {
-    const int shown = ArrangePanes(settings.WinShape, settings.WinNum.toInt(), 0, 0).FPaneCount;
+    const int shown = ArrangePanes(settings.winShape, settings.winNum.toInt(), 0, 0).FPaneCount;
     QStringList names;
     for (int pane = 0; pane < shown; ++pane)
-        names << settings.Panes[pane].FPaneVersion;
+        names << settings.panes[pane].FPaneVersion;
     return names;
 }
 
@@ -297,8 +297,8 @@ int RunViewCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     const TSettingsFile& ini = SettingsFile();
     const TViewBSettings settings = ReadViewBSettings(ini, ViewBDefaults::FontName);
     const TViewOptions options =
-        ViewOptionsOf(ReadGeneralOptions(ini), settings.All, settings.JangJeol,
-                      settings.VersionName, settings.EmptyLine);
+        ViewOptionsOf(ReadGeneralOptions(ini), settings.all, settings.jangJeol,
+                      settings.versionName, settings.emptyLine);
     const QStringList names =
         parsed.versions ? NamesOfList(*parsed.versions) : StoredPaneNames(settings);
     const int width = parsed.sideBySide ? TerminalWidth(parsed.width) : 0;

@@ -81,17 +81,17 @@ TViewBSettings ReadViewBSettings(const TSettingsFile& ini, const QString& defaul
 {
     using namespace ViewBKeys;
     TViewBSettings settings;
-    settings.EmptyLine = ini.ReadBool(Section, EmptyLine, ViewBDefaults::EmptyLine);
+    settings.emptyLine = ini.ReadBool(Section, EmptyLine, ViewBDefaults::EmptyLine);
     settings.FViewBook = StoredBook(ini, Book, ViewBDefaults::Book);
     settings.FViewChapter = StoredChapter(ini, Chapter, settings.FViewBook, ViewBDefaults::Chapter);
-    settings.All = ini.ReadBool(Section, All, ViewBDefaults::All);
-    settings.JangJeol = ini.ReadBool(Section, JangJeol, ViewBDefaults::JangJeol);
-    settings.VersionName = ini.ReadBool(Section, VersionName, ViewBDefaults::VersionName);
-    settings.WinNum = StoredWinNum(ini.ReadString(Section, WinNum, ViewBDefaults::WinNum));
-    settings.WinShape = StoredWinShape(ini.ReadString(Section, WinShape, ViewBDefaults::WinShape));
-    settings.Connect = ini.ReadBool(Section, Connect, ViewBDefaults::Connect);
+    settings.all = ini.ReadBool(Section, All, ViewBDefaults::All);
+    settings.jangJeol = ini.ReadBool(Section, JangJeol, ViewBDefaults::JangJeol);
+    settings.versionName = ini.ReadBool(Section, VersionName, ViewBDefaults::VersionName);
+    settings.winNum = StoredWinNum(ini.ReadString(Section, WinNum, ViewBDefaults::WinNum));
+    settings.winShape = StoredWinShape(ini.ReadString(Section, WinShape, ViewBDefaults::WinShape));
+    settings.connect = ini.ReadBool(Section, Connect, ViewBDefaults::Connect);
     for (int pane = 0; pane < MaxViewPanes; ++pane)
-        settings.Panes[pane] = ReadPane(ini, pane, defaultFontName);
+        settings.panes[pane] = ReadPane(ini, pane, defaultFontName);
     return settings;
 }
 
@@ -100,15 +100,15 @@ void WriteViewBSettings(TSettingsFile& ini, const TViewBSettings& settings)
     using namespace ViewBKeys;
     ini.WriteInteger(Section, Book, settings.FViewBook);
     ini.WriteInteger(Section, Chapter, settings.FViewChapter);
-    ini.WriteBool(Section, All, settings.All);
-    ini.WriteBool(Section, JangJeol, settings.JangJeol);
-    ini.WriteBool(Section, VersionName, settings.VersionName);
-    ini.WriteBool(Section, EmptyLine, settings.EmptyLine);
-    ini.WriteString(Section, WinNum, settings.WinNum);
-    ini.WriteString(Section, WinShape, settings.WinShape);
-    ini.WriteBool(Section, Connect, settings.Connect);
+    ini.WriteBool(Section, All, settings.all);
+    ini.WriteBool(Section, JangJeol, settings.jangJeol);
+    ini.WriteBool(Section, VersionName, settings.versionName);
+    ini.WriteBool(Section, EmptyLine, settings.emptyLine);
+    ini.WriteString(Section, WinNum, settings.winNum);
+    ini.WriteString(Section, WinShape, settings.winShape);
+    ini.WriteBool(Section, Connect, settings.connect);
     for (int pane = 0; pane < MaxViewPanes; ++pane)
-        WritePane(ini, pane, settings.Panes[pane], settings.Connect);
+        WritePane(ini, pane, settings.panes[pane], settings.connect);
 }
 
 TViewOptions ViewOptionsOf(const TGeneralOptions& general, bool all, bool jangJeol,

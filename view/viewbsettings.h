@@ -78,16 +78,16 @@ struct TViewBPaneSettings {
 };
 
 struct TViewBSettings {
-    bool EmptyLine = ViewBDefaults::EmptyLine;
+    bool emptyLine = ViewBDefaults::EmptyLine;
     int FViewBook = ViewBDefaults::Book;
     int FViewChapter = ViewBDefaults::Chapter;
-    bool All = ViewBDefaults::All;
-    bool JangJeol = ViewBDefaults::JangJeol;
-    bool VersionName = ViewBDefaults::VersionName;
-    QString WinNum = ViewBDefaults::WinNum;
-    QString WinShape = ViewBDefaults::WinShape;
-    bool Connect = ViewBDefaults::Connect;
-    std::array<TViewBPaneSettings, MaxViewPanes> Panes;
+    bool all = ViewBDefaults::All;
+    bool jangJeol = ViewBDefaults::JangJeol;
+    bool versionName = ViewBDefaults::VersionName;
+    QString winNum = ViewBDefaults::WinNum;
+    QString winShape = ViewBDefaults::WinShape;
+    bool connect = ViewBDefaults::Connect;
+    std::array<TViewBPaneSettings, MaxViewPanes> panes;
 };
 
 // Every key of the section with its default. A stored count or arrangement that is not one of

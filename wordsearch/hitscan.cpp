@@ -797,7 +797,7 @@ void THitFormat::AppendHit(QByteArrayView body, QByteArray& lines) const
     text = text.sliced(end + 1);
     const QByteArrayView separator = FOptions.versionName ? ", " : "";
     const QByteArrayView label = FOptions.versionName ? QByteArrayView(FLabelUtf8) : "";
-    const QByteArrayView lineEnd = FOptions.EmptyLine ? "\n\n" : "\n";
+    const QByteArrayView lineEnd = FOptions.emptyLine ? "\n\n" : "\n";
     if (FOptions.FCiteFirst)
         AppendPieces(lines, {FCiteOpen, cite, separator, label, FCiteClose, " ", FBodyOpen, text,
                              FBodyClose, lineEnd});
@@ -814,7 +814,7 @@ void THitFormat::AppendHit(const QString& body, QByteArray& lines) const
 
 void THitFormat::AppendLineEnd(QByteArray& lines) const
 {
-    lines += FOptions.EmptyLine ? "\n\n" : "\n";
+    lines += FOptions.emptyLine ? "\n\n" : "\n";
 }
 
 TFileHitScan::TFileHitScan(const TSearchPattern& pattern, const THitFormat& format,

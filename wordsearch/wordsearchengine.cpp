@@ -253,7 +253,7 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
                     output.Send(name + u'\n');
             }
             if (toPane)
-                block.reserve(block.size() + translation.count * (options.EmptyLine ? 2 : 1));
+                block.reserve(block.size() + translation.count * (options.emptyLine ? 2 : 1));
             for (const QByteArray& lines : translation.files) {
                 ForEachPaneLine(lines, [&](QByteArrayView line) {
                     const QString text = QString::fromUtf8(line);

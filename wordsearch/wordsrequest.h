@@ -37,7 +37,7 @@ bool BodyMatches(QStringView body, const TWordSRequest& request);
 // What the hits look like: the brackets and reference position of "기타", "판" and "줄", and
 // the name line of "기타"/"성구줄판명".
 struct TWordSOptions : TCitationStyle {
-    bool EmptyLine = false;      // "줄": an empty line after each hit in the pane
+    bool emptyLine = false;      // "줄": an empty line after each hit in the pane
     bool FWordSNameLine = false; // a line "<label>" before each translation's hits
 };
 

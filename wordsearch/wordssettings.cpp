@@ -57,6 +57,6 @@ TWordSOptions WordSOptionsOf(const TGeneralOptions& general, bool nameLine, bool
     TWordSOptions options;
     static_cast<TCitationStyle&>(options) = CitationStyleOf(general, versionName);
     options.FWordSNameLine = nameLine;
-    options.EmptyLine = emptyLine;
+    options.emptyLine = emptyLine;
     return options;
 }

@@ -101,7 +101,7 @@ TWordSOptions Options(const QString& switches)
 {
     TWordSOptions options;
     options.versionName = !switches.contains(u"판없음");
-    options.EmptyLine = switches.contains(u"줄");
+    options.emptyLine = switches.contains(u"줄");
     options.FCiteFirst = !switches.contains(u"뒤");
     if (switches.contains(u"반쪽괄호")) {
         options.FBodyOpen = u"\xD83D"_s; // a bracket setting that splits a surrogate pair

@@ -40,7 +40,7 @@ void WriteSection(TSection section, TSettingsFile& ini, const TPaneAppearance& a
     }
     case TSection::ViewB: {
         TViewBSettings view;
-        for (TViewBPaneSettings& pane : view.Panes)
+        for (TViewBPaneSettings& pane : view.panes)
             pane.appearance = appearance;
         WriteViewBSettings(ini, view);
         break;
@@ -59,7 +59,7 @@ TPaneAppearance ReadSection(TSection section, const TSettingsFile& ini)
     case TSection::ViewB:
         break;
     }
-    return ReadViewBSettings(ini, ViewFont).Panes[3].appearance;
+    return ReadViewBSettings(ini, ViewFont).panes[3].appearance;
 }
 
 } // namespace

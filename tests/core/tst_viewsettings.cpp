@@ -29,7 +29,7 @@ private slots:
         SetExeDir(TestDataDir());
         const TSettingsFile shipped(TestDataDir() + u"srvl.opt"_s);
         const TViewBSettings settings = ReadViewBSettings(shipped, u"굴림"_s);
-        for (const TViewBPaneSettings& pane : settings.Panes) {
+        for (const TViewBPaneSettings& pane : settings.panes) {
             const int slot = int(ViewVersionNames().indexOf(pane.FPaneVersion));
             QVERIFY2(slot >= 0, qPrintable(pane.FPaneVersion));
             QCOMPARE(MissingBibleFiles(VersionTable()[slot].prefix), QStringList());
@@ -41,14 +41,14 @@ private slots:
         const TViewBSettings settings = ReadViewBSettings(*FIni, u"굴림"_s);
         QCOMPARE(settings.FViewBook, 0);
         QCOMPARE(settings.FViewChapter, 1);
-        QVERIFY(settings.All && !settings.JangJeol && settings.VersionName && !settings.EmptyLine);
-        QCOMPARE(settings.WinNum, u"2"_s);
-        QCOMPARE(settings.WinShape, u"세로"_s);
-        QVERIFY(settings.Connect);
+        QVERIFY(settings.all && !settings.jangJeol && settings.versionName && !settings.emptyLine);
+        QCOMPARE(settings.winNum, u"2"_s);
+        QCOMPARE(settings.winShape, u"세로"_s);
+        QVERIFY(settings.connect);
         const QStringList backgrounds = {u"F3FDEE"_s, u"EAFBFD"_s, u"FDF1E1"_s, u"FEEFFC"_s,
                                          u"E4FDE1"_s, u"FBE6E3"_s, u"E8E9D8"_s, u"EFF5F5"_s};
         for (int pane = 0; pane < MaxViewPanes; ++pane) {
-            const TViewBPaneSettings& stored = settings.Panes[pane];
+            const TViewBPaneSettings& stored = settings.panes[pane];
             QCOMPARE(stored.FPaneVersion, u"바른성경"_s);
             QCOMPARE(stored.appearance.fontName, u"굴림"_s);
             QCOMPARE(stored.appearance.fontSize, 11);
@@ -59,8 +59,8 @@ private slots:
             QCOMPARE(QString::asprintf("%02X%02X%02X", c & 0xFF, (c >> 8) & 0xFF, c >> 16),
                      backgrounds.at(pane));
         }
-        QCOMPARE(settings.Panes[0].appearance.backColor, 15662579);
-        QCOMPARE(settings.Panes[7].appearance.backColor, 16119279);
+        QCOMPARE(settings.panes[0].appearance.backColor, 15662579);
+        QCOMPARE(settings.panes[7].appearance.backColor, 16119279);
     }
 
     void storedValuesTheViewCannotUse_data()
@@ -84,12 +84,12 @@ private slots:
         FIni->WriteString(ViewBKeys::Section, key, value);
         const TViewBSettings read = ReadViewBSettings(*FIni, u"굴림"_s);
         const TViewBSettings defaults;
-        QCOMPARE(read.WinNum, defaults.WinNum);
-        QCOMPARE(read.WinShape, defaults.WinShape);
+        QCOMPARE(read.winNum, defaults.winNum);
+        QCOMPARE(read.winShape, defaults.winShape);
         QCOMPARE(read.FViewBook, defaults.FViewBook);
-        QCOMPARE(read.Panes[3].FPaneBook, ViewBDefaults::PaneBook);
+        QCOMPARE(read.panes[3].FPaneBook, ViewBDefaults::PaneBook);
         QCOMPARE(read.FViewChapter, defaults.FViewChapter);
-        QCOMPARE(read.Panes[3].FPaneChapter, ViewBDefaults::PaneChapter);
+        QCOMPARE(read.panes[3].FPaneChapter, ViewBDefaults::PaneChapter);
     }
 
     void saveWritesEveryKeyInOrder_data()
@@ -104,13 +104,13 @@ private slots:
         TViewBSettings settings;
         settings.FViewBook = 18;
         settings.FViewChapter = 119;
-        settings.JangJeol = true;
-        settings.All = false;
-        settings.WinNum = u"3"_s;
-        settings.WinShape = u"가로"_s;
-        settings.Connect = linked;
+        settings.jangJeol = true;
+        settings.all = false;
+        settings.winNum = u"3"_s;
+        settings.winShape = u"가로"_s;
+        settings.connect = linked;
         for (int pane = 0; pane < MaxViewPanes; ++pane) {
-            settings.Panes[pane] = {
+            settings.panes[pane] = {
                 u"영문KJV"_s, {u"굴림"_s, 12 + pane, 20, 255, 100 + pane}, pane, pane + 1};
         }
         WriteViewBSettings(*FIni, settings);
@@ -131,9 +131,9 @@ private slots:
         QCOMPARE(SettingsEntries(FIni->FileName()), expected);
 
         const TViewBSettings read = ReadViewBSettings(*FIni, u"굴림"_s);
-        QCOMPARE(read.Panes[5].appearance.fontSize, 17);
-        QCOMPARE(read.Panes[5].FPaneBook, linked ? ViewBDefaults::PaneBook : 5);
-        QCOMPARE(read.Panes[5].FPaneChapter, linked ? ViewBDefaults::PaneChapter : 6);
+        QCOMPARE(read.panes[5].appearance.fontSize, 17);
+        QCOMPARE(read.panes[5].FPaneBook, linked ? ViewBDefaults::PaneBook : 5);
+        QCOMPARE(read.panes[5].FPaneChapter, linked ? ViewBDefaults::PaneChapter : 6);
     }
 
 private:

@@ -41,7 +41,7 @@ TWordSOptions Options(const QString& switches = u"판"_s)
 {
     TWordSOptions options;
     options.versionName = switches.contains(u"판");
-    options.EmptyLine = switches.contains(u"줄");
+    options.emptyLine = switches.contains(u"줄");
     options.FWordSNameLine = switches.contains(u"이름");
     options.FCiteFirst = !switches.contains(u"뒤");
     return options;

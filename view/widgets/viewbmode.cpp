@@ -237,17 +237,17 @@ void TViewBMode::ViewBEnter()
 
 void TViewBMode::RestoreViewB(const TViewBSettings& stored)
 {
-    TBViewB.cbViewBEmptyLine->setChecked(stored.EmptyLine);
-    FSession.Restore({stored.FViewBook, stored.FViewChapter}, stored.Connect);
+    TBViewB.cbViewBEmptyLine->setChecked(stored.emptyLine);
+    FSession.Restore({stored.FViewBook, stored.FViewChapter}, stored.connect);
     ViewB.btnBook->setText(BookButtonCaption(stored.FViewBook));
     ViewB.btnChapter->setText(QString::number(stored.FViewChapter) + u"(&K)"_s);
-    SetOptionSwitches(stored.All, stored.JangJeol);
-    TBViewB.cbViewBVName->setChecked(stored.VersionName);
-    TBViewB.cbWinNum->setCurrentText(stored.WinNum);
-    TBViewB.cbWinShape->setCurrentText(stored.WinShape);
-    TBViewB.cbConnect->setChecked(stored.Connect);
+    SetOptionSwitches(stored.all, stored.jangJeol);
+    TBViewB.cbViewBVName->setChecked(stored.versionName);
+    TBViewB.cbWinNum->setCurrentText(stored.winNum);
+    TBViewB.cbWinShape->setCurrentText(stored.winShape);
+    TBViewB.cbConnect->setChecked(stored.connect);
     for (int k = 0; k < ViewPaneCount; ++k) {
-        const TViewBPaneSettings& own = stored.Panes[k];
+        const TViewBPaneSettings& own = stored.panes[k];
         TViewPane& pane = FPanes[k];
         pane.SetVersion(own.FPaneVersion);
         pane.SetAppearance(own.appearance, ViewB.btnFColor, ViewB.btnBColor);
@@ -255,7 +255,7 @@ void TViewBMode::RestoreViewB(const TViewBSettings& stored)
     bkPanResize();
     std::array<TViewPlace, MaxViewPanes> panePlaces;
     for (int k = 0; k < ViewPaneCount; ++k)
-        panePlaces[k] = {stored.Panes[k].FPaneBook, stored.Panes[k].FPaneChapter};
+        panePlaces[k] = {stored.panes[k].FPaneBook, stored.panes[k].FPaneChapter};
     FSession.LoadRestoredPanes(panePlaces);
 }
 
@@ -289,17 +289,17 @@ void TViewBMode::SaveViewBSettings()
     TViewBSettings settings;
     settings.FViewBook = FSession.Place().FViewBook;
     settings.FViewChapter = FSession.Place().FViewChapter;
-    settings.All = TBViewB.cbViewBAll->isChecked();
-    settings.JangJeol = TBViewB.cbViewBJangJeol->isChecked();
-    settings.VersionName = TBViewB.cbViewBVName->isChecked();
-    settings.EmptyLine = TBViewB.cbViewBEmptyLine->isChecked();
-    settings.WinNum = TBViewB.cbWinNum->currentText();
-    settings.WinShape = TBViewB.cbWinShape->currentText();
-    settings.Connect = TBViewB.cbConnect->isChecked();
+    settings.all = TBViewB.cbViewBAll->isChecked();
+    settings.jangJeol = TBViewB.cbViewBJangJeol->isChecked();
+    settings.versionName = TBViewB.cbViewBVName->isChecked();
+    settings.emptyLine = TBViewB.cbViewBEmptyLine->isChecked();
+    settings.winNum = TBViewB.cbWinNum->currentText();
+    settings.winShape = TBViewB.cbWinShape->currentText();
+    settings.connect = TBViewB.cbConnect->isChecked();
     for (int k = 0; k < ViewPaneCount; ++k) {
         const TViewPane& pane = FPanes[k];
         const TViewPlace& place = FSession.PanePlace(k);
-        settings.Panes[k] = {pane.Version(), pane.Appearance(), place.FViewBook,
+        settings.panes[k] = {pane.Version(), pane.Appearance(), place.FViewBook,
                              place.FViewChapter};
     }
     WriteViewBSettings(SettingsFile(), settings);
