@@ -4,7 +4,7 @@
 //
 // Input: one byte of column width, then the text in UTF-8.
 
-#include "view/terminalcolumns.h"
+#include "cli/terminalcolumns.h"
 
 #include "fuzzsupport.h"
 

@@ -1,7 +1,7 @@
 // srvl-import: "srvl import" with the SWORD library (see srvl import --help).
 
-#include "base/commandline.h"
-#include "import/srvlimport.h"
+#include "cli/commandline.h"
+#include "cli/importcommand.h"
 #include "import/sword/swordmodules.h"
 
 #include <QCoreApplication>

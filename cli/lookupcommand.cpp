@@ -1,13 +1,13 @@
-#include "lookup/srvllookup.h"
+#include "cli/lookupcommand.h"
 
-#include "base/commandline.h"
+#include "cli/commandline.h"
+#include "cli/versionlabels.h"
 #include "lookup/clasettings.h"
 #include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
 #include "settings/versionchecks.h"
 #include "store/catalogue.h"
-#include "store/versionlabels.h"
 
 #include <QTextStream>
 

@@ -1,4 +1,4 @@
-#include "view/terminalcolumns.h"
+#include "cli/terminalcolumns.h"
 
 #include <QChar>
 

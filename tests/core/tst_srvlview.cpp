@@ -1,8 +1,8 @@
-#include "app/srvl.h"
 #include "app/startup.h"
-#include "base/commandline.h"
+#include "cli/commandline.h"
+#include "cli/srvl.h"
+#include "cli/terminalcolumns.h"
 #include "settings/settingsfile.h"
-#include "view/terminalcolumns.h"
 
 #include "support/datafolder.h"
 #include "support/knownverses.h"
@@ -51,7 +51,7 @@ QString GenesisLine(int verse, const QString& label)
 
 } // namespace
 
-class tst_viewsrvl : public TSrvlTestCase
+class tst_srvlview : public TSrvlTestCase
 {
     Q_OBJECT
 private slots:
@@ -279,5 +279,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_viewsrvl)
-#include "tst_viewsrvl.moc"
+QTEST_APPLESS_MAIN(tst_srvlview)
+#include "tst_srvlview.moc"

@@ -1,7 +1,7 @@
-#include "import/srvlimport.h"
+#include "cli/importcommand.h"
 
-#include "base/commandline.h"
 #include "base/exedir.h"
+#include "cli/commandline.h"
 #include "import/importedbible.h"
 #include "import/slotfiles.h"
 #include "import/slotmatch.h"

@@ -2,15 +2,12 @@
 
 // The pieces every srvl subcommand parses its command line with.
 
-#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 #include <vector>
-
-class QTextStream;
 
 // Exit codes: the command wrote what was asked (or help was asked for); it was refused or
 // stopped (a message, a missing data file, a wrong argument); nothing was found.
@@ -64,10 +61,3 @@ struct TSrvlArguments {
 // unknown option or a missing value.
 TSrvlArguments ParseSrvlArguments(const QStringList& arguments,
                                   const std::vector<TSrvlOption>& options);
-
-// The columns of the terminal that standard output shows; none when it is not a terminal.
-std::optional<int> StdoutTerminalColumns();
-
-// Writes the UTF-8 pieces in order after what out holds: straight to the file descriptor, all in
-// one system call where it can, when out writes to standard output; through out otherwise.
-void WriteUtf8Pieces(QTextStream& out, const std::vector<QByteArrayView>& pieces);

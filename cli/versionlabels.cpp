@@ -1,6 +1,6 @@
-#include "store/versionlabels.h"
+#include "cli/versionlabels.h"
 
-#include "base/commandline.h"
+#include "cli/commandline.h"
 
 #include <algorithm>
 

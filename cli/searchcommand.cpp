@@ -1,20 +1,19 @@
-#include "wordsearch/srvlsearch.h"
+#include "cli/searchcommand.h"
 
-#include "base/commandline.h"
 #include "base/text.h"
+#include "cli/commandline.h"
+#include "cli/consoleoutput.h"
+#include "cli/versionlabels.h"
 #include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
 #include "settings/versionchecks.h"
 #include "store/catalogue.h"
-#include "store/versionlabels.h"
 #include "wordsearch/wordssettings.h"
 
 #include <QTextStream>
 
 #include <optional>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -133,7 +132,7 @@ QString Coloured(const TResultLine& line)
 bool UsesColor(TColorWhen when)
 {
     if (when == TColorWhen::Auto)
-        return isatty(STDOUT_FILENO) && qEnvironmentVariable("TERM") != u"dumb";
+        return StdoutIsTerminal() && qEnvironmentVariable("TERM") != u"dumb";
     return when == TColorWhen::Always;
 }
 

@@ -1,14 +1,15 @@
-#include "view/srvlview.h"
+#include "cli/viewcommand.h"
 
-#include "base/commandline.h"
 #include "base/errors.h"
+#include "cli/commandline.h"
+#include "cli/consoleoutput.h"
+#include "cli/terminalcolumns.h"
 #include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
 #include "store/catalogue.h"
 #include "view/biblefilecache.h"
 #include "view/chapterlines.h"
-#include "view/terminalcolumns.h"
 #include "view/viewbsettings.h"
 #include "view/viewnavigation.h"
 

@@ -1,12 +1,12 @@
-#include "app/srvl.h"
+#include "cli/srvl.h"
 
-#include "base/commandline.h"
-#include "import/srvlimport.h"
-#include "lookup/srvllookup.h"
+#include "cli/commandline.h"
+#include "cli/importcommand.h"
+#include "cli/lookupcommand.h"
+#include "cli/searchcommand.h"
+#include "cli/viewcommand.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
-#include "view/srvlview.h"
-#include "wordsearch/srvlsearch.h"
 
 #include <QTextStream>
 
