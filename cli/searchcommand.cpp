@@ -168,19 +168,8 @@ TSearchSummary WritePaneLines(const TWordSResults& results, const TWordSOptions&
         }
     }
     err.flush();
-    std::vector<QByteArray> nameLines;
-    nameLines.reserve(results.translations.size());
-    std::vector<QByteArrayView> pieces;
-    for (auto translation = results.translations.rbegin();
-         translation != results.translations.rend(); ++translation) {
-        if (options.FWordSNameLine) {
-            nameLines.push_back(TranslationNameLine(translation->slot).toUtf8() + "\n\n");
-            pieces.push_back(nameLines.back());
-        }
-        for (const QByteArray& lines : translation->files)
-            pieces.push_back(lines);
-    }
-    WriteUtf8Pieces(out, pieces);
+    const TWordSPaneText text = WordSPaneText(results, options);
+    WriteUtf8Pieces(out, text.pieces);
     return summary;
 }
 

@@ -158,16 +158,6 @@ QStringList NamesOfList(const QString& list)
     return names;
 }
 
-// The translations of the panes the stored count and arrangement show.
-QStringList StoredPaneNames(const TViewBSettings& settings)
-{
-    const int shown = ArrangePanes(settings.winShape, settings.winNum.toInt(), 0, 0).FPaneCount;
-    QStringList names;
-    for (int pane = 0; pane < shown; ++pane)
-        names << settings.panes[pane].FPaneVersion;
-    return names;
-}
-
 // A typed width outside the bounds is refused. Without one, an exported COLUMNS wins (as for
 // ls), then the terminal's own width; either is clamped.
 int TerminalWidth(const std::optional<QString>& width)
@@ -301,7 +291,7 @@ int RunViewCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
         ViewOptionsOf(ReadGeneralOptions(ini), settings.all, settings.jangJeol,
                       settings.versionName, settings.emptyLine);
     const QStringList names =
-        parsed.versions ? NamesOfList(*parsed.versions) : StoredPaneNames(settings);
+        parsed.versions ? NamesOfList(*parsed.versions) : ShownPaneVersions(settings);
     const int width = parsed.sideBySide ? TerminalWidth(parsed.width) : 0;
 
     const TViewReference ref = ParseViewReference(

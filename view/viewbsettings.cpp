@@ -111,6 +111,15 @@ void WriteViewBSettings(TSettingsFile& ini, const TViewBSettings& settings)
         WritePane(ini, pane, settings.panes[pane], settings.connect);
 }
 
+QStringList ShownPaneVersions(const TViewBSettings& settings)
+{
+    const int shown = ArrangePanes(settings.winShape, settings.winNum.toInt(), 0, 0).FPaneCount;
+    QStringList versions;
+    for (int pane = 0; pane < shown; ++pane)
+        versions << settings.panes[pane].FPaneVersion;
+    return versions;
+}
+
 TViewOptions ViewOptionsOf(const TGeneralOptions& general, bool all, bool jangJeol,
                            bool versionName, bool emptyLine)
 {

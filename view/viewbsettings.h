@@ -9,6 +9,7 @@
 #include "view/panelayout.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -95,6 +96,10 @@ struct TViewBSettings {
 TViewBSettings ReadViewBSettings(const TSettingsFile& ini, const QString& defaultFontName);
 // Every key in the order the view saves them; the panes' own places only when unlinked.
 void WriteViewBSettings(TSettingsFile& ini, const TViewBSettings& settings);
+
+// The translations of the panes that the stored count and arrangement show, the first pane
+// first.
+QStringList ShownPaneVersions(const TViewBSettings& settings);
 
 // The options of a load: the view's brackets of "기타" and its four switches.
 TViewOptions ViewOptionsOf(const TGeneralOptions& general, bool all, bool jangJeol,

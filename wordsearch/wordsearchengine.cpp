@@ -299,6 +299,22 @@ QString TranslationNameLine(int slot)
     return u'<' + VersionLabels().at(slot) + u'>';
 }
 
+TWordSPaneText WordSPaneText(const TWordSResults& results, const TWordSOptions& options)
+{
+    TWordSPaneText text;
+    text.nameLines.reserve(results.translations.size());
+    for (auto translation = results.translations.rbegin();
+         translation != results.translations.rend(); ++translation) {
+        if (options.FWordSNameLine) {
+            text.nameLines.push_back(TranslationNameLine(translation->slot).toUtf8() + "\n\n");
+            text.pieces.push_back(text.nameLines.back());
+        }
+        for (const QByteArray& lines : translation->files)
+            text.pieces.push_back(lines);
+    }
+    return text;
+}
+
 QString WordSStatusLine(const TWordSRequest& request, int verses, bool cancelled)
 {
     QString status = u'"' + request.FSearchWords[0] + u'"';

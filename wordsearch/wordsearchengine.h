@@ -11,6 +11,8 @@
 #include "store/catalogue.h"
 #include "wordsearch/wordsrequest.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -80,6 +82,15 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
 
 // "<label>": the line above a translation's hits when "성구줄판명" is on.
 QString TranslationNameLine(int slot);
+
+// What an empty pane would show of the results, top to bottom (slot 0 first), as UTF-8 pieces
+// that point into the results and into nameLines: each translation's name line and an empty
+// line when options ask for them, then its lines as the scan wrote them.
+struct TWordSPaneText {
+    std::vector<QByteArray> nameLines;
+    std::vector<QByteArrayView> pieces;
+};
+TWordSPaneText WordSPaneText(const TWordSResults& results, const TWordSOptions& options);
 
 // '"word1", "word2" : 총 N 절': the words the run searched, as typed (a word 3 without a word 2
 // was not searched, so it is not named); a cancelled run says so at the end.
