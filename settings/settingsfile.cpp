@@ -3,6 +3,7 @@
 #include "base/codec.h"
 #include "base/errors.h"
 #include "base/filereplace.h"
+#include "base/regularfile.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -165,27 +166,23 @@ QString AbsolutePath(const QString& fileName)
     return QFileInfo(fileName).absoluteFilePath();
 }
 
-// Why a settings file that exists is not read: a FIFO or a device would block or never end, and
-// a huge file would hold up every read. Empty when it can be read.
-QString RefusalOf(const QFileInfo& info)
+// What reading the file found: its bytes, or why a file that is there is not read (a FIFO or
+// a device would block or never end, and a huge file would hold up every read); neither when
+// it is missing or the system refused the opening.
+struct TSettingsBytes {
+    std::optional<QByteArray> bytes;
+    QString refusal;
+};
+
+QString TooLargeRefusal(qint64 size)
 {
-    if (info.isDir())
-        return u"그 이름의 폴더가 있습니다."_s;
-    if (!info.isFile())
-        return u"보통 파일이 아닙니다(FIFO나 장치)."_s;
-    if (info.size() > MaxSettingsFileSize)
-        return u"파일이 너무 큽니다(%1바이트, %2바이트까지 읽습니다)."_s.arg(info.size())
-            .arg(MaxSettingsFileSize);
-    return {};
+    return u"파일이 너무 큽니다(%1바이트, %2바이트까지 읽습니다)."_s.arg(size).arg(
+        MaxSettingsFileSize);
 }
 
-// The bytes of a file RefusalOf accepts, read no further than the size limit even when the file
-// grows or is replaced by something else after the check.
-std::optional<QByteArray> ReadFileBytes(const QString& fileName)
+// Read no further than the size limit even when the file grows after the opening.
+std::optional<QByteArray> ReadUpToLimit(QFile& file)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
-        return std::nullopt;
     // As much as the file holds now, and more only while it grows.
     const qint64 chunkSize = std::clamp<qint64>(file.size() + 1, 4096, MaxSettingsFileSize + 1);
     QByteArray bytes;
@@ -196,6 +193,27 @@ std::optional<QByteArray> ReadFileBytes(const QString& fileName)
         bytes += chunk;
     }
     return std::nullopt;
+}
+
+TSettingsBytes ReadSettingsBytes(const QString& fileName)
+{
+    QFile file;
+    switch (OpenRegularFile(file, fileName, QIODevice::ReadOnly)) {
+    case TFileKind::Regular:
+        break;
+    case TFileKind::Folder:
+        return {std::nullopt, u"그 이름의 폴더가 있습니다."_s};
+    case TFileKind::Special:
+        return {std::nullopt, u"보통 파일이 아닙니다(FIFO나 장치)."_s};
+    case TFileKind::Missing:
+    case TFileKind::Unopened:
+        return {};
+    }
+    if (file.size() > MaxSettingsFileSize)
+        return {std::nullopt, TooLargeRefusal(file.size())};
+    if (auto bytes = ReadUpToLimit(file))
+        return {std::move(bytes), {}};
+    return {std::nullopt, TooLargeRefusal(file.size())};
 }
 
 QString FoldedName(QStringView name)
@@ -337,7 +355,8 @@ public:
                     CannotWriteMessage(fileName, WriteFailureReason(target, 0, {})));
             if (deadline.hasExpired())
                 throw FileWriteError(BusyMessage(fileName));
-            QFile(FWaitMark).open(QIODevice::WriteOnly | QIODevice::Append);
+            QFile mark; // a FIFO in its place is left alone, never waited on
+            OpenRegularFile(mark, FWaitMark, QIODevice::WriteOnly | QIODevice::Append);
             QThread::msleep(LockPollMs);
         }
     }
@@ -363,12 +382,12 @@ QStringList CurrentLinesForRewrite(const QString& fileName, const QString& targe
     const QFileInfo info(target);
     if (!info.exists())
         return {};
-    if (const QString refusal = RefusalOf(info); !refusal.isEmpty())
-        throw FileWriteError(CannotWriteMessage(fileName, refusal));
-    const auto bytes = IsWritableFile(info) ? ReadFileBytes(target) : std::nullopt;
-    if (!bytes)
+    const TSettingsBytes read = ReadSettingsBytes(target);
+    if (!read.refusal.isEmpty())
+        throw FileWriteError(CannotWriteMessage(fileName, read.refusal));
+    if (!read.bytes || !IsWritableFile(info))
         throw FileWriteError(CannotWriteMessage(fileName, WriteFailureReason(target, 0, {})));
-    return SplitTextLines(DecodeText(*bytes));
+    return SplitTextLines(DecodeText(*read.bytes));
 }
 
 // False when the key already held the value, so the file need not be written again.
@@ -417,12 +436,11 @@ const TSettingsFile::TContents& TSettingsFile::Contents() const
     const TStamp stamp{info.exists(), info.size(), info.lastModified()};
     if (FContents && FContents->stamp == stamp && FContents->settled)
         return *FContents;
-    FContents = ReadContents(info, stamp);
+    FContents = ReadContents(stamp);
     return *FContents;
 }
 
-TSettingsFile::TContents TSettingsFile::ReadContents(const QFileInfo& info,
-                                                     const TStamp& stamp) const
+TSettingsFile::TContents TSettingsFile::ReadContents(const TStamp& stamp) const
 {
     TContents contents;
     contents.stamp = stamp;
@@ -431,13 +449,12 @@ TSettingsFile::TContents TSettingsFile::ReadContents(const QFileInfo& info,
         stamp.modified.isValid() && stamp.modified.toUTC().msecsTo(readAt) >= SettledAfter.count();
     if (!stamp.exists)
         return contents;
-    if (const QString refusal = RefusalOf(info); !refusal.isEmpty()) {
+    const TSettingsBytes read = ReadSettingsBytes(FFileName);
+    if (!read.refusal.isEmpty())
         contents.problem = u"설정 파일(%1)을 읽지 않고 기본 설정을 씁니다. %2"_s.arg(
-            AbsolutePath(FFileName), refusal);
-        return contents;
-    }
-    if (const auto bytes = ReadFileBytes(FFileName))
-        contents.values = ValuesOf(SplitTextLines(DecodeText(*bytes)));
+            AbsolutePath(FFileName), read.refusal);
+    else if (read.bytes)
+        contents.values = ValuesOf(SplitTextLines(DecodeText(*read.bytes)));
     return contents;
 }
 

@@ -10,8 +10,6 @@
 
 #include <optional>
 
-class QFileInfo;
-
 class TSettingsFile final
 {
 public:
@@ -49,7 +47,7 @@ private:
         QString problem;
     };
     const TContents& Contents() const;
-    TContents ReadContents(const QFileInfo& info, const TStamp& stamp) const;
+    TContents ReadContents(const TStamp& stamp) const;
     std::optional<QString> ReadValue(const QString& section, const QString& key) const;
 
     QString FFileName;

@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "base/filestamp.h"
 #include "base/installpaths.h"
+#include "base/regularfile.h"
 #include "base/text.h"
 #include "store/catalogue.h"
 
@@ -44,6 +45,21 @@ QString VerseText(const QString& line, qsizetype start)
         text.chop(1);
     // Control characters go as well, so a stray tab never reaches the output.
     return TrimBlanks(text);
+}
+
+QString TooLargeMessage(const QString& path)
+{
+    return u"성경파일("_s + path + u")이 너무 큽니다: 64 MB를 넘습니다."_s;
+}
+
+QString NotRegularMessage(const QString& path)
+{
+    return u"성경파일("_s + path + u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s;
+}
+
+QString CannotReadMessage(const QString& path)
+{
+    return u"성경파일("_s + path + u")을 읽을 수 없습니다."_s;
 }
 
 } // namespace
@@ -93,12 +109,10 @@ QString BibleFileProblem(const QString& path)
 {
     const QFileInfo info(path);
     if (info.isFile())
-        return info.size() > MaxBibleFileSize
-                   ? u"성경파일("_s + path + u")이 너무 큽니다: 64 MB를 넘습니다."_s
-                   : QString();
+        return info.size() > MaxBibleFileSize ? TooLargeMessage(path) : QString();
     if (!info.exists())
         return MissingBibleFileMessage(path);
-    return u"성경파일("_s + path + u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s;
+    return NotRegularMessage(path);
 }
 
 namespace
@@ -141,11 +155,8 @@ qint64 AgeOf(const TFileStamp& stamp)
     return QDateTime::currentMSecsSinceEpoch() * 1000000 - std::max(stamp.modified, stamp.changed);
 }
 
-TReadResult ReadOneVersion(const QString& path, QByteArray& buffer)
+TReadResult ReadOneVersion(QFile& file, QByteArray& buffer)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return TReadResult::Failed;
     const std::optional<TFileStamp> before = StampOf(file);
     if (!before || !ReadAll(file, before->size, buffer))
         return TReadResult::Failed;
@@ -164,12 +175,25 @@ TReadResult ReadOneVersion(const QString& path, QByteArray& buffer)
     return again == buffer && StampOf(file) == before ? TReadResult::Whole : TReadResult::Changed;
 }
 
-QString CannotReadMessage(const QString& path)
+// Opens the data file for reading; why it cannot be read otherwise, as BibleFileProblem says.
+// The opening never waits on a FIFO put in the file's place, whenever that happened.
+QString OpenBibleFile(QFile& file, const QString& path)
 {
-    return u"성경파일("_s + path + u")을 읽을 수 없습니다."_s;
+    switch (OpenRegularFile(file, path, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    case TFileKind::Regular:
+        return file.size() > MaxBibleFileSize ? TooLargeMessage(path) : QString();
+    case TFileKind::Missing:
+        return MissingBibleFileMessage(path);
+    case TFileKind::Folder:
+    case TFileKind::Special:
+        return NotRegularMessage(path);
+    case TFileKind::Unopened:
+        break;
+    }
+    return CannotReadMessage(path);
 }
 
-// Why a file that could not be opened or read is not read: removed between the check and the
+// Why a file that could not be read is not read: removed between the check and the
 // opening gives the message of a missing file.
 QString FailureMessage(const QString& path)
 {
@@ -183,11 +207,8 @@ constexpr qsizetype PieceSize = 128 * 1024;
 
 // A file left alone for a while is handed over as it is read; it counts when its stamp after
 // the last read is the one from before the first. One changed more recently is Changed here.
-TReadResult ReadPieces(const QString& path, QByteArray& buffer, TBibleFilePieceReader& reader)
+TReadResult ReadPieces(QFile& file, QByteArray& buffer, TBibleFilePieceReader& reader)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return TReadResult::Failed;
     const std::optional<TFileStamp> before = StampOf(file);
     if (!before)
         return TReadResult::Failed;
@@ -227,9 +248,10 @@ TReadResult ReadPieces(const QString& path, QByteArray& buffer, TBibleFilePieceR
 QString ReadBibleFileInto(const QString& path, QByteArray& buffer)
 {
     for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
-        if (QString problem = BibleFileProblem(path); !problem.isEmpty())
+        QFile file;
+        if (QString problem = OpenBibleFile(file, path); !problem.isEmpty())
             return problem;
-        switch (ReadOneVersion(path, buffer)) {
+        switch (ReadOneVersion(file, buffer)) {
         case TReadResult::Whole:
             return {};
         case TReadResult::Failed:
@@ -243,9 +265,10 @@ QString ReadBibleFileInto(const QString& path, QByteArray& buffer)
 
 QString ReadBibleFilePieces(const QString& path, QByteArray& buffer, TBibleFilePieceReader& reader)
 {
-    if (QString problem = BibleFileProblem(path); !problem.isEmpty())
+    QFile file;
+    if (QString problem = OpenBibleFile(file, path); !problem.isEmpty())
         return problem;
-    switch (ReadPieces(path, buffer, reader)) {
+    switch (ReadPieces(file, buffer, reader)) {
     case TReadResult::Whole:
         return {};
     case TReadResult::Failed:

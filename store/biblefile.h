@@ -30,8 +30,9 @@ QString BibleFileProblem(const QString& path);
 // Reads the whole file into buffer, whose memory is reused when it is large enough. Returns
 // why it cannot be read, as the message for the user (BibleFileProblem's, or that it cannot be
 // opened or read, or that it kept changing while it was read); empty when buffer holds one
-// whole version of the file. A file that another program shrinks, grows, rewrites or removes
-// meanwhile never gives a mix of two versions.
+// whole version of the file. The opening itself tells a FIFO or a device put in the file's
+// place after any check, and never waits on it. A file that another program shrinks, grows,
+// rewrites or removes meanwhile never gives a mix of two versions.
 QString ReadBibleFileInto(const QString& path, QByteArray& buffer);
 // The whole file; none when ReadBibleFileInto refuses it.
 std::optional<QByteArray> ReadBibleFileBytes(const QString& path);

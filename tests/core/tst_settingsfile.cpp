@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -575,6 +577,43 @@ private slots:
             for (int i = 0; i < KeysEach; ++i)
                 QCOMPARE(ini.ReadInteger(section, u"키%1"_s.arg(i), -1), i);
         QVERIFY(!QFile::exists(FPath + u".lock"_s));
+    }
+
+    // A FIFO at the wait mark must not hold the waiting writer: it gives up at its time limit
+    // (5 s) as with any busy lock. Should its opening block, the FIFO is moved aside and
+    // released after 20 s, so that the test fails instead of hanging.
+    void fifoAtTheWaitMark_writerGivesUpInTime()
+    {
+        if (!HasFifos)
+            QSKIP(NoFifos);
+        WriteBytes(FPath, Cp949(OldInstallation));
+        const QString mark = FPath + u".lock.wait"_s;
+        QVERIFY(MakeFifo(mark));
+        QLockFile other(FPath + u".lock"_s);
+        QVERIFY(other.tryLock());
+        QElapsedTimer timer;
+        timer.start();
+        auto writing = std::async(std::launch::async, [this] {
+            try {
+                TSettingsFile(FPath).WriteString(u"기타"_s, u"장절괄호"_s, u"《》"_s);
+            } catch (const FileWriteError& error) {
+                return error.message();
+            }
+            return QString();
+        });
+        const bool gaveUp = writing.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        if (!gaveUp) {
+            const QString aside = FDir->filePath(u"fifo"_s);
+            QVERIFY(QFile::rename(mark, aside));
+            QFile reader(aside);
+            QVERIFY(reader.open(QIODevice::ReadOnly)); // lets the blocked opening go on
+        }
+        const QString message = writing.get();
+        QVERIFY2(gaveUp, "the writer waited on the FIFO");
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(message,
+                 u"설정 파일("_s + FPath + u")을 다른 프로그램이 쓰고 있어 쓸 수 없습니다."_s);
+        QCOMPARE(ReadBytes(FPath), Cp949(OldInstallation));
     }
 
     void lockHeldByAnotherWriter_namesTheFileAndKeepsIt()
