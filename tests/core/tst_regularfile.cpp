@@ -108,8 +108,8 @@ private slots:
             appending ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::ReadOnly;
 
         QFile file;
-        auto opening = std::async(std::launch::async,
-                                  [&file, &path, mode] { return OpenRegularFile(file, path, mode); });
+        auto opening = std::async(
+            std::launch::async, [&file, &path, mode] { return OpenRegularFile(file, path, mode); });
         const bool answered = opening.wait_for(100ms) == std::future_status::ready;
         if (!answered && opening.wait_for(1s) != std::future_status::ready)
             ReleaseFifo(path);
