@@ -221,9 +221,9 @@ int RunSrvlSearch(const QStringList& arguments, QTextStream& out, QTextStream& e
                          versions);
     const TWordSOptions options = OptionsFromSettings(ini);
     const std::atomic_bool never{false};
-    // Left for the process's end to drop: freeing every hit would only delay the exit.
-    const TWordSResults& results =
-        *new TWordSResults(SearchTranslations(request, versions, options, never));
+    // The hits are held as one buffer of lines per data file, so freeing them costs a few
+    // hundred frees, not one per hit.
+    const TWordSResults results = SearchTranslations(request, versions, options, never);
     const TSearchSummary summary = UsesColor(parsed.color)
                                        ? WriteColouredLines(results, request, options, out, err)
                                        : WritePaneLines(results, options, out, err);

@@ -44,6 +44,12 @@ target_link_libraries(sarovel_uno INTERFACE uno_cppu uno_cppuhelpergcc3 uno_sal)
 # The UNO libraries find their companions beside themselves ($ORIGIN), so they must be loaded
 # from the program folder, not through their links in the system's library folder.
 target_link_options(sarovel_uno INTERFACE -Wl,-rpath,${SAROVEL_LIBREOFFICE_PROGRAM})
+# The office's objects are reached through proxies whose vtables UNO's bridge builds at run
+# time, without type information that the sanitizer's vptr check could read: every call through
+# a reference into the office would be reported as a call on an object of the wrong type.
+if(SAROVEL_SANITIZE)
+    target_compile_options(sarovel_uno INTERFACE -fno-sanitize=vptr)
+endif()
 
 sarovel_platform_library(sarovel_exchange_libreoffice exchange libreoffice
                          DEPENDS sarovel_exchange LINKS sarovel_uno)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for a purpose: build, test or run.
-# Usage: scripts/install-deps.sh build|test|run|bench|package|windows|fuzz ...
+# Usage: scripts/install-deps.sh build|test|run|bench|package|windows|fuzz|sanitize ...
 set -euo pipefail
 
 packages=()
@@ -24,7 +24,8 @@ for purpose in "$@"; do
                        dpkg-dev ninja-build qt6-base-dev qt6-base-dev-tools
                        qt6-translations-l10n adwaita-icon-theme fonts-nanum fonts-dejavu-core
                        nsis openbox xdotool xclip imagemagick) ;;
-        fuzz)  packages+=(clang-14 libclang-rt-14-dev) ;;
+        # libFuzzer and the sanitizers' run-time libraries come with clang.
+        fuzz|sanitize) packages+=(clang-14 libclang-rt-14-dev) ;;
         *) echo "unknown purpose: $purpose" >&2; exit 2 ;;
     esac
 done
