@@ -10,6 +10,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -25,6 +27,22 @@ void SpaceTheLines(QTextEdit* text)
     QTextCursor all(text->document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(spaced);
+}
+
+// The window is at least the size it was drawn for, and larger where the laid-out text needs
+// it (the spaced lines' height depends on the face that draws them), so every line shows
+// whole. The scroll bars stay off: with both shown the text would no longer fit beside them
+// and they would keep each other on.
+void FitToTheText(QWidget* window, QTextEdit* text)
+{
+    constexpr QSize LeastSize(411, 326);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QSizeF laidOut = text->document()->size();
+    const int frame = 2 * text->frameWidth();
+    const QSize needed(int(std::ceil(laidOut.width())) + frame,
+                       int(std::ceil(laidOut.height())) + frame);
+    window->setFixedSize(LeastSize.expandedTo(needed));
 }
 
 } // namespace
@@ -47,12 +65,7 @@ TfrmOutputSam::TfrmOutputSam(QWidget* owner)
     reSample->setLineWrapMode(QTextEdit::NoWrap);
     reSample->setPlainText(OutputExampleLines().join(u'\n'));
     SpaceTheLines(reSample);
-    // As high as the spaced lines need.
-    constexpr int Width = 411;
-    const int lines = reSample->document()->blockCount();
-    const int frame = 2 * (reSample->frameWidth() + int(reSample->document()->documentMargin()));
-    setFixedSize(Width,
-                 lines * QFontMetrics(font).lineSpacing() * LineHeightPercent / 100 + frame + 4);
+    FitToTheText(this, reSample);
 
     // A window shortcut sees Esc before the text field does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "app/widgets/sarovelapp.h"
 #include "auxwindows/auxtexts.h"
 #include "auxwindows/widgets/desktopopen.h"
 #include "auxwindows/widgets/fabout.h"
@@ -22,6 +23,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <functional>
@@ -56,6 +59,7 @@ class tst_auxwindows : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -69,6 +73,7 @@ private slots:
     void inputExampleClosesOnEnterAndEsc();
 
     void outputExampleLines();
+    void outputExampleShowsEveryLineWhole();
     void outputExampleQuotesTheBundledVerses();
     void outputExampleHidesOnEsc();
 
@@ -81,6 +86,12 @@ private:
     QStringList FMessages;
     QList<QUrl> FOpened;
 };
+
+// The program's fonts: the Windows faces mapped to the installed Korean ones.
+void tst_auxwindows::initTestCase()
+{
+    SetUpApplication(*qApp);
+}
 
 void tst_auxwindows::init()
 {
@@ -251,6 +262,29 @@ void tst_auxwindows::outputExampleLines()
     // Every block's text starts at the same column.
     for (const int first : {1, 6, 10, 14})
         QVERIFY2(FromColumn(lines[first], TextColumn).startsWith(u'"'), qPrintable(lines[first]));
+}
+
+// Sized for the face that draws it, the window shows every line whole and no scroll bar.
+void tst_auxwindows::outputExampleShowsEveryLineWhole()
+{
+    QWidget owner;
+    TfrmOutputSam example(&owner);
+    example.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&example));
+    const QTextEdit* text = example.reSample;
+    QVERIFY(!text->verticalScrollBar()->isVisible());
+    QVERIFY(!text->horizontalScrollBar()->isVisible());
+    const QRect viewport = text->viewport()->rect();
+    const QSizeF laidOut = text->document()->size();
+    QVERIFY2(laidOut.width() <= viewport.width() && laidOut.height() <= viewport.height(),
+             qPrintable(u"text %1x%2 in %3x%4"_s.arg(laidOut.width())
+                            .arg(laidOut.height())
+                            .arg(viewport.width())
+                            .arg(viewport.height())));
+    const QRect lastLine = text->cursorRect(QTextCursor(text->document()->lastBlock()));
+    QVERIFY(viewport.contains(lastLine));
+    QCOMPARE(example.width(), 411);
+    QVERIFY2(example.height() >= 326, qPrintable(QString::number(example.height())));
 }
 
 // The example cites the bundled 개역한글판, so its text must be the data file's text.
