@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QKeyEvent>
+#include <QShortcut>
+#include <QWidget>
 
 TCloseOnEnterOrEsc::TCloseOnEnterOrEsc(QDialog* dialog, QWidget* watched)
     : QObject(dialog), FDialog(dialog)
@@ -22,4 +24,10 @@ bool TCloseOnEnterOrEsc::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+void CloseOnEsc(QWidget* window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-// Closes a small dialog when Enter or Esc reaches the watched widget, before the widget
-// itself can act on the key (a text field would otherwise start a new line).
+// How the small windows close from the keyboard.
 
 #include <QObject>
 
 class QDialog;
+class QWidget;
 
+// Closes a small dialog when Enter or Esc reaches the watched widget, before the widget
+// itself can act on the key (a text field would otherwise start a new line).
 class TCloseOnEnterOrEsc final : public QObject
 {
     Q_OBJECT
@@ -21,3 +23,7 @@ protected:
 private:
     QDialog* FDialog;
 };
+
+// Closes a window of its own when Esc is pressed anywhere in it: a window shortcut sees the
+// key before the focused control does.
+void CloseOnEsc(QWidget* window);

@@ -1,6 +1,7 @@
 #include "auxwindows/widgets/fhelp.h"
 
 #include "auxwindows/manualpages.h"
+#include "auxwindows/widgets/closekeys.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -53,6 +54,9 @@ TfrmHelp::TfrmHelp(QWidget* owner, const QString& indexPath)
     setObjectName(u"frmHelp"_s);
     setWindowTitle(u"사로벨 도움말"_s);
     PlaceInsideTheScreen();
+    // Esc only hides it, like its close button: the next press of the help button shows the
+    // same page again.
+    CloseOnEsc(this);
 
     edHelpSearch->setPlaceholderText(u"도움말에서 찾기 (Enter)"_s);
     edHelpSearch->setClearButtonEnabled(true);

@@ -2,7 +2,7 @@
 
 // The help window: the user manual in a browser of the program's own, so that it reads with
 // no web browser installed. The contents at the left, a search over every page above them,
-// the page at the right; it opens on the manual's contents page.
+// the page at the right; it opens on the manual's contents page. Esc closes it.
 
 #include <QWidget>
 
@@ -16,6 +16,7 @@ class QListWidgetItem;
 class TfrmHelp final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TfrmHelp)
 
 public:
     // indexPath: the manual's contents page (ManualIndexPath()).

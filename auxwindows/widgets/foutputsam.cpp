@@ -1,10 +1,10 @@
 #include "auxwindows/widgets/foutputsam.h"
 
 #include "auxwindows/auxtexts.h"
+#include "auxwindows/widgets/closekeys.h"
 #include "base/widgets/dialogframe.h"
 
 #include <QScreen>
-#include <QShortcut>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -67,9 +67,7 @@ TfrmOutputSam::TfrmOutputSam(QWidget* owner)
     SpaceTheLines(reSample);
     FitToTheText(this, reSample);
 
-    // A window shortcut sees Esc before the text field does.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    CloseOnEsc(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

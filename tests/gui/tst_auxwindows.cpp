@@ -3,6 +3,7 @@
 #include "auxwindows/auxtexts.h"
 #include "auxwindows/widgets/desktopopen.h"
 #include "auxwindows/widgets/fabout.h"
+#include "auxwindows/widgets/fhelp.h"
 #include "auxwindows/widgets/finputsam.h"
 #include "auxwindows/widgets/foutputsam.h"
 #include "base/exedir.h"
@@ -75,7 +76,8 @@ private slots:
     void outputExampleLines();
     void outputExampleShowsEveryLineWhole();
     void outputExampleQuotesTheBundledVerses();
-    void outputExampleHidesOnEsc();
+    void modelessWindowsHideOnEsc_data();
+    void modelessWindowsHideOnEsc();
 
     void helpFileIsCheckedAtEveryPress();
     void homePageOpensOnlyWebAddresses_data();
@@ -322,19 +324,41 @@ void tst_auxwindows::outputExampleQuotesTheBundledVerses()
     }
 }
 
-void tst_auxwindows::outputExampleHidesOnEsc()
+// The modeless windows only hide: their owner shows the same window again.
+void tst_auxwindows::modelessWindowsHideOnEsc_data()
 {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("output example, in its text") << u"frmOutputSam"_s << u"reSample"_s;
+    QTest::newRow("help, in its search field") << u"frmHelp"_s << u"edHelpSearch"_s;
+    QTest::newRow("help, in its contents") << u"frmHelp"_s << u"tvHelpContents"_s;
+    QTest::newRow("help, in its page") << u"frmHelp"_s << u"tbHelp"_s;
+}
+
+void tst_auxwindows::modelessWindowsHideOnEsc()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focused);
     QWidget owner;
     owner.show();
-    auto* example = new TfrmOutputSam(&owner);
-    example->show();
-    QVERIFY(QTest::qWaitForWindowExposed(example));
-    example->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(example));
-    example->reSample->setFocus();
-    QTest::keyClick(example->reSample, Qt::Key_Escape);
-    QVERIFY(!example->isVisible());
-    QCOMPARE(owner.findChildren<TfrmOutputSam*>().size(), 1);
+    QWidget* shown = nullptr;
+    if (window == u"frmHelp"_s) {
+        const QString index = FDir->filePath(u"index.html"_s);
+        QVERIFY(WriteFileBytes(index, "<p>manual</p>"));
+        shown = new TfrmHelp(&owner, index);
+    } else {
+        shown = new TfrmOutputSam(&owner);
+    }
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    auto* control = shown->findChild<QWidget*>(focused);
+    QVERIFY(control);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Escape);
+    QVERIFY(!shown->isVisible());
+    QCOMPARE(owner.findChildren<QWidget*>(window).size(), 1);
 }
 
 void tst_auxwindows::helpFileIsCheckedAtEveryPress()
