@@ -10,6 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+// The end of a status line when the run stopped because the word processor did not take a
+// text: what reached it stays.
+inline const QString SendFailedNote = QStringLiteral(" (보내지 못해 중단됨)");
+
 // A run of characters of one pane line in the colour of search word 0..2.
 struct TColourRange {
     qsizetype start = 0;
@@ -37,10 +41,13 @@ public:
     // clears its pane before it starts.
     virtual void BeginOutput() {}
     // HWP or Word: one text, ending in the line feeds it needs there. May throw; the run then
-    // ends there, and what was sent before stays.
+    // ends there, and what reached the word processor before stays.
     virtual void Send(const QString&) {}
-    // HWP: what was sent since the last hand-over goes to HWP now.
+    // HWP or Word: what was sent goes to the word processor now (HWP pastes what was sent since
+    // the last hand-over, Word takes the texts it kept back). May throw, as Send.
     virtual void HandOver() {}
+    // HWP or Word: how many of the texts sent so far have reached the word processor.
+    virtual qsizetype DeliveredTexts() const { return 0; }
     // The pane: lines in the order they stand, top to bottom. The mode's pane says where they
     // go: a word search's above what it holds, a lookup's below.
     virtual void ShowLines(const QList<TResultLine>&) {}

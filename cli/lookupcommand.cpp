@@ -73,6 +73,7 @@ int ExitCodeOf(TLookupOutcome outcome, QTextStream& err)
     case TLookupOutcome::Refused:
         return SrvlFailed;
     case TLookupOutcome::Stopped:
+    case TLookupOutcome::SendFailed: // srvl writes to its pane only
         break;
     }
     // The window stops silently here; a command line must still say why it failed.

@@ -227,7 +227,7 @@ int RunSrvlSearch(const QStringList& arguments, QTextStream& out, QTextStream& e
     const TSearchSummary summary = UsesColor(parsed.color)
                                        ? WriteColouredLines(results, request, options, out, err)
                                        : WritePaneLines(results, options, out, err);
-    err << WordSStatusLine(request, summary.verses, false) << u'\n';
+    err << WordSStatusLine(request, summary.verses, TWordSRunEnd::Complete) << u'\n';
     if (summary.failed)
         return SrvlFailed;
     return summary.verses > 0 ? SrvlFound : SrvlNotFound;

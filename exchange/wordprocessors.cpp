@@ -2,6 +2,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+
+TAttachedWordProcessor& Attached(const TAutomationRef& wordBasic)
+{
+    if (!wordBasic)
+        throw AutomationError(u"MS Word is not attached."_s);
+    return *wordBasic;
+}
+
+} // namespace
+
 TWordTexts TWordProcessorPlatform::WordTexts() const
 {
     return {WordNotRunningMessage, ViewWordNotRunningMessage, u"MS Word로 보내기 (Ctrl+M)"_s,
@@ -79,13 +91,13 @@ bool TWordProcessors::CheckHwpRunning()
     return false;
 }
 
-void TWordProcessors::HandOverToHwp(const QString& stagedText,
-                                    const ClipboardWriter& putOnClipboard)
+THwpDelivery TWordProcessors::HandOverToHwp(const QString& stagedText,
+                                            const ClipboardWriter& putOnClipboard)
 {
     if (stagedText.isEmpty())
-        return;
+        return THwpDelivery::Done;
     putOnClipboard(stagedText);
-    SendHwpPaste();
+    return SendHwpPaste();
 }
 
 bool TWordProcessors::AttachToWord()
@@ -101,9 +113,12 @@ bool TWordProcessors::AttachToWord()
 
 void TWordProcessors::WordInsert(const TAutomationRef& wordBasic, const QString& text)
 {
-    if (!wordBasic)
-        throw AutomationError(u"MS Word is not attached."_s);
-    wordBasic->Insert(text);
+    Attached(wordBasic).Insert(text);
+}
+
+void TWordProcessors::WordFlush(const TAutomationRef& wordBasic)
+{
+    Attached(wordBasic).Flush();
 }
 
 void TWordProcessors::SendSelectionToHwp(const QString& selectedText, bool checkBeforeCopy,

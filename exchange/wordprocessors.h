@@ -20,9 +20,16 @@ class TAttachedWordProcessor
 {
 public:
     virtual ~TAttachedWordProcessor() = default;
-    // Inserts the text at its cursor. Throws AutomationError when it refuses the text or can no
-    // longer be reached.
+    // Inserts the text at its cursor, at once or together with the texts that follow it. Throws
+    // AutomationError when it refuses a text or can no longer be reached; once one has failed,
+    // every later one fails too, so that nothing lands after a gap.
     virtual void Insert(const QString& text) = 0;
+    // Inserts the texts Insert kept back, and returns once the word processor has taken them.
+    // Throws AutomationError when it did not.
+    virtual void Flush() {}
+    // How many of the texts given to Insert have reached the document, in order: after a
+    // failure, those before the first text that failed.
+    virtual qsizetype TakenTexts() const = 0;
 };
 
 using TAutomationRef = std::shared_ptr<TAttachedWordProcessor>;
@@ -131,9 +138,9 @@ public:
     bool CheckHwpRunning();
     // Puts the staged text on the clipboard and has HWP paste it, waiting until HWP has done
     // so (or the time-out has passed), so that the next hand-over cannot replace the
-    // clipboard too early. An empty text is not handed over: HWP would paste whatever the
-    // clipboard held before. When HWP is gone or hung nothing is shown.
-    void HandOverToHwp(const QString& stagedText, const ClipboardWriter& putOnClipboard);
+    // clipboard too early. An empty text is not handed over (HWP would paste whatever the
+    // clipboard held before) and counts as done. When HWP is gone or hung nothing is shown.
+    THwpDelivery HandOverToHwp(const QString& stagedText, const ClipboardWriter& putOnClipboard);
 
     // Attaches FWordBasic to the running Word; otherwise shows the message and returns false.
     bool AttachToWord();
@@ -141,6 +148,9 @@ public:
     // Inserts the text into the attached word processor ("Insert" of Word.Basic). Throws
     // AutomationError, also when nothing was attached.
     static void WordInsert(const TAutomationRef& wordBasic, const QString& text);
+    // The texts the attached word processor kept back go in now. Throws AutomationError when
+    // they did not, also when nothing was attached.
+    static void WordFlush(const TAutomationRef& wordBasic);
 
     // The toolbar's "send to HWP": copySelection puts the selection on the clipboard.
     // checkBeforeCopy is false in the view, which copies before it looks for HWP. A HWP that

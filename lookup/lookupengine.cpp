@@ -5,12 +5,20 @@
 #include "store/biblefile.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
+
+// A text the word processor did not take: the lookup ends there, and says so.
+class TSendFailure final : public std::runtime_error
+{
+public:
+    TSendFailure() : std::runtime_error("the word processor did not take the text") {}
+};
 
 // One run of the lookup over the checked translations, with the working fields that live
 // from one verse line to the next.
@@ -232,7 +240,11 @@ void TLookupRun::Emit(const QString& text)
 void TLookupRun::Write(const QString& text)
 {
     if (SendsToWordProcessor()) {
-        FOutput.Send(text);
+        try {
+            FOutput.Send(text);
+        } catch (const std::exception&) {
+            throw TSendFailure();
+        }
         return;
     }
     QList<TResultLine> lines;
@@ -265,6 +277,8 @@ TLookupOutcome RunLookup(const QString& entryText, const TVersionChecks& checks,
         TCheckedVersions versions;
         BuildCheckedVersions(checks, versions);
         return TLookupRun(entryText, ref, options, output).Run(versions, showMessage);
+    } catch (const TSendFailure&) {
+        return TLookupOutcome::SendFailed;
     } catch (const std::exception&) {
         return TLookupOutcome::Stopped;
     }

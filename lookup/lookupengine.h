@@ -37,12 +37,13 @@ private:
 };
 
 enum class TLookupOutcome {
-    Found,    // at least one verse was written
-    NotFound, // nothing matched, or no translation is checked: the caller shows NotFoundMessage
-    Refused,  // a message has been shown: empty entry, no space, unknown book, a data file
-              // missing or unreadable
-    Stopped,  // ended silently: a number that is not one (entry or data line), or a failed
-              // write; what was written stays
+    Found,      // at least one verse was written
+    NotFound,   // nothing matched, or no translation is checked: the caller shows NotFoundMessage
+    Refused,    // a message has been shown: empty entry, no space, unknown book, a data file
+                // missing or unreadable
+    Stopped,    // ended silently: a number that is not one (entry or data line); what was
+                // written stays
+    SendFailed, // HWP or Word did not take a text; what reached it stays
 };
 
 // "찾는 성경절이 없습니다."

@@ -242,6 +242,13 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
     // Each translation's block goes above the blocks before it, so the pane shows slot 0 first.
     std::vector<QList<TResultLine>> blocks;
     QStringList failures;
+    // The verses among the texts sent, up to each one: a word processor may have taken fewer
+    // texts than were sent when it failed.
+    std::vector<int> versesUpTo;
+    const auto send = [&](const QString& text, bool verse) {
+        versesUpTo.push_back((versesUpTo.empty() ? 0 : versesUpTo.back()) + (verse ? 1 : 0));
+        output.Send(text);
+    };
     try {
         for (const TTranslationHits& translation : results.translations) {
             QList<TResultLine> block;
@@ -250,7 +257,7 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
                 if (toPane)
                     block << TResultLine{name, {}} << TResultLine{};
                 else
-                    output.Send(name + u'\n');
+                    send(name + u'\n', false);
             }
             if (toPane)
                 block.reserve(block.size() + translation.count * (options.emptyLine ? 2 : 1));
@@ -261,8 +268,7 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
                         block << TResultLine{text, colours ? WordColourRanges(text, request)
                                                            : QList<TColourRange>()};
                     } else if (!text.isEmpty()) {
-                        output.Send(text + u"\n\n"_s);
-                        ++delivery.verses;
+                        send(text + u"\n\n"_s, true);
                     }
                 });
             }
@@ -274,8 +280,14 @@ TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSReq
                 output.HandOver();
             blocks.push_back(std::move(block));
         }
+        if (output.Target() == TOutputTarget::Word)
+            output.HandOver();
     } catch (const std::exception&) {
         delivery.stopped = true;
+    }
+    if (!toPane) {
+        const qsizetype taken = output.DeliveredTexts();
+        delivery.verses = taken > 0 ? versesUpTo.at(taken - 1) : 0;
     }
     // One box for all the files that were missing, not one for each translation, in slot
     // order as the pane shows the translations.
@@ -315,13 +327,21 @@ TWordSPaneText WordSPaneText(const TWordSResults& results, const TWordSOptions& 
     return text;
 }
 
-QString WordSStatusLine(const TWordSRequest& request, int verses, bool cancelled)
+QString WordSStatusLine(const TWordSRequest& request, int verses, TWordSRunEnd end)
 {
     QString status = u'"' + request.FSearchWords[0] + u'"';
     for (int w = 1; w < request.wordCount; ++w)
         status += u", \""_s + request.FSearchWords[w] + u'"';
     status += u" : 총 "_s + QString::number(verses) + u" 절"_s;
-    if (cancelled)
+    switch (end) {
+    case TWordSRunEnd::Complete:
+        break;
+    case TWordSRunEnd::Cancelled:
         status += u" (중단됨)"_s;
+        break;
+    case TWordSRunEnd::SendFailed:
+        status += SendFailedNote;
+        break;
+    }
     return status;
 }

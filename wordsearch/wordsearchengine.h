@@ -69,13 +69,14 @@ private:
 };
 
 struct TWordSDelivery {
-    int verses = 0;       // the hits handed over, whatever the target
+    int verses = 0;       // the hits that reached the pane, HWP or Word
     bool failed = false;  // a data file was missing or unreadable (its message was shown)
     bool stopped = false; // sending failed part way; what was handed over stays
 };
 
 // Hands the results to the output in search order and shows one message with a line for each
-// translation whose scan a file ended.
+// translation whose scan a file ended. A word processor's run ends with a hand-over, so that
+// the verses counted are those it has taken.
 TWordSDelivery DeliverWordSResults(const TWordSResults& results, const TWordSRequest& request,
                                    const TWordSOptions& options, TResultOutput& output,
                                    const MessageSink& showMessage);
@@ -92,6 +93,13 @@ struct TWordSPaneText {
 };
 TWordSPaneText WordSPaneText(const TWordSResults& results, const TWordSOptions& options);
 
+// How a run ended, as its status line says.
+enum class TWordSRunEnd {
+    Complete,
+    Cancelled,  // Esc, or the mode was left
+    SendFailed, // HWP or Word did not take a text
+};
+
 // '"word1", "word2" : 총 N 절': the words the run searched, as typed (a word 3 without a word 2
-// was not searched, so it is not named); a cancelled run says so at the end.
-QString WordSStatusLine(const TWordSRequest& request, int verses, bool cancelled);
+// was not searched, so it is not named); a run that stopped says so at the end.
+QString WordSStatusLine(const TWordSRequest& request, int verses, TWordSRunEnd end);

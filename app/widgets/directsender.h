@@ -1,7 +1,8 @@
 #pragma once
 
 // The window's direct sending for the word search and the lookup: text for HWP is staged in
-// Memo1 and handed over at the end of a run; text for MS Word goes to the attached object.
+// Memo1 and handed over after each translation (or at the end of a lookup); text for MS Word
+// goes to the attached object.
 
 #include "exchange/wordprocessors.h"
 #include "mode/widgets/sarovelmode.h"
@@ -21,9 +22,14 @@ public:
 
     bool Prepare(TOutputTarget target) override;
     void Send(TOutputTarget target, const QString& text) override;
-    void HandOverToHwp() override;
+    void HandOver(TOutputTarget target) override;
+    qsizetype DeliveredTexts(TOutputTarget target) const override;
 
 private:
+    void HandOverToHwp();
+
     QPlainTextEdit* Memo1;
     std::function<TWordProcessors&()> FWordProcessors;
+    qsizetype FStagedTexts = 0; // in Memo1
+    qsizetype FPastedTexts = 0; // by HWP, since Prepare
 };

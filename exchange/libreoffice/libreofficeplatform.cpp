@@ -37,8 +37,10 @@ QString AcceptString(const QString& pipeName)
 //
 // Each call to the office costs about a millisecond whatever its length, so the texts of a
 // run after its first are gathered and sent together when the program returns to its event
-// loop (or a large batch is full). The first insert of a run goes at once, so a document
-// closed since the attach fails there; a later failure fails the next insert.
+// loop, when a large batch is full, or on Flush. The first insert of a run goes at once, so a
+// document closed since the attach fails there. A gathered batch that fails is lost whole,
+// and every later insert fails, so that what the document holds is always the first
+// TakenTexts() texts (a batch the office took too long for may still land once it answers).
 class TWriterInsertion final : public TAttachedWordProcessor
 {
 public:
@@ -56,35 +58,54 @@ public:
 
     void Insert(const QString& text) override
     {
-        if (FFailed)
-            throw AutomationError(u"The document no longer takes text."_s);
-        Reporting([&] {
-            FRunEnd.start();
-            if (!FCursor.is()) {
+        ThrowIfFailed();
+        FRunEnd.start();
+        if (!FCursor.is()) {
+            Failing([&] {
                 BeginRun();
                 Send(WriterParagraphs(text));
-                return;
-            }
-            FGathered += WriterParagraphs(text);
-            if (FGathered.size() >= FullBatch)
-                SendGathered();
-            else
-                FSendGathered.start();
-        });
+            });
+            ++FTaken;
+            return;
+        }
+        FGathered += WriterParagraphs(text);
+        ++FGatheredTexts;
+        if (FGathered.size() >= FullBatch)
+            SendGathered();
+        else
+            FSendGathered.start();
     }
+
+    void Flush() override
+    {
+        ThrowIfFailed();
+        SendGathered();
+    }
+
+    qsizetype TakenTexts() const override { return FTaken; }
 
 private:
     // How long after an insert the next one still belongs to the same run.
     static constexpr std::chrono::milliseconds RunPause{100};
     static constexpr qsizetype FullBatch = 64 * 1024;
 
-    template <typename Step> static void Reporting(const Step& step)
+    void ThrowIfFailed() const
+    {
+        if (FFailed)
+            throw AutomationError(u"The document no longer takes text."_s);
+    }
+
+    // Runs a step with the office; a failure is reported as AutomationError and fails every
+    // later insert.
+    template <typename Step> void Failing(const Step& step)
     {
         try {
             step();
         } catch (const css::uno::Exception& error) {
+            FFailed = true;
             throw AutomationError(ToQString(error.Message));
         } catch (const TOfficeTimeout&) {
+            FFailed = true;
             throw AutomationError(u"The office did not answer in time."_s);
         }
     }
@@ -116,20 +137,18 @@ private:
         if (FGathered.isEmpty())
             return;
         const QString text = std::exchange(FGathered, QString());
-        try {
-            Send(text);
-        } catch (...) {
-            FFailed = true;
-            throw;
-        }
+        const qsizetype texts = std::exchange(FGatheredTexts, 0);
+        Failing([&] { Send(text); });
+        FTaken += texts;
     }
 
-    // From the event loop, where no caller hears of a failure: the next insert does.
+    // From the event loop, where no caller hears of a failure: the next insert or the flush
+    // does.
     void SendGatheredLater()
     {
         try {
             SendGathered();
-        } catch (...) {
+        } catch (const AutomationError&) {
         }
     }
 
@@ -151,6 +170,8 @@ private:
     Reference<css::text::XTextViewCursor> FCursor; // set during a run
     Reference<css::frame::XModel> FLocked;         // the model whose controllers are locked
     QString FGathered;                             // texts of the run not sent yet
+    qsizetype FGatheredTexts = 0;                  // how many texts FGathered holds
+    qsizetype FTaken = 0;
     bool FFailed = false;
     QTimer FRunEnd;
     QTimer FSendGathered;

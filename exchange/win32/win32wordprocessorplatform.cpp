@@ -3,6 +3,8 @@
 #include "exchange/win32/win32automation.h"
 #include "exchange/win32/win32window.h"
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -16,16 +18,25 @@ public:
 
     void Insert(const QString& text) override
     {
+        if (FFailed)
+            throw AutomationError(u"MS Word refused an earlier text."_s);
         try {
             FObject->CallMethod(Win32::WordInsertMethod, text.toStdU16String());
+            ++FTaken;
         } catch (const Win32::TAutomationFailure& failure) {
+            FFailed = true;
             // The object's own description, or the system's text, with the code.
             throw AutomationError(QString::fromUtf8(failure.what()));
         }
     }
 
+    // Each call returns once Word has the text.
+    qsizetype TakenTexts() const override { return FTaken; }
+
 private:
     std::shared_ptr<Win32::TDispatchObject> FObject;
+    qsizetype FTaken = 0;
+    bool FFailed = false;
 };
 
 THwpDelivery FromWin32(Win32::TDelivery delivery)

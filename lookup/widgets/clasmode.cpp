@@ -138,7 +138,7 @@ void TClaSMode::btnOkClauseClick()
     try {
         FinishClaSLookup(RunClaSLookup(entryText), entryText);
     } catch (const std::exception&) {
-        // Like the reading itself, a failing hand-over ends the lookup silently.
+        // Like the reading itself, anything else that fails ends the lookup silently.
     }
     // Also after a lookup that stopped, so that the next typed one enters the history.
     FClaSHistory.EndLookup();
@@ -169,16 +169,22 @@ TLookupOutcome TClaSMode::RunClaSLookup(const QString& entryText)
 
 void TClaSMode::FinishClaSLookup(TLookupOutcome outcome, const QString& entryText)
 {
+    const TOutputSwitchStates switches = FHost.OutputSwitches();
+    if (outcome == TLookupOutcome::Found && !HandOverClaSOutput(OutputTargetOf(switches)))
+        outcome = TLookupOutcome::SendFailed;
+    if (outcome == TLookupOutcome::SendFailed) {
+        FHost.SetStatusText(entryText + SendFailedNote);
+        ClaS.edClaSWord->setFocus();
+        ClaS.edClaSWord->selectAll();
+        return;
+    }
     if (outcome != TLookupOutcome::Found && outcome != TLookupOutcome::NotFound)
         return;
-    const TOutputSwitchStates switches = FHost.OutputSwitches();
     // A lookup that found nothing left the pane as it was.
     if (switches.afterDelete && outcome == TLookupOutcome::Found) {
         ClaS.ClaSRE1->moveCursor(QTextCursor::Start);
         ClaS.ClaSRE1->verticalScrollBar()->setValue(0);
     }
-    if (OutputTargetOf(switches) == TOutputTarget::Hwp)
-        FHost.DirectSender().HandOverToHwp();
     if (outcome == TLookupOutcome::NotFound)
         ShowMessage(NotFoundMessage());
     else
@@ -186,6 +192,19 @@ void TClaSMode::FinishClaSLookup(TLookupOutcome outcome, const QString& entryTex
     FHost.SetStatusText(entryText);
     ClaS.edClaSWord->setFocus();
     ClaS.edClaSWord->selectAll();
+}
+
+// HWP pastes what the lookup staged, Word takes what it kept back; false when it did not.
+bool TClaSMode::HandOverClaSOutput(TOutputTarget target)
+{
+    if (target == TOutputTarget::Pane)
+        return true;
+    try {
+        FHost.DirectSender().HandOver(target);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // So that a reference can be typed without the shift key.

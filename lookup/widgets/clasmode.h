@@ -66,6 +66,7 @@ private:
     bool ClaSEvent(QObject* watched, QEvent* event);
     TLookupOutcome RunClaSLookup(const QString& entryText);
     void FinishClaSLookup(TLookupOutcome outcome, const QString& entryText);
+    bool HandOverClaSOutput(TOutputTarget target);
     void StepClaS(TClaSStep step);
     void LookUpHistoryItem(const std::optional<QString>& item);
     void ReadClaSFirstEntrySettings(const TSettingsFile& ini);

@@ -31,11 +31,15 @@ public:
     // Empties the text staged for HWP; for HWP or Word, true when it runs (Word is attached),
     // otherwise false after its message.
     virtual bool Prepare(TOutputTarget target) = 0;
-    // The text staged for HWP as a new last line, or inserted into Word. Throws
-    // AutomationError when Word refuses it.
+    // The text staged for HWP as a new last line, or inserted into Word (which may keep it
+    // back for a while). Throws AutomationError when Word refuses it.
     virtual void Send(TOutputTarget target, const QString& text) = 0;
-    // HWP pastes the staged text; nothing is staged afterwards.
-    virtual void HandOverToHwp() = 0;
+    // What was sent goes to the word processor now: HWP pastes the staged text (nothing is
+    // staged afterwards), Word takes the texts it kept back. Throws AutomationError when it
+    // did not: HWP gone or hung, Word refusing.
+    virtual void HandOver(TOutputTarget target) = 0;
+    // How many of the texts sent since Prepare have reached the word processor.
+    virtual qsizetype DeliveredTexts(TOutputTarget target) const = 0;
 
 protected:
     ~TDirectSender() = default;

@@ -22,7 +22,8 @@ public:
     TOutputTarget Target() const override { return FTarget; }
     void BeginOutput() override;
     void Send(const QString& text) override { FSender.Send(FTarget, text); }
-    void HandOver() override { FSender.HandOverToHwp(); }
+    void HandOver() override { FSender.HandOver(FTarget); }
+    qsizetype DeliveredTexts() const override { return FSender.DeliveredTexts(FTarget); }
     void ShowLines(const QList<TResultLine>& lines) override { FShowLines(lines); }
 
 private:

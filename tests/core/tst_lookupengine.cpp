@@ -311,7 +311,7 @@ private slots:
         QTEST(output.Texts(), "texts");
     }
 
-    void failedWriteStopsKeepingWhatWasWritten()
+    void failedSendStopsKeepingWhatWasSent()
     {
         TReference ref;
         TClaSPosition position;
@@ -319,7 +319,7 @@ private slots:
         const auto outcome =
             RunLookup(u"잠 2:13-15"_s, ChecksOfSlots({Gaeyeok, Kjv}), OptionsOf(4, QString()), ref,
                       position, output, [](const QString& text) { QFAIL(qPrintable(text)); });
-        QCOMPARE(outcome, TLookupOutcome::Stopped);
+        QCOMPARE(outcome, TLookupOutcome::SendFailed);
         QCOMPARE(output.Texts(), QStringList{u"(잠 2:13) 『"_s + P2v13 + u"』\n\n"_s});
     }
 

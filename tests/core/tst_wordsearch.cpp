@@ -341,8 +341,9 @@ private slots:
         const TRun run = RunToPane(Request({u"하나님"_s}), Bundled, Options(u"판줄이름"_s));
         QCOMPARE(run.delivery.verses, 7170);
         QCOMPARE(run.lines.size(), 2 * 7170 + 3 * 2);
-        QCOMPARE(WordSStatusLine(Request({u"하나님"_s}), run.delivery.verses, false),
-                 u"\"하나님\" : 총 7170 절"_s);
+        QCOMPARE(
+            WordSStatusLine(Request({u"하나님"_s}), run.delivery.verses, TWordSRunEnd::Complete),
+            u"\"하나님\" : 총 7170 절"_s);
     }
 
     // Nothing is found, yet every ticked translation has its name line and empty line.
@@ -488,8 +489,9 @@ private slots:
                 u"(창 1:1, 개역) 『"_s + G1v1 + u"』\n\n"_s, u"|"_s}));
         TRecordingOutput word(TOutputTarget::Word);
         DeliverWordSResults(results, request, Options(), word, {});
-        QCOMPARE(word.Texts().size(), 2);
+        QCOMPARE(word.Texts().size(), 3); // the two hits, then the hand-over of what Word kept
         QVERIFY(word.Texts().first().contains(u"KJV"_s));
+        QCOMPARE(word.Texts().last(), u"|"_s);
     }
 
     void sendToWord_failureEndsTheRunKeepingWhatWasSent()
@@ -513,7 +515,8 @@ private slots:
         QVERIFY(results.cancelled);
         for (const TTranslationHits& hits : results.translations)
             QVERIFY(hits.files.empty());
-        QCOMPARE(WordSStatusLine(Request({u"the"_s}), 0, true), u"\"the\" : 총 0 절 (중단됨)"_s);
+        QCOMPARE(WordSStatusLine(Request({u"the"_s}), 0, TWordSRunEnd::Cancelled),
+                 u"\"the\" : 총 0 절 (중단됨)"_s);
     }
 
     void statusLine_namesTheWordsSearchedAsTyped_data()
@@ -534,7 +537,7 @@ private slots:
         QFETCH(QStringList, boxes);
         const TWordSRequest request =
             MakeWordSRequest({boxes[0], boxes[1], boxes[2]}, u"AND"_s, 0, BookCount - 1);
-        QTEST(WordSStatusLine(request, 3, false), "status");
+        QTEST(WordSStatusLine(request, 3, TWordSRunEnd::Complete), "status");
     }
 
 private:

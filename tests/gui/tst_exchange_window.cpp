@@ -507,11 +507,11 @@ private slots:
 
         memo->appendPlainText(u"<MSG>\n\n"_s);
         memo->appendPlainText(u"(창 1:1, MSG) 『First this』\n\n"_s);
-        sender.HandOverToHwp();
+        sender.HandOver(TOutputTarget::Hwp);
         QCOMPARE(memo->toPlainText(), QString());
-        sender.HandOverToHwp(); // a translation without hits stages nothing
+        sender.HandOver(TOutputTarget::Hwp); // a translation without hits stages nothing
         memo->appendPlainText(u"(창 1:1, 개정) 『태초에』\n\n"_s);
-        sender.HandOverToHwp();
+        sender.HandOver(TOutputTarget::Hwp);
 
         QCOMPARE(FPlatform->PastedTexts(),
                  (QStringList{u"<MSG>\n\n\n(창 1:1, MSG) 『First this』\n\n"_s,

@@ -567,6 +567,36 @@ private slots:
         QCOMPARE(Control<QPlainTextEdit>(lookup.w, "Memo1")->toPlainText(), QString());
     }
 
+    // A word processor that stops taking the lookup's text ends it, and the status line says
+    // so after the reference; what reached it stays.
+    void sendFailing_statusSaysSo_data()
+    {
+        QTest::addColumn<bool>("toHwp");
+        QTest::addColumn<int>("arrived");
+        QTest::newRow("Word refuses the second text") << false << 1;
+        QTest::newRow("HWP hangs at the hand-over") << true << 0;
+    }
+    void sendFailing_statusSaysSo()
+    {
+        QFETCH(bool, toHwp);
+        QFETCH(int, arrived);
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.w->SetVersionChecks(ChecksOfSlots({2, 3, 23})); // a block each
+        if (toHwp) {
+            lookup.wordProcessors->RunHwp(u"HwpApp : 8.0"_s);
+            lookup.wordProcessors->HangHwp();
+        } else {
+            lookup.wordProcessors->RunWord();
+            lookup.wordProcessors->RefuseInsertsAfter(1);
+        }
+        Control<QCheckBox>(lookup.w, toHwp ? "cbWordToHan" : "cbWordToMSWord")->setChecked(true);
+        lookup.LookUp(u"창 1:1"_s);
+        QCOMPARE(lookup.wordProcessors->InsertedTexts().size(), arrived);
+        QCOMPARE(lookup.w->StatusText(), u"창 1:1 (보내지 못해 중단됨)"_s);
+        QVERIFY(lookup.fixture.Messages.isEmpty());
+    }
+
     void hwpNotRunningStopsBeforeAnything()
     {
         TLookupWindow lookup;

@@ -413,6 +413,44 @@ private slots:
         QCOMPARE(s.Status(), u"\"창 1:1 \" : 총 3 절"_s);
     }
 
+    // A word processor that stops taking text ends the run, and the status line says so and
+    // counts the verses that reached it, also when they went in a batch at a time.
+    void sendFailing_statusSaysSoAndCountsWhatArrived_data()
+    {
+        QTest::addColumn<bool>("toHwp");
+        QTest::addColumn<int>("batch"); // the texts Word takes at a time
+        QTest::addColumn<int>("held");  // the texts it takes before it refuses
+        QTest::addColumn<int>("verses");
+        QTest::newRow("Word refuses the fourth text") << false << 1 << 3 << 3;
+        QTest::newRow("Word taking pairs refuses the second") << false << 2 << 3 << 2;
+        QTest::newRow("Word refuses what it kept back to the end") << false << 100 << 10 << 0;
+        QTest::newRow("HWP closes before it pastes") << true << 1 << 0 << 0;
+    }
+    void sendFailing_statusSaysSoAndCountsWhatArrived()
+    {
+        QFETCH(bool, toHwp);
+        QFETCH(int, batch);
+        QFETCH(int, held);
+        QFETCH(int, verses);
+        TWordSWindow s;
+        QVERIFY(s.Start({u"개역한글판"_s}));
+        if (toHwp) {
+            s.wordProcessors->RunHwp(u"HwpApp : 8.0"_s);
+            s.wordProcessors->CloseHwpOnceFound();
+        } else {
+            s.wordProcessors->RunWord();
+            s.wordProcessors->KeepInsertsBack(batch);
+            s.wordProcessors->RefuseInsertsAfter(held);
+        }
+        Control<QCheckBox>(s.w, toHwp ? "cbWordToHan" : "cbWordToMSWord")->setChecked(true);
+        s.SetRange(u"01 창"_s, u"01 창"_s);
+        QVERIFY(s.Search({u"하나님"_s}));
+        QCOMPARE(s.wordProcessors->InsertedTexts().size() + s.wordProcessors->PastedTexts().size(),
+                 verses);
+        QCOMPARE(s.Status(), u"\"하나님\" : 총 %1 절 (보내지 못해 중단됨)"_s.arg(verses));
+        QVERIFY(s.fixture.Messages.isEmpty());
+    }
+
     // Range and size boxes that are no numbers: the last numbers are saved, the user is told
     // once, every other key is written and the switch completes.
     void save_notANumberKeepsTheLastValue()

@@ -173,6 +173,13 @@ void TTestOffice::Thaw()
         ::kill(static_cast<pid_t>(pid), SIGCONT);
 }
 
+void TTestOffice::Kill()
+{
+    FProcess.kill();
+    FProcess.waitForFinished();
+    FDesktop.clear();
+}
+
 void TTestOffice::Stop()
 {
     if (FProcess.state() == QProcess::NotRunning)

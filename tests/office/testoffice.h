@@ -53,6 +53,8 @@ public:
     // The office stops answering, as a hung one does, and goes on again.
     void Freeze();
     void Thaw();
+    // The office ends at once, as a killed or crashed one does.
+    void Kill();
     qint64 OfficePid() const { return FProcess.processId(); }
 
 private:

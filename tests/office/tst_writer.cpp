@@ -197,6 +197,52 @@ private slots:
         QCOMPARE(FMessages, QStringList());
     }
 
+    // An office killed in the middle of a run loses the texts gathered since the last that
+    // went in: the flush fails, the texts taken are those before, and nothing goes after.
+    void killedOffice_gatheredTextsAreNotCounted()
+    {
+        TTestOffice office;
+        QVERIFY(office.Start());
+        office.NewTextDocument();
+        TLibreOfficePlatform platform(office.ReachOnNewPipe());
+        const TAutomationRef writer = platform.AttachWordProcessor();
+        QVERIFY(writer);
+        writer->Insert(u"첫 줄\n"_s);   // goes at once
+        writer->Insert(u"둘째 줄\n"_s); // gathered
+        office.Kill();
+        QVERIFY_THROWS_EXCEPTION(AutomationError, writer->Flush());
+        QCOMPARE(writer->TakenTexts(), 1);
+        QVERIFY_THROWS_EXCEPTION(AutomationError, writer->Insert(u"셋째 줄\n"_s));
+        QCOMPARE(writer->TakenTexts(), 1);
+    }
+
+    // A word search whose office is killed once the run has attached says that it stopped,
+    // and counts no verse.
+    void killedOffice_wordSearchSaysItStopped()
+    {
+        TTestOffice office;
+        QVERIFY(office.Start());
+        office.NewTextDocument();
+        TSendingWindow window;
+        QVERIFY(window.Start());
+        window.w->UseWordProcessorPlatform(
+            std::make_unique<TLibreOfficePlatform>(office.ReachOnNewPipe()));
+        window.w->EnterMode(TMode::WordS);
+        Control<QCheckBox>(window.w, "cbWordToMSWord")->setChecked(true);
+        auto* word = Control<QLineEdit>(window.w, "edWordSWord1");
+        word->clear();
+        TypeText(word, u"아바"_s);
+        // The run has attached and its scan runs; its hits are sent once the event loop
+        // hears that the scan has ended.
+        QTest::keyClick(word, Qt::Key_Return);
+        auto* mode = Control<TWordSMode>(window.w, "WordSMode");
+        QVERIFY(mode->Searching());
+        office.Kill();
+        QVERIFY(QTest::qWaitFor([mode] { return !mode->Searching(); }, 20000));
+        QCOMPARE(window.w->StatusText(), u"\"아바\" : 총 0 절 (보내지 못해 중단됨)"_s);
+        QCOMPARE(window.fixture.Messages, QStringList());
+    }
+
     // The user's office, started from the menu on the default profile of the user's HOME, is
     // asked through the program's own soffice call; an office of its own profile never is.
     void userOffice_askedThroughSoffice()

@@ -1,31 +1,53 @@
 #include "support/fakewordprocessors.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace
 {
 
-// Word's "Word.Basic", which fails once Word has closed or while it refuses.
+// Word's "Word.Basic", which fails once Word has closed, while it refuses, or once it holds
+// what it takes; it may keep texts back to insert them a batch at a time.
 class TFakeWordBasic final : public TAttachedWordProcessor
 {
 public:
-    using TCheck = std::function<void()>;
-    using TRecord = std::function<void(const QString& text)>;
+    using TState = TFakeWordProcessors::TWordState;
 
-    TFakeWordBasic(TCheck check, TRecord record)
-        : FCheck(std::move(check)), FRecord(std::move(record))
-    {
-    }
+    explicit TFakeWordBasic(std::shared_ptr<TState> word) : FWord(std::move(word)) {}
 
     void Insert(const QString& text) override
     {
-        FCheck();
-        FRecord(text);
+        if (FFailed)
+            throw AutomationError(u"Word refused an earlier text."_s);
+        FKept << text;
+        if (FKept.size() >= FWord->batch)
+            Flush();
     }
 
+    void Flush() override
+    {
+        const QStringList batch = std::exchange(FKept, {});
+        if (batch.isEmpty())
+            return;
+        const bool full =
+            FWord->holdsAtMost >= 0 && FWord->inserted.size() + batch.size() > FWord->holdsAtMost;
+        if (!FWord->running || FWord->refusing || full) {
+            FFailed = true;
+            throw AutomationError(FWord->running ? u"Word refused the call."_s
+                                                 : u"The RPC server is unavailable."_s);
+        }
+        FWord->inserted += batch;
+        FTaken += batch.size();
+    }
+
+    qsizetype TakenTexts() const override { return FTaken; }
+
 private:
-    TCheck FCheck;
-    TRecord FRecord;
+    std::shared_ptr<TState> FWord;
+    QStringList FKept;
+    qsizetype FTaken = 0;
+    bool FFailed = false;
 };
 
 } // namespace
@@ -103,13 +125,5 @@ TAutomationRef TFakeWordProcessors::AttachWordProcessor()
     ++FWordAttachRequests;
     if (!FWord->running)
         return nullptr;
-    const std::shared_ptr<TWordState> word = FWord;
-    return std::make_shared<TFakeWordBasic>(
-        [word] {
-            if (!word->running)
-                throw AutomationError(u"The RPC server is unavailable."_s);
-            if (word->refusing)
-                throw AutomationError(u"Word refused the call."_s);
-        },
-        [word](const QString& text) { word->inserted.append(text); });
+    return std::make_shared<TFakeWordBasic>(FWord);
 }

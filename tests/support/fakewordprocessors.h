@@ -24,6 +24,15 @@ public:
         QString clipboardText;
     };
 
+    // What Word holds and how it answers, shared with the objects attached to it.
+    struct TWordState {
+        bool running = false;
+        bool refusing = false;
+        int holdsAtMost = -1; // none
+        int batch = 1;
+        QStringList inserted;
+    };
+
     explicit TFakeWordProcessors(std::function<QString()> readClipboard);
 
     // HWP runs with a main window of that class; any class name may be played.
@@ -38,6 +47,11 @@ public:
     void CloseWord();
     // Word runs but reports an error on every call.
     void RefuseInserts() { FWord->refusing = true; }
+    // Word takes texts until it holds that many, then refuses every further one.
+    void RefuseInsertsAfter(int held) { FWord->holdsAtMost = held; }
+    // Texts go into Word that many at a time, or at a flush, as a word processor that gathers
+    // them does; a batch Word refuses is lost whole.
+    void KeepInsertsBack(int batch) { FWord->batch = batch; }
 
     const QStringList& AskedClassNames() const { return FAskedClassNames; }
     // How often a word processor was asked to attach.
@@ -55,12 +69,6 @@ public:
     TAutomationRef AttachWordProcessor() override;
 
 private:
-    struct TWordState {
-        bool running = false;
-        bool refusing = false;
-        QStringList inserted;
-    };
-
     // Whether HWP runs with a window of the class; one that closes once found closes now.
     bool FindHwp(const QString& windowClass);
 

@@ -21,6 +21,8 @@ public:
     void Send(const QString& text) override;
     // Recorded as "|".
     void HandOver() override { FTexts << QStringLiteral("|"); }
+    // Every text sent before the one that failed.
+    qsizetype DeliveredTexts() const override { return FDelivered; }
     // Recorded as one text, the lines joined by line feeds.
     void ShowLines(const QList<TResultLine>& lines) override;
 
@@ -31,6 +33,7 @@ private:
     TOutputTarget FTarget;
     int FFailingSend;
     int FSends = 0;
+    qsizetype FDelivered = 0;
     int FBegun = 0;
     QStringList FTexts;
 };

@@ -285,19 +285,28 @@ void TWordSMode::FinishWordSRun()
     delete run->thread;
     run->thread = nullptr;
     EndBusy(*run);
-    const int verses = DeliverWordSRun(*run);
+    const TWordSDelivery delivery = DeliverWordSRun(*run);
     // After a switch to another mode, its status line and focus stay.
     if (!WordS.pnlWordS->isHidden()) {
-        // A run stopped by Esc says so, also when the scan had just finished.
-        const bool stopped = run->results.cancelled || run->cancel;
-        FHost.SetStatusText(WordSStatusLine(run->request, verses, stopped));
+        FHost.SetStatusText(WordSStatusLine(run->request, delivery.verses, RunEnd(*run, delivery)));
         WordS.edWordSWord1->setFocus();
         WordS.edWordSWord1->selectAll();
     }
     emit WordSSearchFinished();
 }
 
-int TWordSMode::DeliverWordSRun(const TRun& run)
+// A run stopped by Esc says so, also when the scan had just finished; a word processor that
+// failed is the more important news.
+TWordSRunEnd TWordSMode::RunEnd(const TRun& run, const TWordSDelivery& delivery)
+{
+    if (delivery.stopped)
+        return TWordSRunEnd::SendFailed;
+    if (run.results.cancelled || run.cancel)
+        return TWordSRunEnd::Cancelled;
+    return TWordSRunEnd::Complete;
+}
+
+TWordSDelivery TWordSMode::DeliverWordSRun(const TRun& run)
 {
     std::array<QColor, MaxSearchWords> colors;
     for (int w = 0; w < MaxSearchWords; ++w)
@@ -306,7 +315,7 @@ int TWordSMode::DeliverWordSRun(const TRun& run)
                          [this, &colors](const QList<TResultLine>& lines) {
                              FPaneFill->PutHitsAtTop(lines, colors, FWordSIndent);
                          });
-    return DeliverWordSResults(run.results, run.request, run.options, output, ShowMessage).verses;
+    return DeliverWordSResults(run.results, run.request, run.options, output, ShowMessage);
 }
 
 void TWordSMode::cbWordSFNameCloseUp(QWidget* sender)

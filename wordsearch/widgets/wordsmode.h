@@ -85,8 +85,8 @@ private:
     void RememberScopes();
     void KeepRangeInOrder(QComboBox* changed);
     void FinishWordSRun();
-    // The verses handed over.
-    int DeliverWordSRun(const TRun& run);
+    TWordSDelivery DeliverWordSRun(const TRun& run);
+    static TWordSRunEnd RunEnd(const TRun& run, const TWordSDelivery& delivery);
     static void EndBusy(TRun& run);
 
     TModeHost& FHost;
