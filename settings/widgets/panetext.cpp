@@ -19,6 +19,11 @@ namespace
 constexpr double PointsPerInch = 72.0;
 // Twenty inches, wider than any pane; a stored indent beyond it is laid out as this.
 constexpr int MaxIndentPoints = 1440;
+// A stored or typed font size is laid out within these: below the smallest a pane's text can no
+// longer be read, beyond the largest (two inches) a pane's line holds hardly a word, and far
+// beyond it the pane stays blank.
+constexpr int MinFontPoints = 6;
+constexpr int MaxFontPoints = 144;
 
 void SetLeftIndent(const QTextEdit* pane, QTextCursor cursor, int points)
 {
@@ -97,7 +102,7 @@ void SetPaneFontFamily(QTextEdit* pane, const QString& family)
 void SetPaneFontSize(QTextEdit* pane, int size)
 {
     QFont font = pane->font();
-    font.setPointSize(std::max(1, size));
+    font.setPointSize(std::clamp(size, MinFontPoints, MaxFontPoints));
     pane->setFont(font);
 }
 

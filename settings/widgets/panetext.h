@@ -27,6 +27,9 @@ void IndentWholePane(QTextEdit* pane, int points);
 void FormatWholePane(QTextEdit* pane, const QTextBlockFormat& format);
 
 void SetPaneFontFamily(QTextEdit* pane, const QString& family);
+// The size in points: one too small to read is laid out as the smallest readable one and one
+// too large for a pane as the largest, as an indent wider than any pane is laid out as the
+// widest.
 void SetPaneFontSize(QTextEdit* pane, int size);
 
 // The pane's text or background colour (a settings colour value), and the same colour on its

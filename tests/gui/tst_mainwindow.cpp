@@ -62,6 +62,8 @@ private slots:
     void enteringShownMode_savesNothingAndHidesPickers();
     void translationTicks_areKeptPerModeSection();
     void outputSwitches_areKeptPerModeSection();
+    void hostileFontSize_givesAReadablePane_data();
+    void hostileFontSize_givesAReadablePane();
     void close_whenSettingsCannotBeWritten_reportsOnceAndCloses_data();
     void close_whenSettingsCannotBeWritten_reportsOnceAndCloses();
     void hwpVersion_buildsTheFourTexts();
@@ -355,6 +357,64 @@ void tst_mainwindow::outputSwitches_areKeptPerModeSection()
     QVERIFY(!Control<QCheckBox>(w, "cbWordSAfterDel")->isChecked());
     QCOMPARE(fixture.Read(ClaSSection, u"성경절MSWord로"_s), u"1"_s);
     QCOMPARE(fixture.Read(WordSSection, u"빈줄"_s), u"1"_s);
+}
+
+void tst_mainwindow::hostileFontSize_givesAReadablePane_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("modeKey");
+    QTest::addColumn<QByteArray>("pane");
+    QTest::addColumn<QByteArray>("sizeBox"); // typed there, not stored, when given
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("points");
+    const QString size = u"글꼴크기"_s;
+    const QString view = u"성경보기"_s;
+    QTest::newRow("lookup, largest int") << ClaSSection << size << int(Qt::Key_F3) << "ClaSRE1"_ba
+                                         << QByteArray() << u"2147483647"_s << 144;
+    QTest::newRow("lookup, smallest int") << ClaSSection << size << int(Qt::Key_F3) << "ClaSRE1"_ba
+                                          << QByteArray() << u"-2147483648"_s << 6;
+    QTest::newRow("lookup, typed largest int")
+        << ClaSSection << size << int(Qt::Key_F3) << "ClaSRE1"_ba
+        << "cbClaSFSize"_ba << u"2147483647"_s << 144;
+    QTest::newRow("word search, zero")
+        << WordSSection << size << int(Qt::Key_F2) << "WordSRE1"_ba << QByteArray() << u"0"_s << 6;
+    QTest::newRow("word search, typed smallest int")
+        << WordSSection << size << int(Qt::Key_F2) << "WordSRE1"_ba
+        << "cbWordSFSize"_ba << u"-2147483648"_s << 6;
+    QTest::newRow("view pane 1, smallest int") << view << u"글꼴크기0"_s << int(Qt::Key_F5)
+                                               << "RE1"_ba << QByteArray() << u"-2147483648"_s << 6;
+    QTest::newRow("view pane 2, largest int") << view << u"글꼴크기1"_s << int(Qt::Key_F5)
+                                              << "RE2"_ba << QByteArray() << u"2147483647"_s << 144;
+    QTest::newRow("view, typed largest int")
+        << view << u"글꼴크기0"_s << int(Qt::Key_F5) << "RE1"_ba
+        << "cbViewBFSize"_ba << u"2147483647"_s << 144;
+    QTest::newRow("view, a size beyond the list kept")
+        << view << u"글꼴크기0"_s << int(Qt::Key_F5) << "RE1"_ba << QByteArray() << u"72"_s << 72;
+    QTest::newRow("lookup, the list's smallest kept")
+        << ClaSSection << size << int(Qt::Key_F3) << "ClaSRE1"_ba << QByteArray() << u"8"_s << 8;
+}
+
+// A size that would leave the pane blank or its text too small to read, whether stored or
+// typed, is laid out as the nearest readable one.
+void tst_mainwindow::hostileFontSize_givesAReadablePane()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(int, modeKey);
+    QFETCH(QByteArray, pane);
+    QFETCH(QByteArray, sizeBox);
+    QFETCH(QString, size);
+    QFETCH(int, points);
+    TWindowFixture fixture;
+    if (sizeBox.isEmpty())
+        fixture.Write(section, key, size);
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    QTest::keyClick(w, Qt::Key(modeKey));
+    if (!sizeBox.isEmpty())
+        Control<QComboBox>(w, sizeBox.constData())->setCurrentText(size);
+    QCOMPARE(Control<QTextEdit>(w, pane.constData())->font().pointSize(), points);
 }
 
 void tst_mainwindow::close_whenSettingsCannotBeWritten_reportsOnceAndCloses_data()
