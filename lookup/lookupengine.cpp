@@ -1,6 +1,5 @@
 #include "lookup/lookupengine.h"
 
-#include "base/text.h"
 #include "store/biblebytes.h"
 #include "store/biblefile.h"
 
@@ -27,8 +26,8 @@ class TLookupRun final
 public:
     TLookupRun(const QString& entryText, const TReference& ref, const TLookupOptions& options,
                TResultOutput& output)
-        : FCitation(TrimBlanks(entryText)), FRef(ref), FBook(ref.FRefBook + 1), FOptions(options),
-          FOutput(output)
+        : FCitation(CitedReference(entryText, ref)), FRef(ref), FBook(ref.FRefBook + 1),
+          FOptions(options), FOutput(output)
     {
     }
 

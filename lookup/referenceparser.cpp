@@ -188,3 +188,16 @@ bool ParseReference(const QString& entryText, TReference& ref, TClaSPosition& po
     position = {ref.FRefEndBook, ref.FRefEndChapter, ref.FRefEndVerse};
     return true;
 }
+
+QString CitedReference(const QString& entryText, const TReference& ref)
+{
+    const QString s = TrimBlanks(entryText);
+    if (ref.FRefKind != 5)
+        return s;
+    qsizetype comma = s.indexOf(u':');
+    for (int place = 0; place < MaxListedVerses && comma >= 0; ++place)
+        comma = s.indexOf(u',', comma + 1);
+    // A comma typed after the last verse taken, with nothing after it, is left as typed.
+    const bool moreFollow = comma >= 0 && comma + 1 < s.size();
+    return moreFollow ? s.left(comma) : s;
+}

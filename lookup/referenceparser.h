@@ -37,3 +37,7 @@ bool CheckReferenceEntry(const QString& entryText, const MessageSink& showMessag
 // when a number part is empty or not a number.
 bool ParseReference(const QString& entryText, TReference& ref, TClaSPosition& position,
                     const MessageSink& showMessage);
+
+// The trimmed entry text as far as the parsed reference uses it, for its citation: a list of
+// more verses than it takes ends after the last one taken.
+QString CitedReference(const QString& entryText, const TReference& ref);

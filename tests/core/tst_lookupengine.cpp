@@ -174,6 +174,19 @@ private slots:
         QTest::newRow("창 12:9,1,9 writes 1 then 9, once")
             << u"창 12:9,1,9"_s << gaeyeok << 1 << u"판"_s << found
             << QStringList{u"(창 12:9,1,9, 개역) 『[1] %1 [9] %2』"_s.arg(G12v1, G12v9), QString()};
+        const QString fiveVerses = u"%1 %2 %3 %4 %5"_s.arg(G12v1, G12v5, G12v6, G12v7, G12v8);
+        QString longList = u"창 12:1,5,6,7,8"_s;
+        for (int verse = 9; verse <= 15000; ++verse)
+            longList += u',' + QString::number(verse);
+        QTest::newRow("a list of 15,000 verses cites the five it looks up")
+            << longList << gaeyeok << 3 << u"판"_s << found
+            << QStringList{u"(창 12:1,5,6,7,8, 개역) 『%1』"_s.arg(fiveVerses), QString()};
+        QTest::newRow("a list of six cites the first five as typed")
+            << u"창 12:1, 5 ,6,7,8 , 9"_s << gaeyeok << 3 << u"판"_s << found
+            << QStringList{u"(창 12:1, 5 ,6,7,8, 개역) 『%1』"_s.arg(fiveVerses), QString()};
+        QTest::newRow("a comma after the fifth verse stays in the citation")
+            << u"창 12:1,5,6,7,8,"_s << gaeyeok << 3 << u"판"_s << found
+            << QStringList{u"(창 12:1,5,6,7,8,, 개역) 『%1』"_s.arg(fiveVerses), QString()};
         QTest::newRow("창 12:5-12:8 stays in chapter 12")
             << u"창 12:5-12:8"_s << gaeyeok << 3 << QString() << found
             << QStringList{u"(창 12:5-12:8) 『%1 %2 %3 %4』"_s.arg(G12v5, G12v6, G12v7, G12v8),
