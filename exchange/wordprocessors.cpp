@@ -100,11 +100,17 @@ THwpDelivery TWordProcessors::HandOverToHwp(const QString& stagedText,
     return SendHwpPaste();
 }
 
+void TWordProcessors::ShowNotAttached(const QString& notRunning)
+{
+    const QString unreachable = FPlatform.UnreachableMessage();
+    FShowMessage(unreachable.isEmpty() ? notRunning : unreachable);
+}
+
 bool TWordProcessors::AttachToWord()
 {
     TAutomationRef wordBasic = FPlatform.AttachWordProcessor();
     if (!wordBasic) {
-        FShowMessage(FPlatform.WordTexts().notRunning);
+        ShowNotAttached(FPlatform.WordTexts().notRunning);
         return false;
     }
     FWordBasic = std::move(wordBasic);
@@ -141,7 +147,7 @@ TAutomationRef TWordProcessors::AttachWordObject(TWordAttachKind attachKind)
         return AttachToWord() ? FWordBasic : nullptr;
     TAutomationRef local = FPlatform.AttachWordProcessor();
     if (!local)
-        FShowMessage(FPlatform.WordTexts().viewNotRunning);
+        ShowNotAttached(FPlatform.WordTexts().viewNotRunning);
     return local;
 }
 

@@ -83,6 +83,9 @@ public:
     // The running word processor that "MS Word로" sends to; null when none runs or none
     // answers.
     virtual TAutomationRef AttachWordProcessor() = 0;
+    // When the last attach found a word processor that runs but cannot be reached, the
+    // message that says why, shown instead of the not-running one; otherwise empty.
+    virtual QString UnreachableMessage() const { return {}; }
 };
 
 // A platform on which no word processor ever runs (Linux and other systems without them).
@@ -165,6 +168,8 @@ private:
     bool IsHwpOfTheYearRunning();
     THwpDelivery SendHwpPaste();
     TAutomationRef AttachWordObject(TWordAttachKind attachKind);
+    // The platform's reason when it has one, else the not-running message given.
+    void ShowNotAttached(const QString& notRunning);
 
     TWordProcessorPlatform& FPlatform;
     MessageSink FShowMessage;

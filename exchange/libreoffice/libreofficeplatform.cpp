@@ -10,6 +10,7 @@
 #include <com/sun/star/text/XTextViewCursor.hpp>
 #include <com/sun/star/text/XTextViewCursorSupplier.hpp>
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <thread>
@@ -201,8 +202,14 @@ TOfficeReach UserOfficeReach()
 namespace
 {
 
+// The office was asked to listen on the pipe, but the file at its socket path takes no
+// connection: one the office could not replace with its own socket.
+struct TPipeRefused {
+};
+
 // Connects to the office on the reach's pipe; when none listens there, asks the running
-// office to, and waits for the pipe to open.
+// office to, and waits for the pipe to open. Throws TPipeRefused when it did not open
+// although a file stands where it would.
 Reference<css::frame::XDesktop2> ConnectToOffice(const TOfficeReach& reach)
 {
     const OUString pipe = ToOUString(reach.pipeName);
@@ -215,7 +222,22 @@ Reference<css::frame::XDesktop2> ConnectToOffice(const TOfficeReach& reach)
     if (!reach.askToListen(AcceptString(reach.pipeName)))
         return {};
     // The office opens the pipe a moment after the call has handed it over.
-    return connect(OfficeStepTimeout);
+    Reference<css::frame::XDesktop2> desktop = connect(OfficeStepTimeout);
+    if (!desktop.is() && QFileInfo::exists(PipeSocketPath(reach.pipeName)))
+        throw TPipeRefused();
+    return desktop;
+}
+
+QString PipeOfAnotherUserMessage(const QString& socket, const QString& owner)
+{
+    return u"MS Word로 보내기 위해서는 LibreOffice Writer에 연결해야 하는데, 연결 통로 %1을(를) "
+           u"다른 사용자(%2)가 차지하고 있습니다."_s.arg(socket, owner);
+}
+
+QString PipeRefusedMessage(const QString& socket)
+{
+    return u"MS Word로 보내기 위해서는 LibreOffice Writer에 연결해야 하는데, 연결 통로 %1이(가) "
+           u"연결을 받지 않습니다."_s.arg(socket);
 }
 
 } // namespace
@@ -239,10 +261,19 @@ TWordTexts TLibreOfficePlatform::WordTexts() const
             u"열려 있는 LibreOffice Writer 문서로 직접 보냄"_s};
 }
 
+QString TLibreOfficePlatform::UnreachableMessage() const
+{
+    return FUnreachable;
+}
+
 TAutomationRef TLibreOfficePlatform::AttachWordProcessor()
 {
-    if (PipeTakenByAnotherUser(FReach.pipeName))
+    FUnreachable.clear();
+    const QString socket = PipeSocketPath(FReach.pipeName);
+    if (const QString owner = PipeTakenByAnotherUser(FReach.pipeName); !owner.isEmpty()) {
+        FUnreachable = PipeOfAnotherUserMessage(socket, owner);
         return nullptr;
+    }
     // A kept connection whose office has ended since is dropped, and the office that may run
     // now is reached anew, once.
     for (;;) {
@@ -267,6 +298,9 @@ TAutomationRef TLibreOfficePlatform::AttachWordProcessor()
             return nullptr;
         } catch (const TOfficeTimeout&) {
             FOffice->desktop.clear();
+            return nullptr;
+        } catch (const TPipeRefused&) {
+            FUnreachable = PipeRefusedMessage(socket);
             return nullptr;
         }
     }

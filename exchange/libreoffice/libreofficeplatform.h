@@ -42,9 +42,13 @@ public:
     // The front Writer text document of the office, else its first one; null when no office
     // runs, none answers in time, or it has no text document open.
     TAutomationRef AttachWordProcessor() override;
+    // Another user's file at the pipe's socket path, or a file there that takes no
+    // connection.
+    QString UnreachableMessage() const override;
 
 private:
     struct TOffice;
     TOfficeReach FReach;
     std::shared_ptr<TOffice> FOffice; // the connection, kept between commands
+    QString FUnreachable;             // why the last attach reached no office
 };

@@ -103,8 +103,11 @@ QString PipeSocketPath(const QString& pipeName)
     return u"/tmp/OSL_PIPE_%1_%2"_s.arg(getuid()).arg(pipeName);
 }
 
-bool PipeTakenByAnotherUser(const QString& pipeName)
+QString PipeTakenByAnotherUser(const QString& pipeName)
 {
     const QFileInfo socket(PipeSocketPath(pipeName));
-    return socket.exists() && !OwnedByUser(socket);
+    if (!socket.exists() || OwnedByUser(socket))
+        return {};
+    const QString owner = socket.owner();
+    return owner.isEmpty() ? QString::number(socket.ownerId()) : owner;
 }

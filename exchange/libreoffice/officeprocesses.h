@@ -27,5 +27,6 @@ bool RunOfficeCall(const QString& soffice, const QStringList& arguments,
 
 // The socket file of a UNO pipe of this user, where the office creates it.
 QString PipeSocketPath(const QString& pipeName);
-// True when a file stands at the pipe's socket path that another user owns.
-bool PipeTakenByAnotherUser(const QString& pipeName);
+// The user who owns the file at the pipe's socket path when it is another user (by name,
+// else by id); empty when no file stands there or it is ours.
+QString PipeTakenByAnotherUser(const QString& pipeName);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -142,9 +143,11 @@ private slots:
     }
 
     // A pipe another user has put where ours would be may catch what is sent: it is refused,
-    // and the office is not asked to listen there either.
+    // and the office is not asked to listen there either. The message says so, not that no
+    // document is open.
     void pipeOfAnotherUser_refused()
     {
+        FOffice.NewTextDocument();
         const QString pipe = FOffice.UnusedPipeName();
         QFile squatter(PipeSocketPath(pipe));
         QVERIFY(squatter.open(QIODevice::WriteOnly));
@@ -156,12 +159,35 @@ private slots:
                                            ++asked;
                                            return true;
                                        }});
-        const TAutomationRef attached = platform.AttachWordProcessor();
+        TWordProcessors sender = Sender(platform);
+        const bool attached = sender.AttachToWord();
         squatter.remove();
         if (!givenAway)
             QSKIP("only root can give a file to another user");
         QVERIFY(!attached);
         QCOMPARE(asked, 0);
+        QCOMPARE(FMessages,
+                 QStringList{u"MS Word로 보내기 위해서는 LibreOffice Writer에 연결해야 하는데, "
+                             u"연결 통로 %1을(를) 다른 사용자(nobody)가 차지하고 있습니다."_s.arg(
+                                 squatter.fileName())});
+    }
+
+    // A file of ours at the pipe's socket path that the office cannot replace with its socket
+    // takes no connection: the message names it, with a document open.
+    void pipeThatTakesNoConnection_namedInTheMessage()
+    {
+        FOffice.NewTextDocument();
+        TOfficeReach reach = FOffice.ReachOnNewPipe();
+        const QString socket = PipeSocketPath(reach.pipeName);
+        QVERIFY(QDir().mkdir(socket));
+        TLibreOfficePlatform platform(reach);
+        TWordProcessors sender = Sender(platform);
+        const bool attached = sender.AttachToWord();
+        QDir().rmdir(socket);
+        QVERIFY(!attached);
+        QCOMPARE(FMessages,
+                 QStringList{u"MS Word로 보내기 위해서는 LibreOffice Writer에 연결해야 하는데, "
+                             u"연결 통로 %1이(가) 연결을 받지 않습니다."_s.arg(socket)});
     }
 
     // A document closed after the attach ends the sending silently; the next attach, with no
