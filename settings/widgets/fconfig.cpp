@@ -9,12 +9,12 @@
 #include "settings/sharedsettings.h"
 #include "settings/widgets/colorlist.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -30,8 +30,11 @@ const QStringList HwpVersions{u"한글 2002"_s, u"한글 2004"_s, u"한글 2005"
                               u"한글 2010"_s};
 const QStringList BracketValues{u"없음"_s, u"()"_s,   u"[]"_s,   u"<>"_s,   u"{}"_s,   u"“”"_s,
                                 u"‘’"_s,   u"〔〕"_s, u"《》"_s, u"「」"_s, u"『』"_s, u"【】"_s};
-// The text size of the bracket lists' items.
+// The text sizes of the bracket lists' items and of the pair shown in the box.
 constexpr int BracketItemPixels = 18;
+constexpr int BracketBoxPixels = 14;
+// Room above and below each item, so that the tall brackets of neighbouring rows do not meet.
+constexpr int BracketItemPadding = 3;
 
 // The controls each key is edited with, in the order the save writes them.
 constexpr std::array<TColorList * TfrmConfig::*, 3> ColorLists{&TfrmConfig::cb1, &TfrmConfig::cb2,
@@ -112,6 +115,16 @@ Control* Named(Control* control, const QString& name, const QRect& geometry)
     return control;
 }
 
+// In the dialog's 12-pixel proportional face “” and ‘’ are specks and 〔〕 passes for ();
+// the fixed-pitch face draws the Korean brackets full-width, each mark apart.
+QFont BracketFont(int pixels)
+{
+    QFont font(u"굴림체"_s);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(pixels);
+    return font;
+}
+
 // Editable so that any typed pair is kept as typed: no completion, no item added on Enter.
 QComboBox* MakeBracketList(QWidget* parent, const QString& name, const QRect& geometry)
 {
@@ -121,10 +134,16 @@ QComboBox* MakeBracketList(QWidget* parent, const QString& name, const QRect& ge
     list->setCompleter(nullptr);
     list->addItems(BracketValues);
     list->setMaxVisibleItems(BracketValues.size());
-    // At the dialog's 12 pixels “” and ‘’ are specks and 〔〕《》 pass for ()<>.
-    QFont itemFont = list->font();
-    itemFont.setPixelSize(BracketItemPixels);
-    list->view()->setFont(itemFont);
+    list->lineEdit()->setFont(BracketFont(BracketBoxPixels));
+    // The list draws its items in the box's own font, unless an item names one of its own.
+    const QFont itemFont = BracketFont(BracketItemPixels);
+    const QFontMetrics metrics(itemFont);
+    for (int item = 0; item < list->count(); ++item) {
+        list->setItemData(item, itemFont, Qt::FontRole);
+        const QSize room(metrics.horizontalAdvance(list->itemText(item)),
+                         metrics.height() + 2 * BracketItemPadding);
+        list->setItemData(item, room, Qt::SizeHintRole);
+    }
     return list;
 }
 

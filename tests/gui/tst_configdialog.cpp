@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "app/widgets/sarovelapp.h"
 #include "auxwindows/widgets/foutputsam.h"
 #include "base/cp949.h"
 #include "base/widgets/messagebox.h"
@@ -11,12 +12,14 @@
 
 #include "support/widgets/whilemodal.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,12 +27,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
+
+// The box that holds the dark pixels of an item drawn on a light row.
+QRect InkBox(const QImage& row)
+{
+    QRect box;
+    for (int y = 0; y < row.height(); ++y)
+        for (int x = 0; x < row.width(); ++x)
+            if (qGray(row.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
 
 const QString General = u"기타"_s;
 const QString WordS = u"성구찾기"_s;
@@ -44,6 +59,7 @@ class tst_configdialog : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -56,6 +72,8 @@ private slots:
     void outputFormatChecksItsRadioButton_data();
     void outputFormatChecksItsRadioButton();
     void captionsAndBracketValues();
+    void bracketPairsAreDrawnApart_data();
+    void bracketPairsAreDrawnApart();
 
     void saveWritesEveryKey();
     void closeWithoutSaving_leavesFileUnchanged_data();
@@ -88,6 +106,12 @@ private:
     int FColorDialogs = 0;
     std::optional<QColor> FColorAnswer;
 };
+
+// The program's fonts: the Windows faces mapped to the installed Korean ones.
+void tst_configdialog::initTestCase()
+{
+    SetUpApplication(*qApp);
+}
 
 void tst_configdialog::init()
 {
@@ -357,6 +381,52 @@ void tst_configdialog::captionsAndBracketValues()
     QCOMPARE(d->SaveBtn->text(), u"저장(&Y)"_s);
     QCOMPARE(d->CancelBtn->text(), u"취소(&Q)"_s);
     QCOMPARE(d->Button2->text(), u"형식보기(&V)"_s);
+}
+
+// The pairs are told apart as the open list draws them: the two marks of each stand apart (at
+// the dialog's own size the quotes were specks a few pixels wide), and a Korean pair is not
+// drawn the size of the ASCII pair it resembles.
+void tst_configdialog::bracketPairsAreDrawnApart_data()
+{
+    QTest::addColumn<QString>("pair");
+    QTest::addColumn<QString>("lookalike"); // empty when none
+    QTest::newRow("double quotes") << u"“”"_s << QString();
+    QTest::newRow("single quotes") << u"‘’"_s << QString();
+    QTest::newRow("tortoise shells beside parentheses") << u"〔〕"_s << u"()"_s;
+    QTest::newRow("double angles beside angles") << u"《》"_s << u"<>"_s;
+    QTest::newRow("lenticular beside square brackets") << u"【】"_s << u"[]"_s;
+}
+
+void tst_configdialog::bracketPairsAreDrawnApart()
+{
+    QFETCH(QString, pair);
+    QFETCH(QString, lookalike);
+    auto d = ShowDialog();
+    QComboBox* list = d->cbJangjeol;
+    list->setCurrentIndex(0); // "없음": the pairs' rows are not highlighted
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    auto inkOf = [list, view](const QString& text) {
+        const QModelIndex row = list->model()->index(list->findText(text), 0);
+        return InkBox(view->viewport()->grab(view->visualRect(row)).toImage());
+    };
+    constexpr int LeastWidth = 12;
+    constexpr int LeastHeight = 4;
+    const QRect drawn = inkOf(pair);
+    QVERIFY2(drawn.width() >= LeastWidth && drawn.height() >= LeastHeight,
+             qPrintable(u"%1x%2"_s.arg(drawn.width()).arg(drawn.height())));
+    if (!lookalike.isEmpty()) {
+        constexpr int LeastDifference = 4;
+        const QRect other = inkOf(lookalike);
+        QVERIFY2(std::abs(drawn.width() - other.width()) >= LeastDifference ||
+                     std::abs(drawn.height() - other.height()) >= LeastDifference,
+                 qPrintable(u"%1x%2 and %3x%4"_s.arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(other.width())
+                                .arg(other.height())));
+    }
+    list->hidePopup();
 }
 
 void tst_configdialog::saveWritesEveryKey()

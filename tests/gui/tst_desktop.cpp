@@ -176,7 +176,9 @@ private slots:
             [&](TfrmConfig& dialog) {
                 colourRows = VisibleRows(Control<QComboBox>(&dialog, "cb1"));
                 auto* brackets = Control<QComboBox>(&dialog, "cbJangjeol");
-                bracketPixels = QFontInfo(brackets->view()->font()).pixelSize();
+                // The list draws its items in their own font, not in the view's.
+                const QFont item = qvariant_cast<QFont>(brackets->itemData(1, Qt::FontRole));
+                bracketPixels = QFontInfo(item).pixelSize();
                 dialogPixels = QFontInfo(dialog.font()).pixelSize();
             }));
         QCOMPARE(colourRows, 16);
