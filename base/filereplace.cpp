@@ -1,9 +1,12 @@
 #include "base/filereplace.h"
 
+#include "base/writefailure.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -17,51 +20,76 @@ QString TemporaryNameFor(const QString& target)
     return u"%1.%2.tmp"_s.arg(target).arg(QCoreApplication::applicationPid());
 }
 
-// The system's reason, empty when it gave none.
-QString WriteBytes(QFile& file, const QByteArray& bytes)
+// A step the system refused: its words, and its error number (0 when not known), taken at once
+// before another call can change it.
+struct TRefusal {
+    QString words;
+    int error = 0;
+};
+
+TRefusal RefusalOf(const QFileDevice& file)
 {
+    const int error = errno;
+    return {file.errorString(), error};
+}
+
+std::optional<TRefusal> WriteBytes(QFile& file, const QByteArray& bytes)
+{
+    errno = 0;
     if (file.write(bytes) == bytes.size() && file.flush())
-        return {};
-    return file.errorString();
+        return std::nullopt;
+    return RefusalOf(file);
 }
 
-// What the new file takes over from the old one. The one place to add more (the owner).
-QString TakeOverFrom(const QFileInfo& old, QFile& temporary)
+// What the new file takes over from the old one: the owner first, since a change of owner may
+// clear mode bits, then the mode. ownerKept: false when the system refused the owner.
+std::optional<TRefusal> TakeOverFrom(const QFileInfo& old, QFile& temporary, bool& ownerKept)
 {
-    return temporary.setPermissions(old.permissions()) ? QString() : temporary.errorString();
+    ownerKept = GiveOwnerOf(old, temporary);
+    if (temporary.setPermissions(old.permissions()))
+        return std::nullopt;
+    return RefusalOf(temporary);
 }
 
-QString WriteTemporary(const QString& temporary, const QByteArray& bytes,
-                       const std::optional<QFileInfo>& old, const TFileReplacement& how)
+std::optional<TRefusal> WriteTemporary(const QString& temporary, const QByteArray& bytes,
+                                       const std::optional<QFileInfo>& old,
+                                       const TFileReplacement& how, bool& ownerKept)
 {
     // A file of this name can only be left over from a process of the same number that died.
     if (QFileInfo(temporary).isFile())
         QFile::remove(temporary);
     QFile file(temporary);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return file.errorString();
-    if (QString reason = WriteBytes(file, bytes); !reason.isEmpty())
-        return reason;
+        return RefusalOf(file);
+    if (auto refusal = WriteBytes(file, bytes))
+        return refusal;
     if (old) {
-        if (QString reason = TakeOverFrom(*old, file); !reason.isEmpty())
-            return reason;
+        if (auto refusal = TakeOverFrom(*old, file, ownerKept))
+            return refusal;
     }
     if (how.syncBeforeMove && !SyncToDisk(file))
-        return file.errorString();
-    return {};
+        return RefusalOf(file);
+    return std::nullopt;
 }
 
-bool ReplacingChangesOwner(const std::optional<QFileInfo>& old, const QString& temporary)
-{
-    return old && QFileInfo(temporary).ownerId() != old->ownerId();
-}
-
-QString WriteInPlace(const QString& target, const QByteArray& bytes)
+std::optional<TRefusal> WriteInPlace(const QString& target, const QByteArray& bytes)
 {
     QFile file(target);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return file.errorString();
+        return RefusalOf(file);
     return WriteBytes(file, bytes);
+}
+
+std::optional<TRefusal> MoveTemporaryOver(const QString& temporary, const QString& target)
+{
+    errno = 0;
+    QString words = MoveFileOver(temporary, target);
+    const int error = errno;
+    if (words.isEmpty())
+        return std::nullopt;
+    return TRefusal{std::move(words), error};
 }
 
 } // namespace
@@ -80,12 +108,15 @@ QString ReplaceFile(const QString& target, const QByteArray& bytes, const TFileR
     const QFileInfo info(target);
     const std::optional<QFileInfo> old = info.exists() ? std::optional(info) : std::nullopt;
     const QString temporary = TemporaryNameFor(target);
-    QString reason = WriteTemporary(temporary, bytes, old, how);
-    if (reason.isEmpty())
-        reason = how.writeInPlaceForOtherOwner && ReplacingChangesOwner(old, temporary)
-                     ? WriteInPlace(target, bytes)
-                     : MoveFileOver(temporary, target);
+    bool ownerKept = true;
+    std::optional<TRefusal> refusal = WriteTemporary(temporary, bytes, old, how, ownerKept);
+    if (!refusal)
+        refusal = how.writeInPlaceForOtherOwner && !ownerKept
+                      ? WriteInPlace(target, bytes)
+                      : MoveTemporaryOver(temporary, target);
     if (QFileInfo(temporary).isFile())
         QFile::remove(temporary);
-    return reason;
+    if (!refusal)
+        return {};
+    return WriteFailureReason(target, bytes.size(), refusal->error, refusal->words);
 }

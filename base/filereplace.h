@@ -8,13 +8,16 @@
 #include <QString>
 
 class QFile;
+class QFileInfo;
 
 struct TFileReplacement {
     // Before the move the new bytes are written through to the disk, so that even a power cut
     // right after it finds them there; it costs the time of a disk write.
     bool syncBeforeMove = false;
-    // A file of another owner (root saving a user's file) keeps its owner only when it is
-    // written where it is, which loses the one step: with this set it is, as the exception.
+    // The new file takes the old one's owner and group where the system lets this process give
+    // them (root saving a user's file). A user other than root cannot give a file away: a file
+    // of another owner that such a user may write keeps its owner only when it is written where
+    // it is, which loses the one step; with this set it is, as the exception.
     bool writeInPlaceForOtherOwner = false;
 };
 
@@ -22,9 +25,9 @@ struct TFileReplacement {
 // link stays a link; the path itself otherwise.
 QString ReplacedFileOf(const QString& path);
 
-// Writes the bytes to "target.PID.tmp" and moves that over target, which keeps its mode. On
-// failure the old file is as it was, the temporary file is gone and the system's reason is
-// returned; empty on success.
+// Writes the bytes to "target.PID.tmp" and moves that over target, which keeps its owner and
+// mode. On failure the old file is as it was, the temporary file is gone and why is returned,
+// in words for the user (WriteFailureReason); empty on success.
 QString ReplaceFile(const QString& target, const QByteArray& bytes,
                     const TFileReplacement& how = {});
 
@@ -35,3 +38,6 @@ QString ReplaceFile(const QString& target, const QByteArray& bytes,
 QString MoveFileOver(const QString& from, const QString& to);
 // Writes what the open file holds through to the disk; false when the system refuses.
 bool SyncToDisk(QFile& file);
+// Gives the open file the owner and group of old; false when the system refuses (only a user
+// who may write anything gives a file away). Windows files have no owner ids to give: true.
+bool GiveOwnerOf(const QFileInfo& old, QFile& file);

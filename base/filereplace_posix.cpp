@@ -1,11 +1,13 @@
 #include "base/filereplace.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool SyncToDisk(QFile& file)
@@ -19,4 +21,14 @@ QString MoveFileOver(const QString& from, const QString& to)
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return {};
     return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool GiveOwnerOf(const QFileInfo& old, QFile& file)
+{
+    struct stat status;
+    if (fstat(file.handle(), &status) != 0)
+        return false;
+    if (status.st_uid == old.ownerId() && status.st_gid == old.groupId())
+        return true;
+    return fchown(file.handle(), old.ownerId(), old.groupId()) == 0;
 }

@@ -20,3 +20,8 @@ QString MoveFileOver(const QString& from, const QString& to)
         return {};
     return qt_error_string(int(GetLastError()));
 }
+
+bool GiveOwnerOf(const QFileInfo&, QFile&)
+{
+    return true;
+}

@@ -31,7 +31,9 @@ QByteArray EncodeUtf8PlainText(const QString& text)
 void WriteFileReplacing(const QString& path, const QByteArray& bytes)
 {
     // On the disk before it takes the old file's place: a saved result is kept for good.
-    if (ReplaceFile(ReplacedFileOf(path), bytes, {.syncBeforeMove = true}).isEmpty())
+    const QString reason = ReplaceFile(ReplacedFileOf(path), bytes, {.syncBeforeMove = true});
+    if (reason.isEmpty())
         return;
-    throw FileWriteError(u"파일(%1)을 저장할 수 없습니다."_s.arg(QDir::toNativeSeparators(path)));
+    throw FileWriteError(
+        u"파일(%1)을 저장할 수 없습니다. %2"_s.arg(QDir::toNativeSeparators(path), reason));
 }

@@ -13,5 +13,5 @@ QByteArray EncodePlainText(const QString& text);
 QByteArray EncodeUtf8PlainText(const QString& text);
 
 // Replaces the file's contents in one step: a failed write leaves the old file as it was.
-// Throws FileWriteError.
+// Throws FileWriteError naming the file and why.
 void WriteFileReplacing(const QString& path, const QByteArray& bytes);

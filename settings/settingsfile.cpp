@@ -4,18 +4,19 @@
 #include "base/errors.h"
 #include "base/filereplace.h"
 #include "base/regularfile.h"
+#include "base/writefailure.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSet>
-#include <QStorageInfo>
 #include <QStringList>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 
@@ -285,35 +286,6 @@ QString BusyMessage(const QString& fileName)
         AbsolutePath(fileName));
 }
 
-// The owner's write bit, which even a user who may write anything (root) must respect.
-bool IsWritableFile(const QFileInfo& info)
-{
-    return info.isWritable() && info.permissions().testFlag(QFileDevice::WriteOwner);
-}
-
-// Why the file at target cannot be replaced, found after the system refused: the causes a user
-// can mend by name, else the system's own words.
-QString WriteFailureReason(const QString& target, qint64 size, const QString& systemReason)
-{
-    const QFileInfo info(target);
-    const QString folder = info.absolutePath();
-    const QStorageInfo storage(folder);
-    if (!QFileInfo(folder).isDir())
-        return u"폴더(%1)가 없습니다."_s.arg(folder);
-    if (info.isDir())
-        return u"그 이름의 폴더가 있습니다."_s;
-    if (storage.isValid() && storage.isReadOnly())
-        return u"읽기 전용 파일 시스템입니다."_s;
-    if (!QFileInfo(folder).isWritable())
-        return u"폴더(%1)에 쓸 수 없습니다."_s.arg(folder);
-    if (info.exists() && !IsWritableFile(info))
-        return u"읽기 전용 파일입니다."_s;
-    if (storage.isValid() && storage.bytesAvailable() < size)
-        return u"디스크에 남은 공간이 없습니다."_s;
-    return systemReason.isEmpty() ? u"시스템이 쓰기를 거부했습니다."_s
-                                  : u"시스템이 쓰기를 거부했습니다(%1)."_s.arg(systemReason);
-}
-
 // When this process last let go of a settings lock.
 std::atomic<std::chrono::steady_clock::rep> LastRelease{0};
 
@@ -350,9 +322,10 @@ public:
         LetWaitingWriterFirst();
         const QDeadlineTimer deadline(LockWaitMs);
         while (!FLock.tryLock(0)) {
+            const int error = errno;
             if (FLock.error() != QLockFile::LockFailedError)
                 throw FileWriteError(
-                    CannotWriteMessage(fileName, WriteFailureReason(target, 0, {})));
+                    CannotWriteMessage(fileName, WriteFailureReason(target, 0, error)));
             if (deadline.hasExpired())
                 throw FileWriteError(BusyMessage(fileName));
             QFile mark; // a FIFO in its place is left alone, never waited on
@@ -386,7 +359,7 @@ QStringList CurrentLinesForRewrite(const QString& fileName, const QString& targe
     if (!read.refusal.isEmpty())
         throw FileWriteError(CannotWriteMessage(fileName, read.refusal));
     if (!read.bytes || !IsWritableFile(info))
-        throw FileWriteError(CannotWriteMessage(fileName, WriteFailureReason(target, 0, {})));
+        throw FileWriteError(CannotWriteMessage(fileName, WriteFailureReason(target, 0)));
     return SplitTextLines(DecodeText(*read.bytes));
 }
 
@@ -414,14 +387,14 @@ bool SetEntry(QStringList& lines, const QString& section, const QString& key, co
 // The new contents go to a file beside the old one and take its place in one move: a crash or
 // a full disk leaves the old file or the new one, never a part. There is no flush to the disk
 // before the move: it doubles the cost of saving a mode, and ext4 and btrfs already write the
-// data of a file renamed over another before the rename itself. A file of another owner is
-// written where it is, so that it keeps its owner.
+// data of a file renamed over another before the rename itself. The new file takes the old
+// one's owner and mode; only where the system refuses the owner (a user other than root
+// saving another user's file) is it written where it is, the one way to keep that owner.
 void WriteSettingsFile(const QString& fileName, const QString& target, const QByteArray& bytes)
 {
     const QString reason = ReplaceFile(target, bytes, {.writeInPlaceForOtherOwner = true});
     if (!reason.isEmpty())
-        throw FileWriteError(
-            CannotWriteMessage(fileName, WriteFailureReason(target, bytes.size(), reason)));
+        throw FileWriteError(CannotWriteMessage(fileName, reason));
 }
 
 } // namespace

@@ -4,13 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
 #include <future>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -29,7 +32,7 @@ const QByteArray Contents = "01창 1:1 태초에\r\n";
 QString DevicePath()
 {
 #ifdef Q_OS_WIN
-    return u"NUL"_s;
+    return u"\\\\.\\NUL"_s;
 #else
     return u"/dev/zero"_s;
 #endif
@@ -86,6 +89,13 @@ private slots:
         QFETCH(TFileKind, kind);
         QTemporaryDir dir;
         QString path = dir.filePath(u"srvl.opt"_s);
+#ifdef Q_OS_WIN
+        HANDLE pipe = INVALID_HANDLE_VALUE;
+        const auto closePipe = qScopeGuard([&pipe] {
+            if (pipe != INVALID_HANDLE_VALUE)
+                CloseHandle(pipe);
+        });
+#endif
         switch (at) {
         case TAt::Regular:
             QVERIFY(WriteFileBytes(path, Contents));
@@ -96,9 +106,16 @@ private slots:
             QVERIFY(QDir().mkdir(path));
             break;
         case TAt::Fifo:
-            if (!HasFifos)
-                QSKIP(NoFifos);
+#ifdef Q_OS_WIN
+            // Windows keeps its pipes in a namespace of their own, where a server waits.
+            path = u"\\\\.\\pipe\\sarovel-test-%1"_s.arg(GetCurrentProcessId());
+            pipe =
+                CreateNamedPipeW(reinterpret_cast<const wchar_t*>(path.utf16()), PIPE_ACCESS_DUPLEX,
+                                 PIPE_TYPE_BYTE | PIPE_WAIT, 2, 4096, 4096, 0, nullptr);
+            QVERIFY(pipe != INVALID_HANDLE_VALUE);
+#else
             QVERIFY(MakeFifo(path));
+#endif
             break;
         case TAt::Device:
             path = DevicePath();

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,12 +62,16 @@ private slots:
     void writeFileReplacing_failure_raisesAndKeepsNothingHalfWritten_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("folder that does not exist") << u"없는폴더/결과.TXT"_s;
-        QTest::newRow("name of a folder") << u"폴더"_s;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder that does not exist")
+            << u"없는폴더/결과.TXT"_s << u"폴더(%1/없는폴더)가 없습니다."_s;
+        QTest::newRow("name of a folder") << u"폴더"_s << u"그 이름의 폴더가 있습니다."_s;
     }
+    // The message names the file and the cause.
     void writeFileReplacing_failure_raisesAndKeepsNothingHalfWritten()
     {
         QFETCH(QString, name);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(u"폴더"_s));
         const QString path = dir.filePath(name);
@@ -76,6 +81,9 @@ private slots:
         } catch (const FileWriteError& error) {
             QVERIFY2(error.message().contains(QDir::toNativeSeparators(path)),
                      qPrintable(error.message()));
+            QVERIFY2(
+                error.message().endsWith(u"을 저장할 수 없습니다. "_s + reason.arg(dir.path())),
+                qPrintable(error.message()));
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }

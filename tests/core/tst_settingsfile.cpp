@@ -19,6 +19,9 @@
 #include <thread>
 
 #include <sys/stat.h>
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#endif
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -108,6 +111,83 @@ int RewriteUntil(const QString& path, const QString& stopFile)
         ini.WriteInteger(u"기타"_s, u"출력형식"_s, 1 + round % 4);
     return 0;
 }
+
+#ifndef Q_OS_WIN
+constexpr uid_t Nobody = 65534;
+#endif
+
+#ifdef Q_OS_LINUX
+// A save on a small file system that another file fills (see main): run in a mount namespace of
+// its own, the child mounts a 64 KB tmpfs at the folder, fills it as the case says, saves a key
+// into a settings file of the user nobody and prints what became of it.
+const QString SaveOnSmallDiskCommand = u"--save-on-small-disk"_s;
+constexpr int CannotMount = 77;
+constexpr int PageSize = 4096;
+
+// Old and new contents of two and three tmpfs pages: writing the new where the old stands
+// needs one page more than the old gives back.
+const QByteArray SmallDiskOld = Cp949(OldInstallation + u"[채움]\r\n긴값="_s + QString(4800, u'a'));
+const QString SmallDiskValue(4000, u'b');
+
+// Fills the file system at folder but for pages free ones; false when that fails.
+bool FillLeaving(const QString& folder, int pages)
+{
+    QFile filler(folder + u"/filler"_s);
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(PageSize, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    const qint64 used = (filler.size() + PageSize - 1) / PageSize;
+    return filler.resize((used - pages) * PageSize);
+}
+
+// Uses up the file system's inodes with empty files.
+void UseUpFileEntries(const QString& folder)
+{
+    for (int i = 0;; ++i) {
+        QFile file(folder + u"/%1"_s.arg(i));
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+    }
+}
+
+// Prints the message of the save (empty when it was done), whether the file holds its old or
+// its new contents, its owner and its mode.
+int SaveOnSmallDisk(const QString& folder, const QString& kind)
+{
+    const QByteArray options = kind == u"inodes"_s ? "size=64k,nr_inodes=16" : "size=64k";
+    if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) != 0)
+        return CannotMount;
+    const QString path = folder + u"/srvl.opt"_s;
+    WriteBytes(path, SmallDiskOld);
+    if (chown(QFile::encodeName(path).constData(), Nobody, Nobody) != 0 ||
+        chmod(QFile::encodeName(path).constData(), 0640) != 0)
+        return 1;
+    if (kind == u"inodes"_s)
+        UseUpFileEntries(folder);
+    else if (!FillLeaving(folder, kind.toInt()))
+        return 1;
+    QString message;
+    try {
+        TSettingsFile(path).WriteString(u"기타"_s, u"새값"_s, SmallDiskValue);
+    } catch (const FileWriteError& error) {
+        message = error.message();
+    }
+    const QByteArray bytes = ReadBytes(path);
+    const QByteArray newEntry = "=" + SmallDiskValue.toLatin1() + "\r\n";
+    const bool isNew = bytes.endsWith("\r\n") && bytes.contains(newEntry);
+    struct stat status;
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return 1;
+    const QString contents = bytes == SmallDiskOld ? u"old"_s
+                             : isNew               ? u"new"_s
+                                                   : u"cut at %1 bytes"_s.arg(bytes.size());
+    std::printf("%s\n%s\n%u\n%o\n", qPrintable(message), qPrintable(contents),
+                unsigned(status.st_uid), unsigned(status.st_mode & 07777));
+    return 0;
+}
+#endif
 
 constexpr QFileDevice::Permissions ReadOnly =
     QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
@@ -520,11 +600,59 @@ private slots:
         if (geteuid() != 0)
             QSKIP("only a user who may write anything (root) writes another user's file");
         WriteBytes(FPath, Cp949(OldInstallation));
-        constexpr uid_t Nobody = 65534;
         QCOMPARE(chown(QFile::encodeName(FPath).constData(), Nobody, Nobody), 0);
         TSettingsFile(FPath).WriteString(u"기타"_s, u"절괄호"_s, u"〔〕"_s);
         QCOMPARE(QFileInfo(FPath).ownerId(), Nobody);
         QCOMPARE(TSettingsFile(FPath).ReadString(u"기타"_s, u"절괄호"_s, u"[]"_s), u"〔〕"_s);
+#endif
+    }
+
+    // On a full disk a save of another user's file (root's, as the README's scripts run) leaves
+    // the old file whole or the new one, with its owner and mode, and the message names why.
+    void smallDisk_keepsOldOrNewFileAndNamesTheCause_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("contents");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("room for the new file beside the old, not for writing in place")
+            << u"4"_s << u"new"_s << QString();
+        QTest::newRow("room for the lock only")
+            << u"1"_s << u"old"_s << u"디스크에 남은 공간이 없습니다."_s;
+        QTest::newRow("0 bytes free") << u"0"_s << u"old"_s << u"디스크에 남은 공간이 없습니다."_s;
+        QTest::newRow("no free inodes")
+            << u"inodes"_s << u"old"_s
+            << u"파일 시스템에 새 파일을 만들 자리가 없습니다(아이노드가 다 찼습니다)."_s;
+    }
+    void smallDisk_keepsOldOrNewFileAndNamesTheCause()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, contents);
+        QFETCH(QString, reason);
+#ifndef Q_OS_LINUX
+        QSKIP("a small file system of its own needs Linux's mount namespaces");
+#else
+        if (geteuid() != 0)
+            QSKIP("mounting a small file system and giving a file to nobody need root");
+        const QString folder = FDir->filePath(u"small"_s);
+        QVERIFY(QDir().mkdir(folder));
+        QProcess child;
+        child.start(u"unshare"_s, {u"-m"_s, QCoreApplication::applicationFilePath(),
+                                   SaveOnSmallDiskCommand, folder, kind});
+        QVERIFY(child.waitForFinished(60000));
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() == CannotMount ||
+            (child.exitCode() != 0 && child.readAllStandardOutput().isEmpty()))
+            QSKIP(qPrintable(u"no mount namespace with a tmpfs here: "_s +
+                             QString::fromLocal8Bit(child.readAllStandardError())));
+        const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(lines.size(), 5);
+        const QString path = folder + u"/srvl.opt"_s;
+        QCOMPARE(lines[0], reason.isEmpty()
+                               ? QString()
+                               : u"설정 파일("_s + path + u")에 쓸 수 없습니다. "_s + reason);
+        QCOMPARE(lines[1], contents);
+        QCOMPARE(lines[2], QString::number(Nobody));
+        QCOMPARE(lines[3], u"640"_s);
 #endif
     }
 
@@ -641,6 +769,10 @@ int main(int argc, char* argv[])
         return WriteKeys(arguments.at(2), arguments.at(3), arguments.at(4).toInt());
     if (arguments.size() == 4 && arguments.at(1) == RewriteCommand)
         return RewriteUntil(arguments.at(2), arguments.at(3));
+#ifdef Q_OS_LINUX
+    if (arguments.size() == 4 && arguments.at(1) == SaveOnSmallDiskCommand)
+        return SaveOnSmallDisk(arguments.at(2), arguments.at(3));
+#endif
     tst_settingsfile test;
     return QTest::qExec(&test, argc, argv);
 }
