@@ -70,16 +70,36 @@ TSearchArguments ParseSearchArguments(const QStringList& arguments)
     return parsed;
 }
 
-// A range end as a range box holds it ("01 창") or a book name or abbreviation ("창", "창세기").
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// A book number of one or two digits, 1 to 66, alone ("21") or before a book's name as the
+// range boxes and the data files write it ("01 창", "01창"); the number decides.
+std::optional<int> NumberedBook(const QString& name)
+{
+    qsizetype digits = 0;
+    while (digits < name.size() && IsDigit(name.at(digits)))
+        ++digits;
+    if (digits == 0 || digits > 2)
+        return std::nullopt;
+    const int number = name.left(digits).toInt();
+    const QString rest = TrimBlanks(name.mid(digits));
+    if (number < 1 || number > BookCount || (!rest.isEmpty() && !FindBookIndex(rest)))
+        return std::nullopt;
+    return number - 1;
+}
+
+// A range end as a range box holds it ("01 창"), a book number or a book name or abbreviation
+// ("창", "창세기").
 int RangeBook(const QString& text)
 {
     const QString name = TrimBlanks(text);
     if (const std::optional<int> book = FindBookIndex(name))
         return *book;
-    bool ok = false;
-    const int number = name.left(2).toInt(&ok);
-    if (ok && number >= 1 && number <= BookCount)
-        return number - 1;
+    if (const std::optional<int> book = NumberedBook(name))
+        return *book;
     throw TUsageError(u"srvl: 모르는 책입니다 (unknown book): '%1'"_s.arg(QuotedArgument(text)));
 }
 
@@ -173,6 +193,15 @@ TSearchSummary WritePaneLines(const TWordSResults& results, const TWordSOptions&
     return summary;
 }
 
+// The request with its words as a message quotes an argument, for the status line: a word of
+// any length takes a line, not the terminal.
+TWordSRequest QuotedWords(TWordSRequest request)
+{
+    for (int w = 0; w < request.wordCount; ++w)
+        request.FSearchWords[w] = QuotedArgument(request.FSearchWords[w]);
+    return request;
+}
+
 TWordSOptions OptionsFromSettings(const TSettingsFile& ini)
 {
     const TOutputSwitchStates switches = LoadOutputSwitches(ini, WordSSwitchKeys);
@@ -227,7 +256,7 @@ int RunSrvlSearch(const QStringList& arguments, QTextStream& out, QTextStream& e
     const TSearchSummary summary = UsesColor(parsed.color)
                                        ? WriteColouredLines(results, request, options, out, err)
                                        : WritePaneLines(results, options, out, err);
-    err << WordSStatusLine(request, summary.verses, TWordSRunEnd::Complete) << u'\n';
+    err << WordSStatusLine(QuotedWords(request), summary.verses, TWordSRunEnd::Complete) << u'\n';
     if (summary.failed)
         return SrvlFailed;
     return summary.verses > 0 ? SrvlFound : SrvlNotFound;

@@ -35,6 +35,9 @@ private slots:
         QTest::newRow("one book by its range-box label")
             << gaeyeok + QStringList{u"--range"_s, u"01 창-01 창"_s, u"태초"_s}
             << QStringList{G1v1Line} << u"\"태초\" : 총 1 절"_s << 0;
+        QTest::newRow("book numbers alone and before their abbreviation")
+            << gaeyeok + QStringList{u"--range"_s, u"1-01창"_s, u"태초"_s} << QStringList{G1v1Line}
+            << u"\"태초\" : 총 1 절"_s << 0;
         QTest::newRow("book names and abbreviations")
             << gaeyeok + QStringList{u"--range=창세기-창"_s, u"태초"_s} << QStringList{G1v1Line}
             << u"\"태초\" : 총 1 절"_s << 0;
@@ -138,6 +141,18 @@ private slots:
             << QStringList{u"--range"_s, u"창-"_s, u"a"_s} << u"범위를 지정하지 않았습니다."_s;
         QTest::newRow("unknown book")
             << QStringList{u"--range"_s, u"창-Gen"_s, u"a"_s} << u"'Gen'"_s;
+        // A book number is one or two digits, alone or before a book's name: not the first two
+        // characters of whatever follows.
+        QTest::newRow("numbers past the largest integer")
+            << QStringList{u"--range"_s, u"2147483647-2147483648"_s, u"a"_s}
+            << u"srvl: 모르는 책입니다 (unknown book): '2147483648'"_s;
+        QTest::newRow("numbers before letters that name no book")
+            << QStringList{u"--range"_s, u"21-22xyz"_s, u"a"_s}
+            << u"srvl: 모르는 책입니다 (unknown book): '22xyz'"_s;
+        QTest::newRow("three digits") << QStringList{u"--range"_s, u"1-001"_s, u"a"_s}
+                                      << u"srvl: 모르는 책입니다 (unknown book): '001'"_s;
+        QTest::newRow("a signed number") << QStringList{u"--range"_s, u"1-+2"_s, u"a"_s}
+                                         << u"srvl: 모르는 책입니다 (unknown book): '+2'"_s;
         QTest::newRow("four words")
             << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s} << u"three words"_s;
         QTest::newRow("unknown option") << QStringList{u"--xor"_s, u"a"_s} << u"--xor"_s;
@@ -153,6 +168,20 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QStringList());
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    }
+
+    // The status line quotes a long word by its start and its length, as the usage errors do.
+    void longWordQuotedShortenedInTheStatusLine()
+    {
+        const QString word(20000, u'가');
+        const TSrvlRun run =
+            RunSrvlIn(FFolder, {u"search"_s, u"--versions"_s, u"개역"_s, u"--range"_s, u"창-창"_s,
+                                u"--or"_s, word, u"태초"_s});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.size(), 1);
+        QVERIFY2(run.err.size() < 1000, qPrintable(run.err.left(200)));
+        QCOMPARE(run.err, u"\"%1… (20000자 / 20000 characters)\", \"태초\" : 총 1 절\n"_s.arg(
+                              word.left(60)));
     }
 
     void storedRangeThatIsNoNumber_refused()
