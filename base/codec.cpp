@@ -24,18 +24,25 @@ void ReplaceUnpairedSurrogates(QString& text)
     }
 }
 
+bool EndsInLineBreak(QStringView text)
+{
+    return text.endsWith(u'\n') || text.endsWith(u'\r');
+}
+
+// A text cut by one byte inside its last line break ends at that break: the byte left over is
+// less than a character, and making it one would add a line of a broken character after the
+// last whole line. Left over anywhere else, it is the broken end of the last line's character.
 QString DecodeUtf16(QByteArrayView bytes, bool bigEndian)
 {
     const qsizetype units = bytes.size() / 2;
-    const bool oddByte = bytes.size() % 2 != 0;
-    QString text(units + (oddByte ? 1 : 0), Qt::Uninitialized);
+    QString text(units, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     if (bigEndian)
         qFromBigEndian<char16_t>(bytes.data(), units, out);
     else
         qFromLittleEndian<char16_t>(bytes.data(), units, out);
-    if (oddByte)
-        out[units] = Replacement;
+    if (bytes.size() % 2 != 0 && !EndsInLineBreak(text))
+        text += QChar(Replacement);
     ReplaceUnpairedSurrogates(text);
     return text;
 }

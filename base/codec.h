@@ -21,7 +21,8 @@ TEncodingMark EncodingOfBytes(QByteArrayView bytes);
 QString DecodeBytes(QByteArrayView bytes, TTextEncoding encoding);
 
 // Decodes a whole file: UTF-8, UTF-16LE or UTF-16BE by byte-order mark, otherwise CP949.
-// Invalid bytes become U+FFFD; the byte-order mark is not part of the text.
+// Invalid bytes become U+FFFD, except a UTF-16 file's odd last byte after a line break, which
+// is no character; the byte-order mark is not part of the text.
 QString DecodeText(const QByteArray& bytes);
 // Text files the program writes stay CP949 without a byte-order mark, as older installations
 // and other programs on a Korean system read them, whenever DecodeText gives the text back;

@@ -143,7 +143,8 @@ QString TBibleFileBytes::Read(const QString& path)
     return {};
 }
 
-// Lines end at CR LF, a lone CR or a lone LF; a break after the last line adds no line.
+// Lines end at CR LF, a lone CR or a lone LF; a break after the last line adds no line, nor
+// does the odd byte of a UTF-16 file cut inside its last break (as DecodeText reads it).
 void TBibleFileBytes::FindLines(qsizetype textStart)
 {
     FLines.clear();
@@ -153,6 +154,8 @@ void TBibleFileBytes::FindLines(qsizetype textStart)
     TBreakFinder returns(text, FEncoding, '\r');
     qsizetype start = textStart;
     while (start < text.size()) {
+        if (start > textStart && text.size() - start < unit)
+            break;
         const qsizetype lf = lineFeeds.Next(start);
         const qsizetype cr = returns.Next(start);
         const qsizetype end = std::min(lf, cr);

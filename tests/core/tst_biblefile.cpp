@@ -296,6 +296,12 @@ private slots:
                                                    "a\x00"
                                                    "b"_ba
                                                 << u"a\uFFFD"_s;
+        QTest::newRow("UTF-16LE cut inside its last CR LF") << "\xFF\xFE"
+                                                               "a\x00\r\x00\n"_ba
+                                                            << u"a\r"_s;
+        QTest::newRow("UTF-16BE cut inside its last LF") << "\xFE\xFF\x00"
+                                                            "a\x00\n\x00"_ba
+                                                         << u"a\n"_s;
         QTest::newRow("UTF-16LE lone high surrogate") << "\xFF\xFE\x00\xD8"
                                                          "a\x00"_ba
                                                       << u"\uFFFDa"_s;

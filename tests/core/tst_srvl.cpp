@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -173,6 +174,43 @@ private slots:
         QCOMPARE(run.out, QStringList{u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s});
         const QString dir = QFileInfo(folder.Path()).canonicalFilePath() + u'/';
         QCOMPARE(run.err, u"성경파일("_s + dir + u"kchHRV1.bdf)이 없습니다.\n"_s);
+    }
+
+    // A UTF-16 file that lost the last byte of its last line break still holds every verse
+    // whole: the byte left over is no line, and every command reads the verses as they are.
+    void utf16FileCutInsideItsLastBreak_readWhole_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("search") << QStringList{u"search"_s, u"--range"_s, u"창-창"_s, u"하나님"_s}
+                                << QStringList{u"(창 1:1, 개역) 『태초에 하나님이』"_s,
+                                               u"(창 1:2, 개역) 『하나님의 신은』"_s}
+                                << u"\"하나님\" : 총 2 절\n"_s;
+        QTest::newRow("lookup") << QStringList{u"lookup"_s, u"창 1:1-2"_s}
+                                << QStringList{u"(창 1:1-2, 개역) 『[1] 태초에 하나님이 [2] "
+                                               u"하나님의 신은』"_s,
+                                               QString()}
+                                << QString();
+        QTest::newRow("view") << QStringList{u"view"_s, u"창 1"_s}
+                              << QStringList{u"(1) 개역한글판"_s,
+                                             u"(창 1:1, 개역) 태초에 하나님이"_s,
+                                             u"(창 1:2, 개역) 하나님의 신은"_s}
+                              << QString();
+    }
+    void utf16FileCutInsideItsLastBreak_readWhole()
+    {
+        QFETCH(QStringList, arguments);
+        TDataFolder folder(TDataFolder::TMode::Copy);
+        QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+        QByteArray bytes = utf16(u"01창 1:1 태초에 하나님이\r\n01창 1:2 하나님의 신은\r\n"_s);
+        bytes.chop(1);
+        QVERIFY(folder.WriteFile(u"korhrv1.bdf"_s, bytes));
+        QVERIFY(PlaceSrvl(folder));
+        const TSrvlRun run = RunSrvlIn(folder, arguments + QStringList{u"--versions=개역"_s});
+        QTEST(run.err, "err");
+        QTEST(run.out, "lines");
+        QCOMPARE(run.exitCode, 0);
     }
 
     void helpInBothLanguages()
