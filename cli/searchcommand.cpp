@@ -134,19 +134,24 @@ int ScopeBook(const QString& text, bool fromCommandLine)
     }
 }
 
-// grep's way: bold and the word's colour, the line's rest cleared to the end.
-QString Coloured(const TResultLine& line)
+// grep's way: bold and the word's colour, the line's rest cleared to the end. On a terminal the
+// verse's own control characters are shown, never taken for colours.
+QString Coloured(const TResultLine& line, bool terminal)
 {
     static const char* const WordColors[MaxSearchWords] = {"01;31", "01;34", "01;32"};
+    const auto shown = [&](qsizetype start, qsizetype length) {
+        const QStringView piece = QStringView(line.text).mid(start, length);
+        return terminal ? VisibleControls(piece) : piece.toString();
+    };
     QString text;
     qsizetype at = 0;
     for (const TColourRange& range : line.colours) {
-        text += line.text.mid(at, range.start - at);
+        text += shown(at, range.start - at);
         text += u"\x1b["_s + QLatin1StringView(WordColors[range.word]) + u"m\x1b[K"_s;
-        text += line.text.mid(range.start, range.length) + u"\x1b[m\x1b[K"_s;
+        text += shown(range.start, range.length) + u"\x1b[m\x1b[K"_s;
         at = range.start + range.length;
     }
-    return text + line.text.mid(at);
+    return text + shown(at, -1);
 }
 
 bool UsesColor(TColorWhen when)
@@ -168,8 +173,11 @@ TSearchSummary WriteColouredLines(const TWordSResults& results, const TWordSRequ
     TWordSPaneLines pane;
     const TWordSDelivery delivery = DeliverWordSResults(
         results, request, options, pane, [&](const QString& message) { err << message << u'\n'; });
+    const bool terminal = WritesToTerminal(out);
+    QString text;
     for (const TResultLine& line : pane.Lines())
-        out << Coloured(line) << u'\n';
+        text += Coloured(line, terminal) + u'\n';
+    WriteAsIs(out, text);
     out.flush();
     return {delivery.verses, delivery.failed};
 }

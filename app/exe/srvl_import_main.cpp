@@ -1,28 +1,28 @@
 // srvl-import: "srvl import" with the SWORD library (see srvl import --help).
 
 #include "cli/commandline.h"
+#include "cli/consoleoutput.h"
 #include "cli/importcommand.h"
 #include "import/sword/swordmodules.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    TConsoleStream out(stdout);
+    TConsoleStream err(stderr);
     int exitCode = SrvlFailed;
     try {
         const QStringList arguments = QCoreApplication::arguments().mid(1);
         TSwordModules modules(ModulesFolderArgument(arguments));
-        exitCode = RunSrvlImport(arguments, modules, out, err);
+        exitCode = RunSrvlImport(arguments, modules, out.Stream(), err.Stream());
     } catch (const TUsageError& error) {
-        err << error.Message() << u'\n';
+        err.Stream() << error.Message() << u'\n';
     }
-    out.flush();
-    err.flush();
+    out.Stream().flush();
+    err.Stream().flush();
     return exitCode;
 }

@@ -6,7 +6,6 @@
 #include "cli/srvl.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
@@ -17,11 +16,11 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     PrepareConsoleOutput();
     InitSharedObjects();
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const int exitCode = RunSrvl(QCoreApplication::arguments().mid(1), out, err);
-    out.flush();
-    err.flush();
+    TConsoleStream out(stdout);
+    TConsoleStream err(stderr);
+    const int exitCode = RunSrvl(QCoreApplication::arguments().mid(1), out.Stream(), err.Stream());
+    out.Stream().flush();
+    err.Stream().flush();
     FreeSharedObjects();
     return exitCode;
 }

@@ -1,3 +1,4 @@
+#include "cli/consoleoutput.h"
 #include "settings/settingsfile.h"
 
 #include "support/datafolder.h"
@@ -211,6 +212,75 @@ private slots:
         QTEST(run.err, "err");
         QTEST(run.out, "lines");
         QCOMPARE(run.exitCode, 0);
+    }
+
+    void visibleControls_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("an escape sequence") << u"a\x1b[2Jb"_s << u"a^[[2Jb"_s;
+        QTest::newRow("bell, backspace, carriage return") << u"\a\b\r"_s << u"^G^H^M"_s;
+        QTest::newRow("NUL and the last C0 control") << QString(u"\0\x1f"_s) << u"^@^_"_s;
+        QTest::newRow("DEL") << u"x\x7f"_s << u"x^?"_s;
+        QTest::newRow("the C1 controls")
+            << u"\u0080\u009b\u009f"_s << u"<U+0080><U+009B><U+009F>"_s;
+        QTest::newRow("tab and line feed kept") << u"a\tb\nc"_s << u"a\tb\nc"_s;
+        QTest::newRow("Hangul, Hanja, NBSP and a pair kept")
+            << u"빛 光\u00a0\U0001F600"_s << u"빛 光\u00a0\U0001F600"_s;
+    }
+    void visibleControls()
+    {
+        QFETCH(QString, text);
+        QTEST(VisibleControls(text), "shown");
+    }
+
+    // A verse or an argument holding escape sequences: a terminal shows them, a pipe gets the
+    // bytes as they are.
+    void controlsShownOnATerminal_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("raw");
+        const QString red = u"\x1b[01;31m\x1b[K"_s, end = u"\x1b[m\x1b[K"_s;
+        QTest::newRow("a verse looked up")
+            << QStringList{u"lookup"_s, u"창 1:1"_s} << u"『빛^[]0;x^G이 ^[[2J있으라』"_s
+            << u"『빛\x1b]0;x\a이 \x1b[2J있으라』"_s;
+        QTest::newRow("a verse found, coloured")
+            << QStringList{u"search"_s, u"--color=always"_s, u"--range=창-창"_s, u"있으라"_s}
+            << u"이 ^[[2J"_s + red + u"있으라"_s + end + u"』"_s
+            << u"이 \x1b[2J"_s + red + u"있으라"_s + end + u"』"_s;
+        QTest::newRow("a verse found, plain")
+            << QStringList{u"search"_s, u"--color=never"_s, u"--range=창-창"_s, u"있으라"_s}
+            << u"이 ^[[2J있으라』"_s << u"이 \x1b[2J있으라』"_s;
+        QTest::newRow("a verse in the view")
+            << QStringList{u"view"_s, u"창 1"_s} << u"빛^[]0;x^G이 ^[[2J있으라"_s
+            << u"빛\x1b]0;x\a이 \x1b[2J있으라"_s;
+        QTest::newRow("a word in the status line")
+            << QStringList{u"search"_s, u"--range=창-창"_s, u"\x1b[?1049h"_s}
+            << u"\"^[[?1049h\" : 총 0 절"_s << u"\"\x1b[?1049h\" : 총 0 절"_s;
+        QTest::newRow("an argument in a usage error")
+            << QStringList{u"lookup"_s, u"--format"_s, u"\x1b[2J"_s, u"창 1:1"_s} << u"): ^[[2J"_s
+            << u"): \x1b[2J"_s;
+    }
+    void controlsShownOnATerminal()
+    {
+        if (!HasTerminals)
+            QSKIP(NoTerminals);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, shown);
+        QFETCH(QString, raw);
+        TDataFolder folder(TDataFolder::TMode::Copy);
+        QVERIFY(folder.WriteFile(u"korhrv1.bdf"_s,
+                                 u"\uFEFF01창 1:1 빛\x1b]0;x\a이 \x1b[2J있으라\r\n"_s.toUtf8()));
+        QVERIFY(PlaceSrvl(folder));
+        arguments << u"--versions=개역"_s;
+        const std::optional<QString> terminal = RunSrvlOnTerminal(folder, arguments);
+        QVERIFY(terminal);
+        QVERIFY2(terminal->contains(shown), qPrintable(*terminal));
+        QVERIFY2(!terminal->contains(raw), qPrintable(*terminal));
+        const TSrvlRun pipe = RunSrvlIn(folder, arguments);
+        QVERIFY2(pipe.out.join(u'\n').contains(raw) || pipe.err.contains(raw),
+                 qPrintable(pipe.err));
     }
 
     void helpInBothLanguages()

@@ -3,10 +3,17 @@
 #include "app/startup.h"
 #include "support/testdata.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +39,58 @@ TSrvlRun RunSrvlIn(const TDataFolder& folder, const QStringList& arguments)
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
+
+#ifdef Q_OS_WIN
+
+std::optional<QString> RunSrvlOnTerminal(const TDataFolder&, const QStringList&)
+{
+    return std::nullopt;
+}
+
+#else
+
+namespace
+{
+
+// What the terminal holds so far; the writer would wait once its buffer is full.
+void DrainTerminal(int master, QByteArray& received)
+{
+    char buffer[4096];
+    qint64 got = 0;
+    while ((got = read(master, buffer, sizeof buffer)) > 0)
+        received.append(buffer, got);
+}
+
+} // namespace
+
+std::optional<QString> RunSrvlOnTerminal(const TDataFolder& folder, const QStringList& arguments)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        if (master >= 0)
+            close(master);
+        return std::nullopt;
+    }
+    const QString terminal = QFile::decodeName(ptsname(master));
+    QProcess process;
+    process.setWorkingDirectory(QDir::rootPath());
+    process.setStandardOutputFile(terminal);
+    process.setStandardErrorFile(terminal);
+    process.start(folder.Path() + ProgramFile(u"srvl"_s), arguments);
+    QByteArray received;
+    QDeadlineTimer deadline(30000);
+    while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        process.waitForFinished(10);
+        DrainTerminal(master, received);
+    }
+    DrainTerminal(master, received);
+    close(master);
+    if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return QString::fromUtf8(received).replace(u"\r\n"_s, u"\n"_s);
+}
+
+#endif
 
 void TSrvlTestCase::initTestCase()
 {
