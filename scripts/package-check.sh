@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package, checks it with lintian (no errors allowed), validates the desktop
-# entry and the AppStream metainfo, then unpacks the package into a temporary folder with
-# dpkg -x and looks up a verse with the unpacked srvl: it must find its installed data folder.
+# entry and the AppStream metainfo, checks that the package recommends the icon theme, that the
+# desktop entry names one main menu category and that the README installs this very package,
+# then unpacks the package into a temporary folder with dpkg -x and looks up a verse with the
+# unpacked srvl: it must find its installed data folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build package
@@ -23,6 +25,25 @@ trap 'rm -rf "$work"' EXIT
 dpkg -x "$deb" "$work/root"
 desktop-file-validate "$work"/root/usr/share/applications/*.desktop
 appstreamcli validate "$work"/root/usr/share/metainfo/*.metainfo.xml
+
+# The toolbar's pictures come from the Adwaita icon theme.
+if ! dpkg-deb -f "$deb" Recommends | tr ',' '\n' | grep -qx ' *adwaita-icon-theme'; then
+    echo "the package does not recommend adwaita-icon-theme" >&2
+    exit 1
+fi
+# A desktop menu files an entry under its one main category; the others only refine it.
+main_categories='AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility'
+categories=$(sed -n 's/^Categories=//p' "$work"/root/usr/share/applications/*.desktop)
+main_count=$(tr ';' '\n' <<<"$categories" | grep -cxE "$main_categories" || true)
+if [ "$main_count" != 1 ]; then
+    echo "the desktop entry names $main_count main categories: $categories" >&2
+    exit 1
+fi
+# apt, unlike dpkg -i, brings the package's dependencies along.
+if ! grep -qF "apt install ./build/$(basename "$deb")" README.md; then
+    echo "README.md does not install ./build/$(basename "$deb") with apt" >&2
+    exit 1
+fi
 
 # A user of the unpacked program: no settings yet, configuration and data folders of their own.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
