@@ -150,7 +150,8 @@ void TViewSession::ScrollPanesToVerse()
     for (int k = 0; k < FScreen.ShownPaneCount(); ++k) {
         if (!FLinked && k != FActivePane)
             continue;
-        if (!FScreen.AlignTo(k, verse, FScreen.TopMargin(k)) && !told) {
+        // The verse's first line at the very top: nothing of the line before it shows.
+        if (!FScreen.AlignTo(k, verse, 0) && !told) {
             FShowMessage(VerseMissingMessage());
             told = true;
         }

@@ -35,8 +35,6 @@ public:
     virtual std::optional<TVerseAnchor> TopVerse(int k) const = 0;
     // The pixel offset of a line of pane k from the top of its text.
     virtual int LineTop(int k, int line) const = 0;
-    // Where the first line of pane k stands when it shows its text from the start.
-    virtual int TopMargin(int k) const = 0;
     // The verse of anchor comes offset pixels below the top; false when pane k lacks it.
     virtual bool AlignTo(int k, const TVerseAnchor& anchor, int offset) = 0;
 

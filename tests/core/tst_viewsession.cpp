@@ -53,7 +53,6 @@ public:
         return ::TopVerse(FPanes[k].FLines, FPanes[k].FScroll / LineHeight);
     }
     int LineTop(int, int line) const override { return line * LineHeight; }
-    int TopMargin(int) const override { return 0; }
     bool AlignTo(int k, const TVerseAnchor& anchor, int offset) override
     {
         const int line = LineOfVerse(FPanes[k].FLines, anchor.FChapter, anchor.FVerse);

@@ -3,6 +3,7 @@
 // with the bundled Bible texts beside the settings.
 
 #include "app/widgets/fsarovel.h"
+#include "app/widgets/sarovelapp.h"
 #include "base/historylist.h"
 #include "base/widgets/messagebox.h"
 #include "settings/widgets/panetext.h"
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtMath>
@@ -85,6 +87,21 @@ QString FirstLine(QTextEdit* pane)
     return pane->document()->firstBlock().text();
 }
 
+// The right end of a pane's longest line, in the pane's viewport.
+int WidestLine(QTextEdit* pane)
+{
+    const QAbstractTextDocumentLayout* layout = pane->document()->documentLayout();
+    qreal widest = 0;
+    for (QTextBlock block = pane->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const qreal left = layout->blockBoundingRect(block).left();
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            widest = std::max(widest, left + line.x() + line.naturalTextWidth());
+        }
+    }
+    return qCeil(widest);
+}
+
 // A window with the bundled texts beside its settings; the view's two panes show 개역한글판
 // and the KJV unless a test stores otherwise before Start.
 struct TViewWindow {
@@ -135,12 +152,25 @@ struct TViewWindow {
     }
 };
 
+// All eight panes side by side, the two 國漢文 ones among them.
+bool StartWithEightPanes(TViewWindow& view)
+{
+    const QString versions[] = {u"개역한글판"_s, u"영문KJV"_s, u"개역한글_國漢文"_s};
+    for (int k = 0; k < 8; ++k)
+        view.fixture.Write(u"성경보기"_s, u"번역판"_s + QString::number(k), versions[k % 3]);
+    view.fixture.Write(u"성경보기"_s, u"창수"_s, u"8"_s);
+    return view.Start() && !Pane(view.w, 7)->isHidden();
+}
+
 } // namespace
 
 class tst_viewmode : public QObject
 {
     Q_OBJECT
 private slots:
+    // The window's fonts, as the program starts with them.
+    void initTestCase() { SetUpApplication(*qApp); }
+
     void firstEntryWithoutTheSection()
     {
         TViewWindow view(false);
@@ -464,6 +494,43 @@ private slots:
         indent->setText(u"30"_s);
         emit indent->editingFinished();
         verifyHanging(30);
+    }
+
+    // Eight strips side by side in a window of 1000 pixels: a label or a run of 漢字 wider than
+    // its strip wraps inside it, so no line needs a sideways scroll bar.
+    void eightNarrowPanesWrapEveryLine()
+    {
+        TViewWindow view;
+        QVERIFY(StartWithEightPanes(view));
+        for (const QString& reference : {u"창 1"_s, u"시 119"_s}) {
+            view.GoTo(reference);
+            for (int k = 0; k < 8; ++k) {
+                QTextEdit* pane = Pane(view.w, k);
+                const QString where = reference + u" in RE"_s + QString::number(k + 1);
+                QVERIFY2(!pane->horizontalScrollBar()->isVisible(), qPrintable(where));
+                QVERIFY2(WidestLine(pane) <= pane->viewport()->width(), qPrintable(where));
+            }
+        }
+    }
+
+    // A typed verse and a pane that keeps its top through a resize start exactly at the top,
+    // without the last pixels of the line before.
+    void alignedVerseStartsAtThePanesTop()
+    {
+        TViewWindow view;
+        QVERIFY(StartWithEightPanes(view));
+        view.GoTo(u"시 119:5"_s);
+        const auto verifyAtTop = [&view] {
+            for (int k = 0; k < 8; ++k) {
+                const TTopVerse top = TopVerseOf(Pane(view.w, k));
+                QCOMPARE(top.verse, u"119:5"_s);
+                QCOMPARE(top.offset, 0);
+            }
+        };
+        verifyAtTop();
+        view.w->resize(900, 700);
+        QTRY_COMPARE(Pane(view.w, 0)->width(), Control<QWidget>(view.w, "bkPan")->width() / 8);
+        verifyAtTop();
     }
 
     void passToViewFromTheOtherModes_data()

@@ -131,7 +131,7 @@ bool TViewBMode::ViewBEvent(QObject* watched, QEvent* event)
     }
     for (int k = 0; k < ViewPaneCount; ++k) {
         if (watched == FPanes[k].Text() || watched == FPanes[k].Text()->viewport())
-            return PaneEvent(k, event);
+            return PaneEvent(k, watched, event);
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
@@ -159,9 +159,13 @@ bool TViewBMode::ViewBEvent(QObject* watched, QEvent* event)
     return false;
 }
 
-bool TViewBMode::PaneEvent(int k, QEvent* event)
+bool TViewBMode::PaneEvent(int k, QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == FPanes[k].Text()->viewport())
+            FPanes[k].FitWrapping();
+        break;
     case QEvent::FocusIn:
         RunGuarded([this, k] { RE1Enter(k); });
         break;
@@ -346,6 +350,7 @@ void TViewBMode::cbViewBFNameCloseUp(QWidget* sender)
         SetPaneFontFamily(pane, ViewB.cbViewBFName->currentText());
     else if (const std::optional<int> size = TypedNumber(ViewB.cbViewBFSize->currentText()))
         SetPaneFontSize(pane, *size);
+    ActivePane().FitWrapping();
     pane->moveCursor(QTextCursor::Start);
 }
 

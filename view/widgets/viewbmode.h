@@ -105,7 +105,7 @@ private:
     void BindPickerEvents();
     // The key, focus, wheel and resize events the handlers above stand for.
     bool ViewBEvent(QObject* watched, QEvent* event);
-    bool PaneEvent(int k, QEvent* event);
+    bool PaneEvent(int k, QObject* watched, QEvent* event);
     void PaneScrolled(int k);
     void FocusChanged(QWidget* now);
 

@@ -4,6 +4,7 @@
 #include "settings/widgets/panetext.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QRect>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -12,6 +13,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
+
+#include <algorithm>
 
 namespace
 {
@@ -40,6 +43,7 @@ void TViewPane::SetIndent(int points)
 {
     FIndent = points;
     ApplyIndent();
+    FitWrapping();
 }
 
 // The lines a verse wraps into hang by the indent below its first line.
@@ -112,6 +116,8 @@ void TViewPane::Fill(const TPaneChapter& chapter)
     cursor.endEditBlock();
     document->setUndoRedoEnabled(undo);
     FLines = chapter.FLines;
+    FMeasuredFont.reset();
+    FitWrapping();
     KeepScrollRoom();
     FText->moveCursor(QTextCursor::Start);
     FText->verticalScrollBar()->setValue(0);
@@ -126,7 +132,32 @@ void TViewPane::SetGeometry(const QRect& place)
     FText->setGeometry(place);
     KeepScrollRoom();
     if (keepsTop)
-        ScrollTo(topLine, TopMargin());
+        ScrollTo(topLine, 0);
+}
+
+// Qt wraps a word too long for its line anywhere, but once a line of a verse overflows by a
+// fraction of a pixel it wraps the rest of that verse at spaces only, and long words of 國漢文
+// texts then run past the pane's edge. Where some word is wider than the lines a verse wraps
+// into, every line wraps anywhere.
+void TViewPane::FitWrapping()
+{
+    const qreal wrappedLine =
+        FText->viewport()->width() - 2 * TopMargin() - PointsToPanePixels(FText, FIndent);
+    FText->setWordWrapMode(LongestWord() > wrappedLine ? QTextOption::WrapAnywhere
+                                                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+qreal TViewPane::LongestWord()
+{
+    if (FMeasuredFont == FText->font())
+        return FLongestWord;
+    FMeasuredFont = FText->font();
+    const QFontMetricsF metrics(*FMeasuredFont);
+    FLongestWord = 0;
+    for (const TPaneLine& line : std::as_const(FLines))
+        for (const QStringView word : QStringView(line.FText).split(u' ', Qt::SkipEmptyParts))
+            FLongestWord = std::max(FLongestWord, metrics.horizontalAdvance(word.toString()));
+    return FLongestWord;
 }
 
 // Room below the last line for the pane's height, so that any verse, the last one too, can
@@ -179,11 +210,14 @@ int TViewPane::TopMargin() const
     return int(FText->document()->documentMargin());
 }
 
+// Above the first line lies only the margin, which stays in view as when the text is shown
+// from its start.
 void TViewPane::ScrollTo(int line, int offset)
 {
     const TMovingPane moving(FMoving);
     FText->setTextCursor(QTextCursor(FText->document()->findBlockByNumber(line)));
-    FText->verticalScrollBar()->setValue(LineTop(line) - offset);
+    const int below = line == 0 ? std::max(offset, TopMargin()) : offset;
+    FText->verticalScrollBar()->setValue(LineTop(line) - below);
 }
 
 // The lines say which verse they show, so a colon or digits inside a verse text do not matter.

@@ -7,6 +7,7 @@
 #include "view/chapterlines.h"
 #include "view/viewnavigation.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 
@@ -50,6 +51,9 @@ public:
 
     // A pane of another size wraps its verses anew; the line at its top stays there.
     void SetGeometry(const QRect& place);
+    // At a new font, size or width, before the pane lays its text out anew: a pane too narrow
+    // for its longest word wraps every line anywhere, the others at spaces.
+    void FitWrapping();
     int ScrollValue() const;
     // The line at the top of the pane's text.
     int TopLine() const;
@@ -57,9 +61,8 @@ public:
     std::optional<TVerseAnchor> TopVerse() const;
     // The pixel offset of a line from the top of the pane's document.
     int LineTop(int line) const;
-    // Where its first line stands when it shows its text from the start.
-    int TopMargin() const;
-    // The line comes offset pixels below the pane's top, with the caret on it.
+    // The line comes offset pixels below the pane's top (0: nothing of the line before shows),
+    // with the caret on it.
     void ScrollTo(int line, int offset);
     // The verse of anchor comes offset pixels below the top; false when the pane lacks it.
     bool AlignTo(const TVerseAnchor& anchor, int offset);
@@ -67,9 +70,12 @@ public:
     bool MovesItself() const { return FMoving; }
 
 private:
+    // Where its first line stands when it shows its text from the start.
+    int TopMargin() const;
     QTextBlockFormat IndentFormat() const;
     void ApplyIndent();
     void KeepScrollRoom();
+    qreal LongestWord();
 
     QTextEdit* FText;
     QString FVersion;
@@ -77,5 +83,8 @@ private:
     int FFontColor = 0; // settings colour values of its text and background
     int FBackColor = 0;
     QList<TPaneLine> FLines;
+    // The width of the longest word of the lines in the font it was measured in.
+    qreal FLongestWord = 0;
+    std::optional<QFont> FMeasuredFont;
     bool FMoving = false;
 };

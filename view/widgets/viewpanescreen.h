@@ -30,7 +30,6 @@ public:
     int ScrollValue(int k) const override { return FPanes[k].ScrollValue(); }
     std::optional<TVerseAnchor> TopVerse(int k) const override { return FPanes[k].TopVerse(); }
     int LineTop(int k, int line) const override { return FPanes[k].LineTop(line); }
-    int TopMargin(int k) const override { return FPanes[k].TopMargin(); }
     bool AlignTo(int k, const TVerseAnchor& anchor, int offset) override
     {
         return FPanes[k].AlignTo(anchor, offset);
