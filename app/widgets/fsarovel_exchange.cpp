@@ -70,15 +70,18 @@ void TfrmSarovel::btnSelectAllClick()
     if (!mode)
         return;
     const TEditTargets targets = mode->EditTargets();
-    if (targets.wholePane) {
+    QLineEdit* box = FocusedBox(targets, focusWidget());
+    // A size or indent box selects its own text, also in the view.
+    QLineEdit* other = box ? nullptr : OtherTextBox(focusWidget());
+    if (other) {
+        other->selectAll();
+    } else if (targets.wholePane) {
         targets.wholePane->setFocus();
         targets.wholePane->selectAll();
-    } else if (QLineEdit* box = FocusedBox(targets, focusWidget())) {
+    } else if (box) {
         box->selectAll();
     } else if (IsPaneFocused(targets, focusWidget())) {
         targets.pane->selectAll();
-    } else if (QLineEdit* other = OtherTextBox(focusWidget())) {
-        other->selectAll();
     }
 }
 

@@ -210,6 +210,38 @@ private slots:
         QCOMPARE(indent->text(), u"14"_s);
     }
 
+    // Ctrl+A in a size or indent box selects the box's text, not the pane (in the view either).
+    void sizeAndIndentBoxes_ctrlASelectsTheBox_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("word-search size") << u"성구찾기"_s << u"cbWordSFSize"_s;
+        QTest::newRow("word-search indent") << u"성구찾기"_s << u"edWordSIndent"_s;
+        QTest::newRow("lookup size") << u"성경절찾기"_s << u"cbClaSFSize"_s;
+        QTest::newRow("lookup indent") << u"성경절찾기"_s << u"edClaSIndent"_s;
+        QTest::newRow("view size") << u"성경보기"_s << u"cbViewBFSize"_s;
+        QTest::newRow("view indent") << u"성경보기"_s << u"edViewBIndent"_s;
+    }
+    void sizeAndIndentBoxes_ctrlASelectsTheBox()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, box);
+        TWindowFixture fixture;
+        TfrmSarovel* w = StartIn(fixture, mode);
+        QVERIFY(w);
+        auto* control = Control<QWidget>(w, qPrintable(box));
+        auto* combo = qobject_cast<QComboBox*>(control);
+        QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
+        QVERIFY(edit);
+        control->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        edit->setText(u"14"_s);
+        edit->deselect();
+        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(edit->selectedText(), u"14"_s);
+        QCOMPARE(QApplication::focusWidget(), control);
+    }
+
     // Starting in the lookup and typing replaces the restored reference.
     void entryBoxes_selectTheirTextWhenFocused_data()
     {
