@@ -17,9 +17,11 @@
 #include <QUrl>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 
 #include <sys/prctl.h>
+#include <sys/wait.h>
 
 using namespace Qt::StringLiterals;
 using css::uno::Reference;
@@ -161,10 +163,19 @@ void TTestOffice::CloseDocumentsOf(const Reference<css::frame::XDesktop2>& deskt
     }
 }
 
+// SIGSTOP only asks the office to stop: one of its threads takes the signal when it next
+// runs and stops the others, and until then, on a busy machine, another may still answer a
+// call. The office's parent hears when the last of them has stopped.
 void TTestOffice::Freeze()
 {
-    if (const qint64 pid = OfficePid())
-        ::kill(static_cast<pid_t>(pid), SIGSTOP);
+    const auto pid = static_cast<pid_t>(OfficePid());
+    if (pid == 0)
+        return;
+    ::kill(pid, SIGSTOP);
+    siginfo_t state{};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &state, WSTOPPED | WEXITED | WNOWAIT) == -1 &&
+           errno == EINTR) {
+    }
 }
 
 void TTestOffice::Thaw()

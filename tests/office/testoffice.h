@@ -50,7 +50,8 @@ public:
                      const QString& text);
     void CloseDocuments();
 
-    // The office stops answering, as a hung one does, and goes on again.
+    // The office stops answering, as a hung one does (every thread of it has stopped when
+    // Freeze returns), and goes on again.
     void Freeze();
     void Thaw();
     // The office ends at once, as a killed or crashed one does.
