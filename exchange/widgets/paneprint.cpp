@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 
 #include <algorithm>
 #include <memory>
@@ -68,11 +69,23 @@ void KeepPrintMargins(QPrinter& printer)
     printer.setPageMargins(kept, QPageLayout::Millimeter);
 }
 
+// A pane may keep room below its text so that its last line can scroll to the top; a page
+// laid out with that room would keep it free on every sheet. On paper the text ends with the
+// margin it starts with.
+void DropScrollRoom(QTextDocument& document)
+{
+    QTextFrame* root = document.rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    format.setBottomMargin(format.topMargin());
+    root->setFrameFormat(format);
+}
+
 // Qt numbers the pages of a document without a page size; one laid out for the printer's
 // page is printed as it stands.
 std::unique_ptr<QTextDocument> PagedCopy(const QTextEdit& pane, const QPrinter& printer)
 {
     std::unique_ptr<QTextDocument> pages(pane.document()->clone());
+    DropScrollRoom(*pages);
     ColourUncolouredText(*pages, pane.palette().color(QPalette::Text));
     pages->setPageSize(printer.pageLayout().paintRectPixels(pane.logicalDpiY()).size());
     return pages;

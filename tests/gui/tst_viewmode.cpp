@@ -10,19 +10,23 @@
 #include "support/datafolder.h"
 #include "support/knownverses.h"
 #include "support/widgets/controls.h"
+#include "support/widgets/pdfreadback.h"
 #include "support/widgets/typetext.h"
 #include "support/widgets/windowfixture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -531,6 +535,64 @@ private slots:
         view.w->resize(900, 700);
         QTRY_COMPARE(Pane(view.w, 0)->width(), Control<QWidget>(view.w, "bkPan")->width() / 8);
         verifyAtTop();
+    }
+
+    // The room below the last verse that lets it scroll to the top is the screen's: a printed
+    // page of the longest chapter is full to its bottom margin.
+    void printedChapterFillsEveryPage()
+    {
+        SKIP_WITHOUT_POPPLER();
+        TViewWindow view;
+        QVERIFY(view.Start());
+        view.GoTo(u"시 119"_s);
+        QTest::mouseClick(Pane(view.w, 1)->viewport(), Qt::LeftButton);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"시편.pdf"_s);
+        SetPrintDialogHook(PrintIntoPdf(pdf));
+        view.w->btnPrintClick();
+        SetPrintDialogHook({});
+        QVERIFY(PdfText(pdf).contains(u"(시 119:176, KJV)"_s));
+        const double bottom = PdfFirstPageTextBottom(pdf);
+        QVERIFY2(bottom > 0.8, qPrintable(QString::number(bottom)));
+    }
+
+    // A drag that selects past the bottom of a pane scrolls it to the end of its text, not into
+    // the room below, and the linked pane stays full of text.
+    void dragPastThePanesEndStopsAtTheText()
+    {
+        TViewWindow view;
+        QVERIFY(view.Start());
+        view.GoTo(u"시 119"_s);
+        QTextEdit* kjv = Pane(view.w, 1);
+        QScrollBar* bar = kjv->verticalScrollBar();
+        const int withRoom = bar->maximum();
+        const QPoint start = kjv->viewport()->rect().center();
+        const QPoint below(start.x(), kjv->viewport()->height() + 300);
+        QTest::mousePress(kjv->viewport(), Qt::LeftButton, {}, start);
+        QCursor::setPos(kjv->viewport()->mapToGlobal(below));
+        QMouseEvent drag(QEvent::MouseMove, below, kjv->viewport()->mapToGlobal(below),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(kjv->viewport(), &drag);
+        // Held below the pane's edge, the drag scrolls on by itself until it stops.
+        int before = -1;
+        while (bar->value() != before) {
+            before = bar->value();
+            QTest::qWait(200);
+        }
+        QTest::mouseRelease(kjv->viewport(), Qt::LeftButton, {}, below);
+        for (int k = 0; k < 2; ++k) {
+            const QTextEdit* pane = Pane(view.w, k);
+            const QTextDocument* document = pane->document();
+            const int textBelowTop =
+                int(document->documentLayout()->blockBoundingRect(document->lastBlock()).bottom()) -
+                pane->verticalScrollBar()->value();
+            QVERIFY2(textBelowTop >= pane->viewport()->height() * 9 / 10,
+                     qPrintable(QString::number(textBelowTop)));
+        }
+        view.VerifyAligned(1);
+        QVERIFY(kjv->textCursor().hasSelection());
+        // The room is there again for the scroll bar.
+        QCOMPARE(bar->maximum(), withRoom);
     }
 
     void passToViewFromTheOtherModes_data()

@@ -161,9 +161,10 @@ bool TViewBMode::ViewBEvent(QObject* watched, QEvent* event)
 
 bool TViewBMode::PaneEvent(int k, QObject* watched, QEvent* event)
 {
+    const bool inText = watched == FPanes[k].Text()->viewport();
     switch (event->type()) {
     case QEvent::Resize:
-        if (watched == FPanes[k].Text()->viewport())
+        if (inText)
             FPanes[k].FitWrapping();
         break;
     case QEvent::FocusIn:
@@ -182,6 +183,10 @@ bool TViewBMode::PaneEvent(int k, QObject* watched, QEvent* event)
         // Panes left apart (scrolled while unlinked) come level as soon as the mouse works in
         // a pane; what the mouse scrolls itself follows through the scroll bar.
         RunGuarded([this] { FSession.SyncLinkedPanes(); });
+        if (inText && event->type() == QEvent::MouseButtonPress)
+            FPanes[k].StartSelecting();
+        else if (event->type() == QEvent::MouseButtonRelease)
+            FPanes[k].EndSelecting();
         break;
     default:
         break;

@@ -170,6 +170,24 @@ void TViewPane::KeepScrollRoom()
     root->setFrameFormat(format);
 }
 
+void TViewPane::StartSelecting()
+{
+    QScrollBar* bar = FText->verticalScrollBar();
+    const QTextDocument* document = FText->document();
+    const int textEnd =
+        int(document->documentLayout()->blockBoundingRect(document->lastBlock()).bottom()) +
+        TopMargin();
+    FFullScrollRange = bar->maximum();
+    bar->setMaximum(std::max(textEnd - FText->viewport()->height(), bar->value()));
+}
+
+void TViewPane::EndSelecting()
+{
+    if (FFullScrollRange)
+        FText->verticalScrollBar()->setMaximum(*FFullScrollRange);
+    FFullScrollRange.reset();
+}
+
 int TViewPane::ScrollValue() const
 {
     return FText->verticalScrollBar()->value();

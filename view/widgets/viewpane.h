@@ -66,6 +66,11 @@ public:
     void ScrollTo(int line, int offset);
     // The verse of anchor comes offset pixels below the top; false when the pane lacks it.
     bool AlignTo(const TVerseAnchor& anchor, int offset);
+    // While a mouse button is down the pane scrolls no further than its text's end: a drag
+    // past the bottom selects to the end, and the room below the text, there to bring the
+    // last verse to the top, stays out of its reach (and the linked panes with it).
+    void StartSelecting();
+    void EndSelecting();
     // True while the pane moves itself: its scrolling then is not the user's.
     bool MovesItself() const { return FMoving; }
 
@@ -86,5 +91,7 @@ private:
     // The width of the longest word of the lines in the font it was measured in.
     qreal FLongestWord = 0;
     std::optional<QFont> FMeasuredFont;
+    // The scroll bar's own maximum while a selection holds it down.
+    std::optional<int> FFullScrollRange;
     bool FMoving = false;
 };

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -50,6 +52,19 @@ QString PdfTitle(const QString& pdfPath)
 int PdfPageCount(const QString& pdfPath)
 {
     return PdfInfoField(pdfPath, u"Pages"_s).toInt();
+}
+
+// pdftotext -bbox gives the page's height and each word's box, in points from the top.
+double PdfFirstPageTextBottom(const QString& pdfPath)
+{
+    const QString boxes =
+        RunPoppler(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdfPath, u"-"_s});
+    const QRegularExpression page(uR"re(<page width="[\d.]+" height="([\d.]+)")re"_s);
+    const QRegularExpression word(uR"re(<word [^>]*yMax="([\d.]+)")re"_s);
+    double lowest = 0;
+    for (const QRegularExpressionMatch& match : word.globalMatch(boxes))
+        lowest = std::max(lowest, match.captured(1).toDouble());
+    return lowest / page.match(boxes).captured(1).toDouble();
 }
 
 QImage PdfFirstPageImage(const QString& pdfPath)

@@ -23,5 +23,7 @@ QString PdfText(const QString& pdfPath);
 // The document's title and page count as pdfinfo reports them.
 QString PdfTitle(const QString& pdfPath);
 int PdfPageCount(const QString& pdfPath);
+// How far down the first page its lowest text reaches, as a share of the page's height.
+double PdfFirstPageTextBottom(const QString& pdfPath);
 // The first page as pdftoppm renders it.
 QImage PdfFirstPageImage(const QString& pdfPath);
