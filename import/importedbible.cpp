@@ -42,7 +42,8 @@ QString DataFileAbbreviation(int book)
 QString CleanVerseText(const QString& rendered)
 {
     static const QRegularExpression leftoverTag(u"\\s*<[A-Za-z/!?][^<>]*>"_s);
-    static const QRegularExpression blanks(u"\\s+"_s);
+    // Control characters count as blanks: the data-file reader drops them at a verse's ends.
+    static const QRegularExpression blanks(u"[\\s\\x{0}-\\x{1f}\\x{7f}]+"_s);
     QString text = rendered;
     text.remove(leftoverTag);
     text.remove(u'¶');

@@ -19,7 +19,8 @@ constexpr int ShownVerseLength = 900;
 // The book abbreviation the bundled data files print in their verse lines ("창"; "스", "에").
 QString DataFileAbbreviation(int book);
 
-// The rendered text without leftover tags ("<H2416>"), paragraph marks and runs of blanks.
+// The rendered text without leftover tags ("<H2416>"), paragraph marks, control characters
+// and runs of blanks.
 QString CleanVerseText(const QString& rendered);
 
 struct TImportedBible {

@@ -45,6 +45,11 @@ private slots:
             << u"¶ And God said,\n  Let there be light. "_s
             << u"And God said, Let there be light."_s;
         QTest::newRow("a lone < stays") << u"a < b"_s << u"a < b"_s;
+        // The data-file reader drops them at a verse's ends, so a verse of them alone would
+        // be written as a verse and read as an empty one.
+        QTest::newRow("control characters count as blanks")
+            << u"\x02빛이\x01\x7f 있으라\x1b"_s << u"빛이 있으라"_s;
+        QTest::newRow("a verse of control characters is empty") << u"\x02 \x03"_s << QString();
     }
     void cleanedText()
     {
