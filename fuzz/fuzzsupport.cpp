@@ -1,13 +1,17 @@
 #include "fuzzsupport.h"
 
+#include "store/biblefile.h"
 #include "store/catalogue.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
+
+using namespace Qt::StringLiterals;
 
 void Require(bool condition, const char* what)
 {
@@ -28,6 +32,19 @@ const QString& FuzzFolder()
 QString BundledDataDir()
 {
     return QStringLiteral(SAROVEL_DATA_DIR);
+}
+
+void LinkBundledDataFiles()
+{
+    const QDir bundled(BundledDataDir());
+    for (const QString& name : bundled.entryList({u"*.bdf"_s}, QDir::Files))
+        Require(QFile::link(bundled.filePath(name), FuzzFolder() + name),
+                "linking a bundled file into the fuzz folder");
+}
+
+QString FuzzDataFilePath(int book)
+{
+    return FuzzFolder() + u"korhrv%1.bdf"_s.arg(BookGroupOf(book));
 }
 
 void WriteWholeFile(const QString& path, const QByteArray& bytes)

@@ -24,6 +24,12 @@ const QString& FuzzFolder();
 // The bundled data files (data/ of the source tree), ending in '/'.
 QString BundledDataDir();
 
+// The bundled data files, linked into the fuzz folder.
+void LinkBundledDataFiles();
+// The 개역한글판's data file of the group that holds book (0..65), in the fuzz folder: what the
+// lookup and the view read for the book once the fuzz folder is the program's folder.
+QString FuzzDataFilePath(int book);
+
 // Replaces the file with the bytes.
 void WriteWholeFile(const QString& path, const QByteArray& bytes);
 // Dates the file's last change an hour back: a settings file read so long after its change is

@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer in build-fuzz/ and runs them side by side for SECONDS each
 # (default 60); fails when any of them finds a fault. A finding is written into the target's
 # corpus, fuzz/corpus/TARGET/finding-*, and stays there once the fault is mended.
-# Usage: scripts/fuzz.sh [SECONDS [TARGET...]]   (TARGET: biblebytes, lookup, settings, ...)
+# Usage: scripts/fuzz.sh [SECONDS [TARGET...]]   (TARGET: biblebytes, lookup, srvlarguments, ...)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -25,7 +25,7 @@ fi
 # Seeds taken from the bundled files each run, beside the inputs kept in fuzz/corpus/.
 seeds=build-fuzz/seeds
 rm -rf "$seeds"
-mkdir -p "$seeds"/{biblebytes,wordsearch,settings,viewsettings}
+mkdir -p "$seeds"/{biblebytes,wordsearch,settings,viewsettings,lookupbytes,viewchapter}
 for file in data/*.bdf; do
     head -n 30 "$file" > "$seeds/biblebytes/$(basename "$file")"
 done
@@ -39,6 +39,12 @@ for word in 하나님 빛 God; do
     for file in "$seeds"/biblebytes/*; do
         { printf '\014%s\n' "$word"; cat "$file"; } > "$seeds/wordsearch/$word-$(basename "$file")"
     done
+done
+# The lookup and the view read the file after a few bytes that pick what they look up: book
+# 0 (창세기, in group 1 of every translation), a reference or a chapter, switches and a verse.
+for file in "$seeds"/biblebytes/*; do
+    { printf '\000\001'; cat "$file"; } > "$seeds/lookupbytes/$(basename "$file")"
+    { printf '\000\001\005\003'; cat "$file"; } > "$seeds/viewchapter/$(basename "$file")"
 done
 cp data/srvl.opt "$seeds/settings/bundled.opt"
 cp data/srvl.opt "$seeds/viewsettings/bundled.opt"
