@@ -3,9 +3,11 @@
 #include "base/writefailure.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -18,6 +20,35 @@ namespace
 QString TemporaryNameFor(const QString& target)
 {
     return u"%1.%2.tmp"_s.arg(target).arg(QCoreApplication::applicationPid());
+}
+
+// The process id of a temporary file of target ("target.PID.tmp"); none for any other name.
+std::optional<qint64> TemporaryOwnerOf(const QString& name, const QString& targetName)
+{
+    const QString prefix = targetName + u'.';
+    const QString suffix = u".tmp"_s;
+    if (!name.startsWith(prefix) || !name.endsWith(suffix))
+        return std::nullopt;
+    const QStringView digits = QStringView(name).sliced(prefix.size()).chopped(suffix.size());
+    if (digits.isEmpty() ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 pid = digits.toLongLong(&ok);
+    return ok && pid > 0 ? std::optional(pid) : std::nullopt;
+}
+
+// What a process killed during a save of target left beside it; another's may still be in use.
+void RemoveDeadProcessesTemporaries(const QString& target)
+{
+    const QFileInfo info(target);
+    const QDir folder = info.absoluteDir();
+    const qint64 self = QCoreApplication::applicationPid();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const std::optional<qint64> pid = TemporaryOwnerOf(name, info.fileName());
+        if (pid && *pid != self && !ProcessIsRunning(*pid))
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 // A step the system refused: its words, and its error number (0 when not known), taken at once
@@ -99,13 +130,21 @@ QString ReplacedFileOf(const QString& path)
     const QFileInfo info(path);
     if (!info.isSymbolicLink())
         return path;
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+    if (QString canonical = info.canonicalFilePath(); !canonical.isEmpty())
+        return canonical;
+    // A link to a missing file has it as its target. One whose target is a link again leads
+    // round in a loop: it stands for itself, which ReplaceFile refuses.
+    const QString target = info.symLinkTarget();
+    return QFileInfo(target).isSymbolicLink() ? path : target;
 }
 
 QString ReplaceFile(const QString& target, const QByteArray& bytes, const TFileReplacement& how)
 {
     const QFileInfo info(target);
+    if (info.isSymbolicLink())
+        return u"링크(%1)가 돌고 돌아 어느 파일에도 닿지 않습니다."_s.arg(
+            QDir::toNativeSeparators(target));
+    RemoveDeadProcessesTemporaries(target);
     const std::optional<QFileInfo> old = info.exists() ? std::optional(info) : std::nullopt;
     const QString temporary = TemporaryNameFor(target);
     bool ownerKept = true;

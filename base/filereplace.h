@@ -22,12 +22,15 @@ struct TFileReplacement {
 };
 
 // The file a replacement writes: a symbolic link's target (followed to its end), so that the
-// link stays a link; the path itself otherwise.
+// link stays a link; the path itself otherwise, and for a link that loops.
 QString ReplacedFileOf(const QString& path);
 
 // Writes the bytes to "target.PID.tmp" and moves that over target, which keeps its owner and
-// mode. On failure the old file is as it was, the temporary file is gone and why is returned,
-// in words for the user (WriteFailureReason); empty on success.
+// mode; temporary files of target that processes which no longer run left are removed first.
+// A symbolic link at target (one that loops, since ReplacedFileOf follows all others) is
+// refused: replacing it would turn it into a file. On failure the old file is as it was, the
+// temporary file is gone and why is returned, in words for the user (WriteFailureReason); empty on
+// success.
 QString ReplaceFile(const QString& target, const QByteArray& bytes,
                     const TFileReplacement& how = {});
 
@@ -41,3 +44,5 @@ bool SyncToDisk(QFile& file);
 // Gives the open file the owner and group of old; false when the system refuses (only a user
 // who may write anything gives a file away). Windows files have no owner ids to give: true.
 bool GiveOwnerOf(const QFileInfo& old, QFile& file);
+// Whether a process of that id runs now; true when the system does not say.
+bool ProcessIsRunning(qint64 pid);

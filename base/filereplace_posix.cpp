@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,4 +32,10 @@ bool GiveOwnerOf(const QFileInfo& old, QFile& file)
     if (status.st_uid == old.ownerId() && status.st_gid == old.groupId())
         return true;
     return fchown(file.handle(), old.ownerId(), old.groupId()) == 0;
+}
+
+// Signal 0 only asks; a process of another user refuses it but runs.
+bool ProcessIsRunning(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }

@@ -25,3 +25,15 @@ bool GiveOwnerOf(const QFileInfo&, QFile&)
 {
     return true;
 }
+
+// A process that ended may still be open somewhere: its exit code tells.
+bool ProcessIsRunning(qint64 pid)
+{
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return GetLastError() != ERROR_INVALID_PARAMETER;
+    DWORD code = 0;
+    const bool running = !GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+}

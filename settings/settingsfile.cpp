@@ -32,6 +32,9 @@ constexpr int LockPollMs = 1;
 constexpr int StaleLockMs = 10000;
 // A process that has just written lets a waiting one go first for this long.
 constexpr int YieldToWaitingMs = 3;
+// A waiter touches its mark every LockPollMs: a mark untouched for this long was left by a
+// waiter that died.
+constexpr int StaleWaitMarkMs = 1000;
 
 // The settings the program writes take a few kilobytes; a file far beyond any of them is not
 // read, so that it cannot hold up a start or a mode switch.
@@ -326,15 +329,33 @@ public:
             if (FLock.error() != QLockFile::LockFailedError)
                 throw FileWriteError(
                     CannotWriteMessage(fileName, WriteFailureReason(target, 0, error)));
-            if (deadline.hasExpired())
+            if (deadline.hasExpired()) {
+                QFile::remove(FWaitMark); // another waiter that is still there marks again
                 throw FileWriteError(BusyMessage(fileName));
-            QFile mark; // a FIFO in its place is left alone, never waited on
-            OpenRegularFile(mark, FWaitMark, QIODevice::WriteOnly | QIODevice::Append);
+            }
+            MarkWaiting();
             QThread::msleep(LockPollMs);
         }
+        RemoveStaleWaitMark();
     }
 
 private:
+    void MarkWaiting()
+    {
+        QFile mark; // a FIFO in its place is left alone, never waited on
+        if (OpenRegularFile(mark, FWaitMark, QIODevice::WriteOnly | QIODevice::Append) ==
+            TFileKind::Regular)
+            mark.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+    }
+
+    void RemoveStaleWaitMark()
+    {
+        const QFileInfo mark(FWaitMark);
+        if (mark.isFile() &&
+            mark.lastModified().msecsTo(QDateTime::currentDateTimeUtc()) > StaleWaitMarkMs)
+            QFile::remove(FWaitMark);
+    }
+
     void LetWaitingWriterFirst()
     {
         const auto since = std::chrono::steady_clock::duration(Now() - LastRelease.load());

@@ -9,9 +9,11 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <chrono>
 #include <future>
@@ -188,6 +190,23 @@ int SaveOnSmallDisk(const QString& folder, const QString& kind)
     return 0;
 }
 #endif
+
+// Leaves what a save in progress has beside the settings file at path (its temporary file, and
+// with "lock" the lock and a waiter's mark), says so and waits to be killed.
+const QString LeaveLeftoversCommand = u"--leave-leftovers"_s;
+
+int LeaveLeftovers(const QString& path, bool lock)
+{
+    QLockFile lockFile(path + u".lock"_s);
+    if (lock && (!lockFile.tryLock() || !WriteFileBytes(path + u".lock.wait"_s, {})))
+        return 1;
+    if (!WriteFileBytes(u"%1.%2.tmp"_s.arg(path).arg(QCoreApplication::applicationPid()), "반"))
+        return 1;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    QThread::sleep(600);
+    return 0;
+}
 
 constexpr QFileDevice::Permissions ReadOnly =
     QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
@@ -656,6 +675,74 @@ private slots:
 #endif
     }
 
+    // A save clears what a process killed during its own save left (its temporary file, its
+    // lock and a waiter's mark), and keeps the temporary file of one that still runs.
+    void leftoversOfAKilledSaver_goAtTheNextSave()
+    {
+        WriteBytes(FPath, Cp949(OldInstallation));
+        const QString self = QCoreApplication::applicationFilePath();
+        QProcess killed;
+        QProcess living;
+        killed.start(self, {LeaveLeftoversCommand, FPath, u"lock"_s});
+        living.start(self, {LeaveLeftoversCommand, FPath, u"nolock"_s});
+        for (QProcess* saver : {&killed, &living}) {
+            QVERIFY(saver->waitForReadyRead(30000));
+            QCOMPARE(saver->readAllStandardOutput().trimmed(), QByteArray("ready"));
+        }
+        const auto stopLiving = qScopeGuard([&living] {
+            living.kill();
+            living.waitForFinished();
+        });
+        killed.kill();
+        QVERIFY(killed.waitForFinished());
+        // The waiter died a while ago: its mark has not been touched since.
+        QFile mark(FPath + u".lock.wait"_s);
+        QVERIFY(mark.open(QIODevice::ReadWrite));
+        QVERIFY(mark.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2),
+                                 QFileDevice::FileModificationTime));
+        mark.close();
+
+        TSettingsFile(FPath).WriteString(u"기타"_s, u"장절괄호"_s, u"《》"_s);
+
+        const QString livingTemporary = u"srvl.opt.%1.tmp"_s.arg(living.processId());
+        QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{u"srvl.opt"_s, livingTemporary}));
+        QCOMPARE(TSettingsFile(FPath).ReadString(u"기타"_s, u"장절괄호"_s, {}), u"《》"_s);
+    }
+
+    // A link that leads back to itself has no file to write: writing over it would turn the
+    // link into a file, so it is refused as a link into a missing folder is.
+    void linkWithoutAFile_isRefusedAndStays_data()
+    {
+        QTest::addColumn<QString>("linksTo");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("into a missing folder")
+            << u"없는폴더/srvl.opt"_s << u"폴더(%1/없는폴더)가 없습니다."_s;
+        const QString loop = u"링크(%1/srvl.opt)가 돌고 돌아 어느 파일에도 닿지 않습니다."_s;
+        QTest::newRow("to itself") << u"srvl.opt"_s << loop;
+        QTest::newRow("through another link back to itself") << u"고리.opt"_s << loop;
+    }
+    void linkWithoutAFile_isRefusedAndStays()
+    {
+        QFETCH(QString, linksTo);
+        QFETCH(QString, reason);
+#ifdef Q_OS_WIN
+        QSKIP("Qt's links on Windows are shortcuts, which only Explorer follows");
+#endif
+        QVERIFY(QFile::link(linksTo, FPath));
+        if (linksTo == u"고리.opt"_s)
+            QVERIFY(QFile::link(u"srvl.opt"_s, FDir->filePath(linksTo)));
+        try {
+            TSettingsFile(FPath).WriteString(u"기타"_s, u"장절괄호"_s, u"《》"_s);
+            QFAIL("the write was reported as done");
+        } catch (const FileWriteError& error) {
+            QCOMPARE(error.message(), u"설정 파일("_s + FPath + u")에 쓸 수 없습니다. "_s +
+                                          reason.arg(QDir::toNativeSeparators(FDir->path())));
+        }
+        QVERIFY(QFileInfo(FPath).isSymbolicLink());
+        QCOMPARE(QFileInfo(FPath).symLinkTarget(), FDir->filePath(linksTo));
+    }
+
     // Two saving programs and a third that rewrites the file in a loop: every key of the two
     // lands, and none of their writes is refused.
     void twoSaversBesideARewriter_loseAndAreRefusedNone()
@@ -769,6 +856,8 @@ int main(int argc, char* argv[])
         return WriteKeys(arguments.at(2), arguments.at(3), arguments.at(4).toInt());
     if (arguments.size() == 4 && arguments.at(1) == RewriteCommand)
         return RewriteUntil(arguments.at(2), arguments.at(3));
+    if (arguments.size() == 4 && arguments.at(1) == LeaveLeftoversCommand)
+        return LeaveLeftovers(arguments.at(2), arguments.at(3) == u"lock"_s);
 #ifdef Q_OS_LINUX
     if (arguments.size() == 4 && arguments.at(1) == SaveOnSmallDiskCommand)
         return SaveOnSmallDisk(arguments.at(2), arguments.at(3));
