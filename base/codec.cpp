@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -63,7 +65,66 @@ QString DecodeUtf8KeepingMarks(QByteArrayView bytes)
     return QString(marks, QChar(QChar::ByteOrderMark)) + QString::fromUtf8(bytes);
 }
 
+bool IsPlainAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// The bytes the text had in the encoding: each decoder turns bytes that are no character into
+// U+FFFD, which encodes back to other bytes (or, in CP949, to none).
+QByteArray EncodedAs(const QString& text, TTextEncoding encoding)
+{
+    switch (encoding) {
+    case TTextEncoding::Utf8:
+        return text.toUtf8();
+    case TTextEncoding::Utf16LE:
+    case TTextEncoding::Utf16BE: {
+        QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+        const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+        if (encoding == TTextEncoding::Utf16BE)
+            qToBigEndian<char16_t>(units, text.size(), bytes.data());
+        else
+            qToLittleEndian<char16_t>(units, text.size(), bytes.data());
+        return bytes;
+    }
+    case TTextEncoding::Cp949:
+        break;
+    }
+    return EncodeCp949(text).value_or(QByteArray());
+}
+
+// Korean, like every script beyond U+07FF, takes three bytes in UTF-8. Short CP949 Korean
+// ("첫째", "키") can pass for two-byte UTF-8 (Latin letters), never for three-byte sequences
+// across a whole file.
+bool HasThreeByteCharacters(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7FF; });
+}
+
+// Valid UTF-8 that is not plain ASCII, read as UTF-8 rather than CP949.
+bool ReadsAsUtf8(QByteArrayView bytes, const QString& utf8, const TDecodedFile& asCp949)
+{
+    if (IsPlainAscii(bytes) || utf8.toUtf8() != bytes)
+        return false;
+    return HasThreeByteCharacters(utf8) || !asCp949.clean;
+}
+
 } // namespace
+
+TDecodedFile DecodeFileDetectingUtf8(const QByteArray& bytes)
+{
+    const TEncodingMark mark = EncodingOfBytes(bytes);
+    const QByteArrayView body = QByteArrayView(bytes).sliced(mark.length);
+    TDecodedFile decoded;
+    decoded.text = DecodeBytes(body, mark.encoding);
+    decoded.clean = EncodedAs(decoded.text, mark.encoding) == body;
+    if (mark.length == 0) {
+        QString utf8 = QString::fromUtf8(body);
+        if (ReadsAsUtf8(body, utf8, decoded))
+            return {std::move(utf8), true, true};
+    }
+    return decoded;
+}
 
 TEncodingMark EncodingOfBytes(QByteArrayView bytes)
 {

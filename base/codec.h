@@ -24,6 +24,16 @@ QString DecodeBytes(QByteArrayView bytes, TTextEncoding encoding);
 // Invalid bytes become U+FFFD, except a UTF-16 file's odd last byte after a line break, which
 // is no character; the byte-order mark is not part of the text.
 QString DecodeText(const QByteArray& bytes);
+// A text file as the settings read it: like DecodeText, but a file without a byte-order mark
+// that is valid UTF-8 and not plain ASCII is UTF-8, as a Linux editor writes it (Korean text in
+// CP949 is practically never valid UTF-8).
+struct TDecodedFile {
+    QString text;
+    bool utf8WithoutMark = false;
+    bool clean = true; // false when some bytes were no character and became U+FFFD
+};
+TDecodedFile DecodeFileDetectingUtf8(const QByteArray& bytes);
+
 // Text files the program writes stay CP949 without a byte-order mark, as older installations
 // and other programs on a Korean system read them, whenever DecodeText gives the text back;
 // otherwise they are UTF-8 with a byte-order mark, so that nothing is lost.

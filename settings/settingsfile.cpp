@@ -369,9 +369,16 @@ private:
     QString FWaitMark;
 };
 
-// A read-only file refuses the write although a rename could replace it; and without the old
-// contents a rewrite would drop every other setting.
-QStringList CurrentLinesForRewrite(const QString& fileName, const QString& target)
+// The file's lines as a rewrite takes them, and the form it is written back in.
+struct TRewrittenText {
+    QStringList lines;
+    bool utf8WithoutMark = false;
+};
+
+// A read-only file refuses the write although a rename could replace it; without the old
+// contents a rewrite would drop every other setting; and bytes that are no character would be
+// lost in it.
+TRewrittenText CurrentTextForRewrite(const QString& fileName, const QString& target)
 {
     const QFileInfo info(target);
     if (!info.exists())
@@ -381,7 +388,18 @@ QStringList CurrentLinesForRewrite(const QString& fileName, const QString& targe
         throw FileWriteError(CannotWriteMessage(fileName, read.refusal));
     if (!read.bytes || !IsWritableFile(info))
         throw FileWriteError(CannotWriteMessage(fileName, WriteFailureReason(target, 0)));
-    return SplitTextLines(DecodeText(*read.bytes));
+    const TDecodedFile decoded = DecodeFileDetectingUtf8(*read.bytes);
+    if (!decoded.clean)
+        throw FileWriteError(CannotWriteMessage(
+            fileName, u"글자로 읽을 수 없는 바이트가 있어, 다시 쓰면 그 바이트를 잃습니다."_s));
+    return {SplitTextLines(decoded.text), decoded.utf8WithoutMark};
+}
+
+// What a user's editor wrote as UTF-8 without a mark stays so; all else as the program writes.
+QByteArray EncodeSettingsText(const TRewrittenText& text)
+{
+    const QString joined = text.lines.join(u"\r\n"_s) + u"\r\n"_s;
+    return text.utf8WithoutMark ? joined.toUtf8() : EncodeCp949OrUtf8(joined);
 }
 
 // False when the key already held the value, so the file need not be written again.
@@ -448,7 +466,7 @@ TSettingsFile::TContents TSettingsFile::ReadContents(const TStamp& stamp) const
         contents.problem = u"설정 파일(%1)을 읽지 않고 기본 설정을 씁니다. %2"_s.arg(
             AbsolutePath(FFileName), read.refusal);
     else if (read.bytes)
-        contents.values = ValuesOf(SplitTextLines(DecodeText(*read.bytes)));
+        contents.values = ValuesOf(SplitTextLines(DecodeFileDetectingUtf8(*read.bytes).text));
     return contents;
 }
 
@@ -491,11 +509,11 @@ void TSettingsFile::WriteString(const QString& section, const QString& key, cons
     TRewriteLock lock(target);
     lock.Acquire(FFileName, target);
     // Always the file as it is now: another program may have changed it since the last read.
-    QStringList lines = CurrentLinesForRewrite(FFileName, target);
-    if (!SetEntry(lines, section, key, value))
+    TRewrittenText text = CurrentTextForRewrite(FFileName, target);
+    if (!SetEntry(text.lines, section, key, value))
         return;
     FContents.reset();
-    WriteSettingsFile(FFileName, target, EncodeCp949OrUtf8(lines.join(u"\r\n"_s) + u"\r\n"_s));
+    WriteSettingsFile(FFileName, target, EncodeSettingsText(text));
 }
 
 void TSettingsFile::WriteInteger(const QString& section, const QString& key, int value)

@@ -26,9 +26,10 @@ public:
     bool ReadBool(const QString& section, const QString& key, bool def) const;
 
     // The file is replaced whole, CP949 when every character fits and UTF-8 with a byte-order
-    // mark otherwise; a link's target is replaced, keeping its owner and mode. Throw
-    // FileWriteError (naming the file and why) when the system refuses the write; the old file
-    // then stays as it was.
+    // mark otherwise; a file read as UTF-8 without a mark stays so. A link's target is
+    // replaced, keeping its owner and mode. Throw FileWriteError (naming the file and why) when
+    // the system refuses the write, or when the file holds bytes that are no character, which
+    // a rewrite would lose; the old file then stays as it was.
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);

@@ -434,6 +434,7 @@ private slots:
         QTest::newRow("UTF-8 with mark") << Utf8Mark + text.toUtf8();
         QTest::newRow("UTF-16LE with mark") << Utf16(text, QStringConverter::Utf16LE);
         QTest::newRow("UTF-16BE with mark") << Utf16(text, QStringConverter::Utf16BE);
+        QTest::newRow("UTF-8 without mark, as a Linux editor writes it") << text.toUtf8();
     }
     void readByByteOrderMark()
     {
@@ -442,6 +443,66 @@ private slots:
         const TSettingsFile ini(FPath);
         QCOMPARE(ini.ReadString(u"기타"_s, u"본문괄호"_s, u"『』"_s), u"〔〕"_s);
         QCOMPARE(ini.ReadInteger(u"기타"_s, u"출력형식"_s, 1), 3);
+    }
+
+    // A few Korean syllables in CP949 ("첫째", "키") are also two-byte UTF-8 (Latin letters):
+    // a file of only such bytes stays CP949.
+    void cp949PassingForTwoByteUtf8_staysCp949()
+    {
+        const QByteArray bytes = Cp949(u"[첫째]\r\n키0=0\r\n"_s);
+        QVERIFY(QString::fromUtf8(bytes).toUtf8() == bytes);
+        WriteBytes(FPath, bytes);
+        TSettingsFile ini(FPath);
+        QCOMPARE(ini.ReadInteger(u"첫째"_s, u"키0"_s, -1), 0);
+        ini.WriteInteger(u"첫째"_s, u"키1"_s, 1);
+        QCOMPARE(ReadBytes(FPath), Cp949(u"[첫째]\r\n키0=0\r\n키1=1\r\n"_s));
+    }
+
+    // What a user's editor saved as UTF-8 without a mark is written back so, like CP949 as
+    // CP949; a value outside CP949 needs no mark in it either.
+    void utf8FileWithoutMark_staysUtf8WithoutMark_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("value that CP949 holds") << u"《》"_s;
+        QTest::newRow("value outside CP949") << u"ก"_s;
+    }
+    void utf8FileWithoutMark_staysUtf8WithoutMark()
+    {
+        QFETCH(QString, value);
+        WriteBytes(FPath, OldInstallation.toUtf8());
+        TSettingsFile(FPath).WriteString(u"기타"_s, u"장절괄호"_s, value);
+        QCOMPARE(ReadBytes(FPath),
+                 (u"[기타]\r\n본문괄호=『』\r\nHWPVersion=한글 2007\r\n장절괄호="_s + value +
+                  u"\r\n\r\n[성구찾기]\r\n낱말1=255\r\n글꼴=굴림체\r\n"_s)
+                     .toUtf8());
+    }
+
+    // Bytes that are no character read as U+FFFD; a rewrite would lose them, so it is refused
+    // with a message and the file is kept.
+    void bytesThatAreNoCharacter_refuseTheRewriteAndStay_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("CP949 with a first byte cut from its second")
+            << Cp949(u"[기타]\r\n본문괄호="_s) + "\xA1\r\n";
+        QTest::newRow("UTF-8 with mark and a stray byte")
+            << Utf8Mark + u"[기타]\r\n본문괄호=『"_s.toUtf8() + "\x80\r\n";
+        QTest::newRow("UTF-16LE missing its last byte")
+            << Utf16(u"[기타]\r\n본문괄호=『』\r\n"_s, QStringConverter::Utf16LE).chopped(1);
+    }
+    void bytesThatAreNoCharacter_refuseTheRewriteAndStay()
+    {
+        QFETCH(QByteArray, bytes);
+        WriteBytes(FPath, bytes);
+        try {
+            TSettingsFile(FPath).WriteString(u"기타"_s, u"장절괄호"_s, u"《》"_s);
+            QFAIL("the write was reported as done");
+        } catch (const FileWriteError& error) {
+            QCOMPARE(error.message(),
+                     u"설정 파일("_s + FPath +
+                         u")에 쓸 수 없습니다. 글자로 읽을 수 없는 바이트가 있어, 다시 쓰면 그 "
+                         u"바이트를 잃습니다."_s);
+        }
+        QCOMPARE(ReadBytes(FPath), bytes);
     }
 
     void oldInstallationFile_staysCp949()
