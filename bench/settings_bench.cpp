@@ -1,6 +1,7 @@
 // Saving and re-reading one mode section of about 75 keys, as a mode switch does, in a srvl.opt
 // that already holds the other sections. Every write rewrites the whole file, so this is the
-// cost a user feels when leaving a mode.
+// cost a user feels when leaving a mode. Then reading 75 keys of a 1.9 MB file written just
+// before, whose times are too recent to tell a later change.
 
 #include "settings/settingsfile.h"
 
@@ -149,6 +150,31 @@ void ReportBareReplacements(const QString& path)
     }
 }
 
+// About 1.9 MB of keys beside the mode section, as a file that collected years of keys has.
+QByteArray LargeFile()
+{
+    QByteArray bytes = "[기록]\r\n";
+    for (int i = 0; bytes.size() < 1900 * 1024; ++i)
+        bytes +=
+            "key" + QByteArray::number(i) + "=value of the key, long enough to fill a line\r\n";
+    return bytes;
+}
+
+void MeasureFreshLargeFile(const QString& path)
+{
+    const QByteArray bytes = LargeFile();
+    std::vector<double> reads;
+    int checksum = 0;
+    for (int round = 0; round < 5; ++round) {
+        Restore(path, bytes);
+        const TSettingsFile ini(path);
+        reads.push_back(Milliseconds([&] { checksum += ReadSection(ini, u"성경보기"_s); }));
+    }
+    std::printf("%-36s %d reads %7.2f ms   (median of 5, checksum %d, file %lld bytes)\n",
+                "reads of a large file just written", KeyCount, Median(reads), checksum,
+                static_cast<long long>(bytes.size()));
+}
+
 } // namespace
 
 int main()
@@ -166,5 +192,6 @@ int main()
     MeasureSave("later save (no value changed)", ini, nothing, [](int) { return Rounds; });
     ReportBareReplacements(path);
     std::printf("file %lld bytes\n", static_cast<long long>(QFile(path).size()));
+    MeasureFreshLargeFile(dir.filePath(u"large.opt"_s));
     return 0;
 }

@@ -440,33 +440,52 @@ void WriteSettingsFile(const QString& fileName, const QString& target, const QBy
 
 TSettingsFile::TSettingsFile(QString fileName) : FFileName(std::move(fileName)) {}
 
-// The file is read again when its size or time differ from the last read, or when it was changed
-// so shortly before that read that a later change might not show in them.
+namespace
+{
+
+// Whether the file was changed long enough before readAt for its stamp to show a later change.
+bool IsSettled(const QDateTime& modified, const QDateTime& readAt)
+{
+    return modified.isValid() && modified.toUTC().msecsTo(readAt) >= SettledAfter.count();
+}
+
+} // namespace
+
+// The file is read again when its size or time differ from the last read. One changed so
+// shortly before that read that a later change might not show in them (times of some file
+// systems step by seconds) is read again at each call, but parsed again only when its bytes
+// differ: reading a 2 MB file costs a fraction of a millisecond, parsing it tens.
 const TSettingsFile::TContents& TSettingsFile::Contents() const
 {
     const QFileInfo info(FFileName);
     const TStamp stamp{info.exists(), info.size(), info.lastModified()};
-    if (FContents && FContents->stamp == stamp && FContents->settled)
+    const bool sameStamp = FContents && FContents->stamp == stamp;
+    if (sameStamp && FContents->settled)
         return *FContents;
-    FContents = ReadContents(stamp);
+    const auto readAt = QDateTime::currentDateTimeUtc();
+    TSettingsBytes read = stamp.exists ? ReadSettingsBytes(FFileName) : TSettingsBytes{};
+    if (sameStamp && read.bytes && read.bytes == FContents->bytes) {
+        FContents->settled = IsSettled(stamp.modified, readAt);
+        return *FContents;
+    }
+    FContents = ParsedContents(stamp, IsSettled(stamp.modified, readAt), std::move(read.bytes),
+                               read.refusal);
     return *FContents;
 }
 
-TSettingsFile::TContents TSettingsFile::ReadContents(const TStamp& stamp) const
+TSettingsFile::TContents TSettingsFile::ParsedContents(const TStamp& stamp, bool settled,
+                                                       std::optional<QByteArray> bytes,
+                                                       const QString& refusal) const
 {
     TContents contents;
     contents.stamp = stamp;
-    const auto readAt = QDateTime::currentDateTimeUtc();
-    contents.settled =
-        stamp.modified.isValid() && stamp.modified.toUTC().msecsTo(readAt) >= SettledAfter.count();
-    if (!stamp.exists)
-        return contents;
-    const TSettingsBytes read = ReadSettingsBytes(FFileName);
-    if (!read.refusal.isEmpty())
+    contents.settled = settled;
+    if (!refusal.isEmpty())
         contents.problem = u"설정 파일(%1)을 읽지 않고 기본 설정을 씁니다. %2"_s.arg(
-            AbsolutePath(FFileName), read.refusal);
-    else if (read.bytes)
-        contents.values = ValuesOf(SplitTextLines(DecodeFileDetectingUtf8(*read.bytes).text));
+            AbsolutePath(FFileName), refusal);
+    else if (bytes)
+        contents.values = ValuesOf(SplitTextLines(DecodeFileDetectingUtf8(*bytes).text));
+    contents.bytes = std::move(bytes);
     return contents;
 }
 

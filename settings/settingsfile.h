@@ -2,8 +2,10 @@
 
 // The INI settings store "srvl.opt". Every call goes to the file itself: a read sees the
 // file as it is now, a write is in the file when the call returns, so two objects on the
-// same file always agree. The file is read once and kept while its size and time stay.
+// same file always agree. The file is parsed once and kept while its size and time stay (and,
+// while those are too recent to tell, while its bytes stay).
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -46,9 +48,11 @@ private:
         bool settled = false;           // changed long enough before the read for the stamp to tell
         QHash<QString, QString> values; // by folded section and key
         QString problem;
+        std::optional<QByteArray> bytes; // as parsed, which tell a change the stamp cannot
     };
     const TContents& Contents() const;
-    TContents ReadContents(const TStamp& stamp) const;
+    TContents ParsedContents(const TStamp& stamp, bool settled, std::optional<QByteArray> bytes,
+                             const QString& refusal) const;
     std::optional<QString> ReadValue(const QString& section, const QString& key) const;
 
     QString FFileName;

@@ -381,6 +381,23 @@ private slots:
         QVERIFY(!QFile::exists(FPath + u".tmp"_s));
     }
 
+    // A file whose times step by seconds may change again without a new size or time: a
+    // change that keeps both still shows while the file was changed just before the read.
+    void recentChangeKeepingSizeAndTime_isSeen()
+    {
+        WriteBytes(FPath, Cp949(u"[윈도우]\r\nWidth=111\r\n"_s));
+        const QDateTime modified = QFileInfo(FPath).lastModified();
+        const TSettingsFile ini(FPath);
+        QCOMPARE(ini.ReadInteger(u"윈도우"_s, u"Width"_s, 0), 111);
+        QCOMPARE(ini.ReadInteger(u"윈도우"_s, u"Width"_s, 0), 111);
+        WriteBytes(FPath, Cp949(u"[윈도우]\r\nWidth=222\r\n"_s));
+        QFile file(FPath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(ini.ReadInteger(u"윈도우"_s, u"Width"_s, 0), 222);
+    }
+
     void writeIntegerAndBool_storeDecimalAndDigit()
     {
         TSettingsFile ini(FPath);
