@@ -5,6 +5,7 @@
 #include "import/importedbible.h"
 #include "import/slotfiles.h"
 #include "import/slotmatch.h"
+#include "store/biblefile.h"
 #include "store/catalogue.h"
 
 #include <QFileInfo>
@@ -148,6 +149,37 @@ std::array<QByteArray, GroupCount> GroupFiles(const TImportedBible& bible)
     return files;
 }
 
+// Throws TUsageError when a testament the module has text for lacks more than a small share of
+// it: the gaps would show all over the program. A testament without any text (a New Testament
+// alone) is not the module's.
+void RefuseMissingText(const QString& module, const TImportedBible& bible)
+{
+    const std::pair<QString, QString> names[] = {{u"구약"_s, u"Old Testament"_s},
+                                                 {u"신약"_s, u"New Testament"_s}};
+    for (std::size_t i = 0; i < bible.testaments.size(); ++i) {
+        const TTestamentVerses& testament = bible.testaments[i];
+        const bool held = testament.empty < testament.verses;
+        if (held && qint64(testament.empty) * 1000 > qint64(testament.verses) * SmallSharePerMille)
+            throw TUsageError(
+                u"srvl import: %1 모듈의 %2에 본문이 없는 절이 %4절 중 %5절이라 번역판의 파일을 그대로 둡니다 (%5 of the %4 verses of the %3 have no text; the slot's files are kept)."_s
+                    .arg(module, names[i].first, names[i].second)
+                    .arg(testament.verses)
+                    .arg(testament.empty));
+    }
+}
+
+// Throws TUsageError when the program would refuse to read one of the files.
+void RefuseUnreadableFiles(const QString& prefix, const std::array<QByteArray, GroupCount>& files)
+{
+    for (int group = 0; group < GroupCount; ++group) {
+        if (files[group].size() > MaxBibleFileSize)
+            throw TUsageError(
+                u"srvl import: %1이 %2 MB를 넘어 사로벨이 읽지 않으니 번역판의 파일을 그대로 둡니다 (over the %2 MB a data file may have; the slot's files are kept)."_s
+                    .arg(SlotFileNames(prefix)[group])
+                    .arg(MaxBibleFileSize / (1024 * 1024)));
+    }
+}
+
 std::optional<TModuleInfo> FindModule(const std::vector<TModuleInfo>& modules, const QString& name)
 {
     for (const TModuleInfo& module : modules) {
@@ -181,12 +213,19 @@ int Import(const TImportArguments& arguments, TBibleModules& modules, QTextStrea
         throw TUsageError(
             u"srvl import: 모듈을 읽을 수 없습니다 (cannot read the module): %1"_s.arg(
                 module->name));
+    if (!text->errors.isEmpty())
+        throw TUsageError(
+            u"srvl import: %1 모듈을 다 읽을 수 없어 번역판의 파일을 그대로 둡니다 (the module cannot be read whole; the slot's files are kept): %2"_s
+                .arg(module->name, NamedList(text->errors)));
     const TImportedBible bible = AssembleBible(*text);
     if (bible.verses == 0)
         throw TUsageError(
             u"srvl import: %1에 66권의 본문이 없습니다 (no text of the 66 books)."_s.arg(
                 module->name));
-    const QString problem = WriteSlotFiles(folder, prefix, GroupFiles(bible));
+    RefuseMissingText(module->name, bible);
+    const std::array<QByteArray, GroupCount> files = GroupFiles(bible);
+    RefuseUnreadableFiles(prefix, files);
+    const QString problem = WriteSlotFiles(folder, prefix, files);
     if (!problem.isEmpty())
         throw TUsageError(u"srvl import: "_s + problem);
 

@@ -4,6 +4,7 @@
 // of one module already renumbered into the catalogue's verse numbering.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -35,6 +36,10 @@ struct TSkippedBook {
 struct TModuleText {
     std::vector<TModuleVerse> verses; // in the module's order
     std::vector<TSkippedBook> skippedBooks;
+    // Why the module could not be read whole (a data file that cannot be opened, what the
+    // library reported, a reading that ran out of time or memory), in words for the user; then
+    // verses holds nothing to import.
+    QStringList errors;
 };
 
 class TBibleModules
@@ -43,6 +48,7 @@ public:
     virtual ~TBibleModules() = default;
     // The installed Bible modules, sorted by name.
     virtual std::vector<TModuleInfo> BibleModules() = 0;
-    // The whole text of an installed Bible module; none when there is no such module.
+    // The whole text of an installed Bible module, or why it cannot be read; none when there is
+    // no such module.
     virtual std::optional<TModuleText> ReadModule(const QString& name) = 0;
 };

@@ -58,6 +58,8 @@ TImportedBible AssembleBible(const TModuleText& module)
     std::map<TVerseNumber, QString> texts;
     bool previousEmpty = true;
     for (const TModuleVerse& verse : module.verses) {
+        TTestamentVerses& testament = bible.testaments[verse.book < OldTestamentBooks ? 0 : 1];
+        testament.verses += verse.verse > 0 ? 1 : 0;
         if (verse.linked && !previousEmpty) {
             bible.linkedVerses << verse.place;
             continue;
@@ -65,8 +67,10 @@ TImportedBible AssembleBible(const TModuleText& module)
         const QString text = verse.linked ? QString() : CleanVerseText(verse.text);
         previousEmpty = text.isEmpty();
         if (text.isEmpty()) {
-            if (verse.verse > 0)
+            if (verse.verse > 0) {
                 bible.emptyVerses << verse.place;
+                ++testament.empty;
+            }
             continue;
         }
         // A superscription opens the chapter's first verse.

@@ -15,6 +15,10 @@
 constexpr int GroupCount = 7;
 // The program shows at most this many characters of a verse.
 constexpr int ShownVerseLength = 900;
+// A small share of a module's verses, in thousandths: as many as may lack their text or be
+// longer than shown (a translation leaves out a few verses, as the WEB does nine) before the
+// module is taken for damaged or unfinished.
+constexpr int SmallSharePerMille = 10;
 
 // The book abbreviation the bundled data files print in their verse lines ("창"; "스", "에").
 QString DataFileAbbreviation(int book);
@@ -23,6 +27,13 @@ QString DataFileAbbreviation(int book);
 // and runs of blanks.
 QString CleanVerseText(const QString& rendered);
 
+// The verses of a testament as the module numbers them (superscriptions aside), and how many of
+// them have no text.
+struct TTestamentVerses {
+    int verses = 0;
+    int empty = 0;
+};
+
 struct TImportedBible {
     std::array<QStringList, GroupCount> groupLines; // verse lines of groups 1..7, sorted
     int verses = 0;
@@ -30,6 +41,7 @@ struct TImportedBible {
     QStringList linkedVerses; // module places of verses sharing the text before them
     QStringList longVerses;   // "계 22:21 (17521자)"
     std::vector<TSkippedBook> skippedBooks;
+    std::array<TTestamentVerses, 2> testaments; // the Old, the New
 };
 
 TImportedBible AssembleBible(const TModuleText& module);

@@ -1,8 +1,12 @@
 #include "import/sword/swordmodules.h"
 
+#include "base/regularfile.h"
+#include "import/importedbible.h"
+#include "store/biblefile.h"
 #include "store/catalogue.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,11 +19,20 @@
 #include <versificationmgr.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <thread>
 
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +58,13 @@ const char* const OptionsOff[] = {
     "Glosses",
     "Word Javascript",
 };
+
+// A damaged module makes libsword read sizes and offsets that are not there: it then allocates
+// gigabytes, loops for minutes or waits on a file for good. Each run of books renders under
+// these bounds; a run of a real module needs less than 256 MB of address space and a second.
+constexpr rlim_t RenderAddressSpace = rlim_t(1) << 29; // bytes
+constexpr rlim_t RenderProcessorSeconds = 60;
+constexpr std::chrono::seconds RenderTime{90}; // from the first run's start to the last's end
 
 // The catalogue numbers its verses as the KJV does.
 const TVersification* KjvVersification()
@@ -132,6 +152,38 @@ public:
     }
 };
 
+// libsword reports what it cannot read of a module ("Error reading compressed text") on the
+// standard error, through its log or by itself, once for every verse. A child rendering a run
+// sends that to a file of its own, so the user hears each kind once and the run stops at the
+// first.
+class TReports final
+{
+public:
+    explicit TReports(const QString& path) : FFile(path)
+    {
+        FOpen = FFile.open(QIODevice::ReadWrite | QIODevice::Truncate) &&
+                dup2(FFile.handle(), STDERR_FILENO) == STDERR_FILENO;
+    }
+    bool IsOpen() const { return FOpen; }
+    bool Any() const { return lseek(STDERR_FILENO, 0, SEEK_CUR) > 0; }
+    // The first few kinds of report, each once.
+    QStringList Kinds()
+    {
+        QStringList kinds;
+        FFile.seek(0);
+        while (kinds.size() < 10 && !FFile.atEnd()) {
+            const QString line = QString::fromUtf8(FFile.readLine(1024)).trimmed();
+            if (!line.isEmpty() && !kinds.contains(line))
+                kinds << line;
+        }
+        return kinds;
+    }
+
+private:
+    QFile FFile;
+    bool FOpen = false;
+};
+
 // A SWORD manager that renders plain verse text.
 struct TSwordLibrary {
     explicit TSwordLibrary(const QString& folder)
@@ -202,14 +254,78 @@ TKjvPlace KjvPlace(const TVersification& from, const char* osisBook, int chapter
     return {number - 1, chapter, verse};
 }
 
-// The verses of the module's books [first, last) in its own versification.
-std::vector<TModuleVerse> ReadBooks(const TSwordLibrary& library, const QString& name, int first,
-                                    int last)
+// Why a run failed, in words for the user.
+QString HandOverReason()
 {
-    sword::SWModule* module = library.Bible(name);
+    return u"읽은 본문을 넘겨받지 못했습니다 (the text read could not be handed over)"_s;
+}
+
+QString TooLargeReason()
+{
+    return u"한 묶음의 본문이 %1 MB를 넘습니다 (a group's text is over %1 MB)"_s.arg(
+        MaxBibleFileSize / (1024 * 1024));
+}
+
+QString OutOfTimeReason()
+{
+    return u"%1초 안에 다 읽지 못했습니다 (not read within %1 s)"_s.arg(RenderTime.count());
+}
+
+QString TooManyLongReason()
+{
+    return u"%1자보다 긴 절이 너무 많습니다 (too many verses longer than the %1 characters shown)"_s
+        .arg(ShownVerseLength);
+}
+
+QString OutOfMemoryReason()
+{
+    return u"메모리 %1 MB 안에 다 읽지 못했습니다 (not read within %1 MB of memory)"_s.arg(
+        RenderAddressSpace / (1024 * 1024));
+}
+
+// What one run of books gives: its verses, or why it stopped.
+struct TRun {
     std::vector<TModuleVerse> verses;
+    QStringList errors;
+};
+
+// What the children of one render count together, in memory they share: a module is refused
+// for its text as a whole, and every run stops once one has found that it must be.
+struct TSharedTally {
+    static_assert(std::atomic<qint64>::is_always_lock_free, "shared between processes");
+    std::atomic<bool> refused{false};
+    std::array<std::atomic<qint64>, GroupCount> groupBytes{};
+    std::atomic<int> longVerses{0};
+    int verses = 0; // of every run, set before the children start
+};
+
+// Why the module must be refused, found after a verse of book was rendered; empty while it
+// need not be: libsword reported an error, the text of a group grew past what a data file may
+// hold, or more than a small share of the verses would not be shown whole (a damaged index
+// gives each verse the text of the ones after it).
+QStringList Refusal(TSharedTally& tally, TReports& reports, int book, const sword::SWBuf& rendered)
+{
+    if (reports.Any())
+        return reports.Kinds();
+    if ((tally.groupBytes[BookGroupOf(book) - 1] += rendered.length()) > MaxBibleFileSize)
+        return {TooLargeReason()};
+    // A verse has at least as many bytes as characters, so the shorter ones need no cleaning.
+    if (rendered.length() > ShownVerseLength &&
+        CleanVerseText(QString::fromUtf8(rendered.c_str())).size() > ShownVerseLength &&
+        qint64(++tally.longVerses) * 1000 > qint64(tally.verses) * SmallSharePerMille)
+        return {TooManyLongReason()};
+    return {};
+}
+
+// The verses of the module's books [first, last) in its own versification; the run stops at
+// the first reason to refuse the module, here or in another run.
+TRun ReadBooks(const TSwordLibrary& library, TSharedTally& tally, TReports& reports,
+               const QString& name, int first, int last)
+{
+    TRun run;
+    sword::SWModule* module = library.Bible(name);
     if (!module)
-        return verses;
+        return run;
     module->addRawFilter(new TNoteFilter);
     std::unique_ptr<sword::VerseKey> key(static_cast<sword::VerseKey*>(module->createKey()));
     std::unique_ptr<sword::VerseKey> previous(static_cast<sword::VerseKey*>(module->createKey()));
@@ -232,18 +348,23 @@ std::vector<TModuleVerse> ReadBooks(const TSwordLibrary& library, const QString&
                 key->setVerse(verse);
                 module->setKey(*key);
                 const bool linked = verse > 1 && module->isLinked(previous.get(), key.get());
-                verses.push_back(
-                    {place.book, place.chapter, place.verse,
-                     linked ? QString() : QString::fromUtf8(module->renderText().c_str()),
-                     u"%1 %2:%3"_s.arg(QString::fromLatin1(book.getOSISName()))
-                         .arg(chapter)
-                         .arg(verse),
-                     linked});
+                const sword::SWBuf rendered = linked ? sword::SWBuf() : module->renderText();
+                run.errors = Refusal(tally, reports, place.book, rendered);
+                if (!run.errors.isEmpty())
+                    tally.refused = true;
+                if (tally.refused) // the run that found why says so
+                    return run;
+                run.verses.push_back({place.book, place.chapter, place.verse,
+                                      QString::fromUtf8(rendered.c_str()),
+                                      u"%1 %2:%3"_s.arg(QString::fromLatin1(book.getOSISName()))
+                                          .arg(chapter)
+                                          .arg(verse),
+                                      linked});
                 previous->copyFrom(*key);
             }
         }
     }
-    return verses;
+    return run;
 }
 
 struct TBookSize {
@@ -270,76 +391,222 @@ std::vector<std::pair<int, int>> BalancedRuns(const TBookSizes& books, int runs)
     return cut;
 }
 
-bool WriteVerses(const QString& path, const std::vector<TModuleVerse>& verses)
+bool WriteRun(const QString& path, const TRun& run)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QDataStream stream(&file);
-    stream << qint64(verses.size());
-    for (const TModuleVerse& verse : verses)
+    stream << run.errors << qint64(run.verses.size());
+    for (const TModuleVerse& verse : run.verses)
         stream << verse.book << verse.chapter << verse.verse << verse.text << verse.place
                << verse.linked;
     return stream.status() == QDataStream::Ok && file.flush();
 }
 
-bool ReadVerses(const QString& path, std::vector<TModuleVerse>& verses)
+// Appends the run's verses to text, and its errors.
+bool ReadRun(const QString& path, TModuleText& text)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QDataStream stream(&file);
+    QStringList errors;
     qint64 count = 0;
-    stream >> count;
+    stream >> errors >> count;
+    text.errors += errors;
     for (qint64 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         TModuleVerse verse;
         stream >> verse.book >> verse.chapter >> verse.verse >> verse.text >> verse.place >>
             verse.linked;
-        verses.push_back(std::move(verse));
+        text.verses.push_back(std::move(verse));
     }
     return stream.status() == QDataStream::Ok;
 }
 
+// Sanitizers reserve terabytes of address space for their shadow memory; a limit on it would
+// fail their every allocation.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool LimitAddressSpace = false;
+#else
+constexpr bool LimitAddressSpace = true;
+#endif
+
+// Puts the calling child under the render's bounds, and ends it with its parent.
+void BoundChild(pid_t parent)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) // the parent ended before the line above
+        _exit(1);
+    if (LimitAddressSpace) {
+        const rlimit memory{RenderAddressSpace, RenderAddressSpace};
+        setrlimit(RLIMIT_AS, &memory);
+    }
+    // SIGXCPU at the soft limit; the hard one kills a child that ignores it.
+    const rlimit processor{RenderProcessorSeconds, RenderProcessorSeconds + 1};
+    setrlimit(RLIMIT_CPU, &processor);
+}
+
+// Renders one run in the calling child, under its bounds, and hands it over in the file at
+// path.
+[[noreturn]] void RenderChild(pid_t parent, TSharedTally& tally, const QString& folder,
+                              const QString& name, std::pair<int, int> books, const QString& path)
+{
+    BoundChild(parent);
+    TRun run;
+    try {
+        const TSwordLibrary library(folder);
+        // From here on what libsword reports is of the module's text, not of the library's
+        // other modules.
+        TReports reports(path + u".err"_s);
+        if (!reports.IsOpen())
+            _exit(1);
+        run = ReadBooks(library, tally, reports, name, books.first, books.second);
+    } catch (const std::bad_alloc&) {
+        run = {{}, {OutOfMemoryReason()}};
+    }
+    _exit(WriteRun(path, run) ? 0 : 1);
+}
+
+// Why the child that ended with status failed, in words for the user; empty when it did not.
+QString ChildFailure(int status)
+{
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status) == 0 ? QString() : HandOverReason();
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU)
+        return OutOfTimeReason();
+    return u"읽던 프로세스가 신호 %1로 끝났습니다 (the reading process ended by signal %1)"_s.arg(
+        WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+// Waits for the children until the render's time is up and kills those still running then.
+// Returns why any failed, in words for the user.
+QStringList AwaitChildren(std::vector<pid_t> running)
+{
+    const auto deadline = std::chrono::steady_clock::now() + RenderTime;
+    QStringList failures;
+    const auto fail = [&](const QString& failure) {
+        if (!failure.isEmpty() && !failures.contains(failure))
+            failures << failure;
+    };
+    while (!running.empty()) {
+        std::erase_if(running, [&](pid_t child) {
+            int status = 0;
+            const pid_t ended = waitpid(child, &status, WNOHANG);
+            if (ended == child)
+                fail(ChildFailure(status));
+            return ended != 0;
+        });
+        if (running.empty())
+            break;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            for (const pid_t child : running) {
+                kill(child, SIGKILL);
+                waitpid(child, nullptr, 0);
+            }
+            fail(OutOfTimeReason());
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return failures;
+}
+
+// The tally in memory that the children forked after it share.
+class TSharedMemory final
+{
+public:
+    TSharedMemory()
+        : FMemory(mmap(nullptr, sizeof(TSharedTally), PROT_READ | PROT_WRITE,
+                       MAP_SHARED | MAP_ANONYMOUS, -1, 0))
+    {
+        if (FMemory != MAP_FAILED)
+            new (FMemory) TSharedTally;
+    }
+    ~TSharedMemory()
+    {
+        if (FMemory != MAP_FAILED)
+            munmap(FMemory, sizeof(TSharedTally));
+    }
+    Q_DISABLE_COPY_MOVE(TSharedMemory)
+
+    TSharedTally* Tally() const
+    {
+        return FMemory == MAP_FAILED ? nullptr : static_cast<TSharedTally*>(FMemory);
+    }
+
+private:
+    void* FMemory;
+};
+
 // Rendering is most of the work, so runs of books render side by side. libsword keeps
 // process-wide state that threads would share unguarded (its list of open files, its locale
-// caches), so each run renders in a child process of its own and hands its verses back in a
-// file; the runs are joined in book order. None when a run failed.
-std::optional<std::vector<TModuleVerse>>
-RenderInChildren(const QString& folder, const QString& name, const TBookSizes& books)
+// caches), so each run renders in a child process of its own, under bounds of memory and time,
+// and hands its verses back in a file; the runs are joined in book order into text, or their
+// errors are.
+void RenderInChildren(const QString& folder, const QString& name, const TBookSizes& books,
+                      TModuleText& text)
 {
+    const QString cannotRender =
+        u"본문을 읽을 프로세스를 만들지 못했습니다 (no process to read the text)"_s;
     const QTemporaryDir handOver;
-    if (!handOver.isValid())
-        return std::nullopt;
+    const TSharedMemory shared;
+    TSharedTally* tally = shared.Tally();
+    if (!handOver.isValid() || !tally) {
+        text.errors << cannotRender;
+        return;
+    }
+    for (const TBookSize& book : books)
+        tally->verses += book.verses;
     const int processes = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     const std::vector<std::pair<int, int>> runs = BalancedRuns(books, processes);
+    const pid_t parent = getpid();
     std::vector<pid_t> children;
-    bool rendered = true;
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        const QString path = handOver.filePath(QString::number(i));
         const pid_t child = fork();
-        if (child == 0) {
-            const TSwordLibrary library(folder);
-            const bool written =
-                WriteVerses(path, ReadBooks(library, name, runs[i].first, runs[i].second));
-            _exit(written ? 0 : 1);
-        }
+        if (child == 0)
+            RenderChild(parent, *tally, folder, name, runs[i],
+                        handOver.filePath(QString::number(i)));
         if (child < 0) {
-            rendered = false;
+            text.errors << cannotRender;
             break;
         }
         children.push_back(child);
     }
-    for (const pid_t child : children) {
-        int status = 0;
-        rendered = waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-                   WEXITSTATUS(status) == 0 && rendered;
+    text.errors += AwaitChildren(std::move(children));
+    for (std::size_t i = 0; text.errors.isEmpty() && i < runs.size(); ++i) {
+        if (!ReadRun(handOver.filePath(QString::number(i)), text))
+            text.errors << HandOverReason();
     }
-    std::vector<TModuleVerse> verses;
-    for (std::size_t i = 0; rendered && i < runs.size(); ++i)
-        rendered = ReadVerses(handOver.filePath(QString::number(i)), verses);
-    if (!rendered)
-        return std::nullopt;
-    return verses;
+    if (!text.errors.isEmpty())
+        text.verses.clear();
+}
+
+// Why the module's data files cannot be read, one line per file; empty when all can. libsword
+// takes a file it cannot open for a testament without text, and would wait for good on a FIFO.
+QStringList UnreadableDataFiles(const sword::SWModule& module)
+{
+    QStringList problems;
+    const QDir folder(ConfigEntry(module, "AbsoluteDataPath"));
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        QFile file;
+        switch (OpenRegularFile(file, entry.filePath(), QIODevice::ReadOnly)) {
+        case TFileKind::Regular:
+        case TFileKind::Folder:
+            break;
+        case TFileKind::Special:
+            problems << u"%1: 보통 파일이 아닙니다 (not a regular file)"_s.arg(entry.filePath());
+            break;
+        case TFileKind::Missing:
+        case TFileKind::Unopened:
+            problems << u"%1: 열 수 없습니다 (cannot open): %2"_s.arg(
+                entry.filePath(), QString::fromLocal8Bit(std::strerror(errno)));
+            break;
+        }
+    }
+    return problems;
 }
 
 } // namespace
@@ -387,9 +654,8 @@ std::optional<TModuleText> TSwordModules::ReadModule(const QString& name)
             books.push_back({b, VersesOfBook(book)});
     }
 
-    std::optional<std::vector<TModuleVerse>> verses = RenderInChildren(FFolder, name, books);
-    if (!verses)
-        return std::nullopt;
-    text.verses = std::move(*verses);
+    text.errors = UnreadableDataFiles(*module);
+    if (text.errors.isEmpty())
+        RenderInChildren(FFolder, name, books, text);
     return text;
 }

@@ -1,5 +1,6 @@
 // srvl import with the SWORD library: the programs run as a user runs them, on the installed
-// KJV module and on a small module of another versification made with imp2vs.
+// KJV module, on damaged copies of it, and on a module of another versification made with
+// imp2vs.
 
 #include "base/codec.h"
 
@@ -8,8 +9,11 @@
 #include "support/testdata.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +23,8 @@ namespace
 
 // Psalm 3 and 22 numbered as the Synodal versification numbers them: its 3:1 is the
 // superscription, its 22 is the KJV's 23; 22:2 is left empty and a note sits inside a word gap.
+// Every other verse of the Old Testament gets a filler, since a module that lacks much of a
+// testament is refused.
 const char* const SynodalSample = R"($$$Ps.3.1
 A Psalm of David.
 $$$Ps.3.2
@@ -46,7 +52,101 @@ QStringList FilesIn(const TDataFolder& folder)
     return QDir(folder.Path()).entryList({u"*.bdf"_s}, QDir::Files);
 }
 
+bool RunTool(const QString& program, const QStringList& arguments, const QString& swordPath = {},
+             QByteArray* out = nullptr)
+{
+    QProcess tool;
+    if (!swordPath.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"SWORD_PATH"_s, swordPath);
+        tool.setProcessEnvironment(environment);
+    }
+    tool.start(program, arguments);
+    const bool done = tool.waitForFinished(30000) && tool.exitCode() == 0;
+    if (out)
+        *out = tool.readAllStandardOutput();
+    return done;
+}
+
+// An imp file that fills every verse of the Old Testament the module lacks (as emptyvss lists
+// them: "Genesis 1:1"), but the one left empty on purpose.
+QByteArray OldTestamentFiller(const QByteArray& emptyVerses, const QByteArray& keptEmpty)
+{
+    QByteArray filler;
+    for (const QByteArray& verse : emptyVerses.split('\n')) {
+        if (verse.startsWith("Matthew"))
+            break;
+        if (!verse.isEmpty() && verse != keptEmpty)
+            filler += "$$$" + verse + "\nFiller.\n";
+    }
+    return filler;
+}
+
+// Where Debian's sword-text-kjv puts the module.
+const QString InstalledLibrary = u"/usr/share/sword/"_s;
+const QString KjvConf = u"mods.d/engKJV2006eb.conf"_s;
+const QString KjvData = u"modules/texts/ztext/engKJV2006eb/"_s;
+
+bool CopyFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    for (QDirIterator file(from, QDir::Files); file.hasNext();) {
+        file.next();
+        if (!QFile::copy(file.filePath(), to + file.fileName()))
+            return false;
+    }
+    return true;
+}
+
+// What a damaged copy of the module has in place of one of its files.
+enum class TDamage {
+    SecondHalfCut,
+    RandomBytes,
+    Emptied,
+    VerseSizesAbsurd, // every verse of the index says it is 65535 bytes long
+    VerseSizesZero,   // the first 3000 verses of the index have no text
+    Fifo,
+    Unreadable,
+};
+
+bool Damage(const QString& path, TDamage damage)
+{
+    QFile file(path);
+    const qint64 size = file.size();
+    switch (damage) {
+    case TDamage::SecondHalfCut:
+        return file.resize(size / 2);
+    case TDamage::Emptied:
+        return file.resize(0);
+    case TDamage::RandomBytes: {
+        QByteArray bytes(size, Qt::Uninitialized);
+        QRandomGenerator random(25);
+        for (char& byte : bytes)
+            byte = char(random.generate());
+        return WriteFileBytes(path, bytes);
+    }
+    case TDamage::VerseSizesAbsurd:
+    case TDamage::VerseSizesZero: {
+        // Ten bytes a verse: the block, the start in it, and a two-byte size.
+        QByteArray index = ReadFileBytes(path);
+        const bool absurd = damage == TDamage::VerseSizesAbsurd;
+        const qsizetype end = absurd ? index.size() : std::min<qsizetype>(index.size(), 30000);
+        for (qsizetype entry = 0; entry + 10 <= end; entry += 10)
+            index[entry + 8] = index[entry + 9] = absurd ? char(0xFF) : char(0);
+        return WriteFileBytes(path, index);
+    }
+    case TDamage::Fifo:
+        return file.remove() && MakeFifo(path);
+    case TDamage::Unreadable:
+        return file.setPermissions({});
+    }
+    return false;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TDamage)
 
 class tst_srvlimport : public QObject
 {
@@ -62,11 +162,15 @@ private slots:
         QVERIFY(WriteFileBytes(library + u"syntest.imp"_s, SynodalSample));
         const QString data = library + u"modules/texts/rawtext/syntest/"_s;
         QVERIFY(QDir().mkpath(data));
-        QProcess imp2vs;
-        imp2vs.start(u"imp2vs"_s,
-                     {library + u"syntest.imp"_s, u"-v"_s, u"Synodal"_s, u"-o"_s, data});
-        QVERIFY2(imp2vs.waitForFinished(30000) && imp2vs.exitCode() == 0,
+        QVERIFY2(RunTool(u"imp2vs"_s,
+                         {library + u"syntest.imp"_s, u"-v"_s, u"Synodal"_s, u"-o"_s, data}),
                  "imp2vs (libsword-utils)");
+        QByteArray emptyVerses;
+        QVERIFY(RunTool(u"emptyvss"_s, {u"SynTest"_s}, library, &emptyVerses));
+        QVERIFY(WriteFileBytes(library + u"filler.imp"_s,
+                               OldTestamentFiller(emptyVerses, "Psalms 22:2")));
+        QVERIFY(RunTool(u"imp2vs"_s, {library + u"filler.imp"_s, u"-a"_s, u"-v"_s, u"Synodal"_s,
+                                      u"-o"_s, data}));
     }
     void init()
     {
@@ -110,9 +214,10 @@ private slots:
         QVERIFY(run.err.contains(u"verses empty in the module"_s));
         QCOMPARE(FilesIn(*FFolder).size(), 7);
         const QString psalms = DecodeText(ReadFileBytes(FFolder->Path() + u"engniv4.bdf"_s));
-        QCOMPARE(psalms, u"19시 3:1 A Psalm of David. Lord, how many foes.\r\n"
-                         u"19시 23:1 The Lord is my shepherd.\r\n"
-                         u"19시 23:3 He restores my soul.\r\n"_s);
+        QVERIFY(psalms.contains(u"\n19시 3:1 A Psalm of David. Lord, how many foes.\r\n"
+                                u"19시 3:2 Filler.\r\n"_s));
+        QVERIFY(psalms.contains(u"\n19시 23:1 The Lord is my shepherd.\r\n"
+                                u"19시 23:3 He restores my soul.\r\n"_s));
 
         const TSrvlRun list =
             RunSrvlIn(*FFolder, {u"import"_s, u"--list"_s, u"--modules"_s, FLibrary.path()});
@@ -139,6 +244,65 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(said), qPrintable(run.err));
         QVERIFY(FilesIn(*FFolder).isEmpty());
+    }
+
+    // A damaged module is refused whole, and in time: the slot keeps its files.
+    void aDamagedModuleLeavesTheSlotAsItWas_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<TDamage>("damage");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the second half of the text cut off")
+            << u"ot.bzz"_s << TDamage::SecondHalfCut << u"Error reading compressed text"_s;
+        QTest::newRow("random bytes for the text")
+            << u"ot.bzz"_s << TDamage::RandomBytes << u"corrupt data"_s;
+        QTest::newRow("random bytes in the verse index")
+            << u"ot.bzv"_s << TDamage::RandomBytes << u"Error reading"_s;
+        QTest::newRow("random bytes in the block index")
+            << u"ot.bzs"_s << TDamage::RandomBytes << u"cannot be read whole"_s;
+        QTest::newRow("an emptied index") << u"ot.bzv"_s << TDamage::Emptied << u"ulBuffNum"_s;
+        QTest::newRow("absurd verse sizes in the index")
+            << u"ot.bzv"_s << TDamage::VerseSizesAbsurd << u"900"_s;
+        QTest::newRow("verses without text in the index")
+            << u"ot.bzv"_s << TDamage::VerseSizesZero
+            << u"verses of the Old Testament have no text"_s;
+        QTest::newRow("a FIFO for the text")
+            << u"ot.bzz"_s << TDamage::Fifo << u"not a regular file"_s;
+        QTest::newRow("an unreadable text")
+            << u"ot.bzz"_s << TDamage::Unreadable << u"cannot open"_s;
+    }
+    void aDamagedModuleLeavesTheSlotAsItWas()
+    {
+        QFETCH(QString, file);
+        QFETCH(TDamage, damage);
+        QFETCH(QString, said);
+        if (damage == TDamage::Fifo && !HasFifos)
+            QSKIP(NoFifos);
+        if (!QFile::exists(InstalledLibrary + KjvConf))
+            QSKIP("sword-text-kjv is not installed");
+        const QTemporaryDir copy;
+        const QString library = copy.path() + u'/';
+        QVERIFY(QDir().mkpath(library + u"mods.d/"_s));
+        QVERIFY(QFile::copy(InstalledLibrary + KjvConf, library + KjvConf));
+        QVERIFY(CopyFolder(InstalledLibrary + KjvData, library + KjvData));
+        QVERIFY(Damage(library + KjvData + file, damage));
+        if (damage == TDamage::Unreadable && QFileInfo(library + KjvData + file).isReadable())
+            QSKIP("this user reads every file");
+        for (int group = 1; group <= 7; ++group)
+            QVERIFY(FFolder->WriteFile(u"engkjv%1.bdf"_s.arg(group), "old"));
+
+        QElapsedTimer timer;
+        timer.start();
+        const TSrvlRun run = RunSrvlIn(
+            *FFolder, {u"import"_s, u"--force"_s, u"--modules"_s, library, u"engKJV2006eb"_s});
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QVERIFY2(run.err.count(u'\n') == 1, qPrintable(run.err)); // one line, not one a verse
+        QCOMPARE(QDir(FFolder->Path()).entryList(QDir::Files).filter(u"engkjv"_s).size(), 7);
+        for (int group = 1; group <= 7; ++group)
+            QCOMPARE(ReadFileBytes(FFolder->Path() + u"engkjv%1.bdf"_s.arg(group)), "old"_ba);
     }
 
 private:
