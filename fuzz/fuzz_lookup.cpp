@@ -9,26 +9,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
-
-TVersionChecks BundledChecks()
-{
-    TVersionChecks checks{};
-    for (int slot = 0; slot < VersionCount; ++slot) {
-        const QString& prefix = VersionTable()[slot].prefix;
-        checks[slot] = prefix == u"korhrv"_s || prefix == u"engkjv"_s;
-    }
-    return checks;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const TVersionChecks checks = [] {
         SetExeDir(BundledDataDir());
-        return BundledChecks();
+        return ChecksOfPrefixes({u"korhrv"_s, u"engkjv"_s});
     }();
     // The first byte picks the output format, so that each layout meets every reference.
     if (size == 0)

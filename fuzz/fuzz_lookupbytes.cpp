@@ -22,21 +22,13 @@ const QString ReferenceForms[] = {
     u"%1 1:1"_s,  u"%1 1:2-5"_s,     u"%1 1:30-2:3"_s,       u"%1 2"_s,
     u"%1 1-3:"_s, u"%1 1:5,1,3,3"_s, u"%1 1:1,2,3,4,5,6,7"_s};
 
-TVersionChecks KoreanOnly()
-{
-    TVersionChecks checks{};
-    for (int slot = 0; slot < VersionCount; ++slot)
-        checks[slot] = VersionTable()[slot].prefix == u"korhrv"_s;
-    return checks;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const TVersionChecks checks = [] {
         SetExeDir(FuzzFolder());
-        return KoreanOnly();
+        return ChecksOfPrefixes({u"korhrv"_s});
     }();
     if (size < 2)
         return 0;

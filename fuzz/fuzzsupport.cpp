@@ -34,6 +34,14 @@ QString BundledDataDir()
     return QStringLiteral(SAROVEL_DATA_DIR);
 }
 
+TVersionChecks ChecksOfPrefixes(const QStringList& prefixes)
+{
+    TVersionChecks checks{};
+    for (int slot = 0; slot < VersionCount; ++slot)
+        checks[slot] = prefixes.contains(VersionTable()[slot].prefix);
+    return checks;
+}
+
 void LinkBundledDataFiles()
 {
     const QDir bundled(BundledDataDir());

@@ -3,10 +3,12 @@
 // What the fuzz targets share: the input as bytes or text, a folder of their own for the files
 // they write, and the check that turns a wrong result into a finding.
 
+#include "store/catalogue.h"
 #include "view/viewnavigation.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +25,9 @@ void Require(bool condition, const char* what);
 const QString& FuzzFolder();
 // The bundled data files (data/ of the source tree), ending in '/'.
 QString BundledDataDir();
+
+// The translations whose data files start with one of the prefixes ("korhrv", "engkjv").
+TVersionChecks ChecksOfPrefixes(const QStringList& prefixes);
 
 // The bundled data files, linked into the fuzz folder.
 void LinkBundledDataFiles();
