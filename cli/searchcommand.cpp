@@ -242,9 +242,11 @@ int RunSrvlSearch(const QStringList& arguments, QTextStream& out, QTextStream& e
     }
     const QString storedKind =
         ini.ReadString(WordSKeys::Section, WordSKeys::FindKind, WordSDefaults::FindKind);
-    TWordSRequest request =
-        MakeWordSRequest(boxes, storedKind, ScopeBook(scope.first, parsed.range.has_value()),
-                         ScopeBook(scope.last, parsed.range.has_value()));
+    // The end is read before the start, so that a range wrong at both ends names its end
+    // whichever compiler built srvl (the order of a call's arguments is not fixed).
+    const int lastBook = ScopeBook(scope.last, parsed.range.has_value());
+    const int firstBook = ScopeBook(scope.first, parsed.range.has_value());
+    TWordSRequest request = MakeWordSRequest(boxes, storedKind, firstBook, lastBook);
     if (parsed.combination)
         request.combination = *parsed.combination;
     // The window searches no book then; a terminal user is told why nothing comes.
