@@ -3,11 +3,13 @@
 #include "base/exedir.h"
 #include "base/filereplace.h"
 #include "base/installpaths.h"
+#include "base/writefailure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -24,11 +26,16 @@ bool MoveOver(const QString& from, const QString& to)
     return MoveFileOver(from, to).isEmpty();
 }
 
-bool WriteWhole(const QString& path, const QByteArray& bytes)
+// Why the bytes could not be written to path, in words for the user; empty when they were.
+QString WriteWhole(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush() && file.error() == QFile::NoError;
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(bytes) == bytes.size() && file.flush() && file.error() == QFile::NoError)
+        return {};
+    const int error = errno;
+    return WriteFailureReason(path, bytes.size(), error, file.errorString());
 }
 
 // Moves the files kept aside back where they stood and removes the new ones that had no
@@ -86,9 +93,10 @@ QString WriteSlotFiles(const QString& dir, const QString& prefix,
             QFile::remove(path + NewSuffix);
     };
     for (int i = 0; i < GroupCount; ++i) {
-        if (!WriteWhole(paths[i] + NewSuffix, contents[i])) {
+        if (const QString reason = WriteWhole(paths[i] + NewSuffix, contents[i]);
+            !reason.isEmpty()) {
             removeNew();
-            return u"쓸 수 없습니다 (cannot write): %1"_s.arg(paths[i]);
+            return u"쓸 수 없습니다 (cannot write): %1: %2"_s.arg(paths[i], reason);
         }
     }
 

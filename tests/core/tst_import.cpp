@@ -162,6 +162,19 @@ private slots:
         QCOMPARE(ReadFileBytes(folder + u"engESV7.bdf"_s), "old7"_ba);
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), GroupCount - 1);
 
+        // A file that the disk has no room for: the message names the cause.
+        if (QFile::exists(u"/dev/full"_s)) {
+            const QString full = folder + u"full/"_s;
+            QVERIFY(WriteSlotFiles(full, u"engESV"_s, Contents("old")).isEmpty());
+            QVERIFY(QFile::link(u"/dev/full"_s, full + u"engESV2.bdf.new"_s));
+            QCOMPARE(
+                WriteSlotFiles(full, u"engESV"_s, Contents("new")),
+                u"쓸 수 없습니다 (cannot write): %1engESV2.bdf: 디스크에 남은 공간이 없습니다."_s
+                    .arg(full));
+            QCOMPARE(ReadFileBytes(full + u"engESV2.bdf"_s), "old2"_ba);
+            QCOMPARE(QDir(full).entryList(QDir::Files).size(), GroupCount);
+        }
+
         // A folder that cannot be made, under a file.
         QVERIFY(WriteFileBytes(folder + u"plain"_s, "x"));
         QVERIFY(!WriteSlotFiles(folder + u"plain/data/"_s, u"engESV"_s, Contents("new")).isEmpty());
