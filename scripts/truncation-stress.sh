@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Readers against a data file that another program keeps truncating in place, growing back,
-# and removing for a moment: srvl search and srvl lookup must end with that file's message or a
-# whole result of one version of the file, never with a signal or a count of a mix.
+# removing for a moment and replacing by a FIFO for a moment: srvl search and srvl lookup must
+# end with that file's message or a whole result of one version of the file, never with a
+# signal, a count of a mix, or a wait on the FIFO (a run over 20 s counts as hung).
 # Usage: scripts/truncation-stress.sh [build dir] [runs]     (defaults: build, 1000)
 # Needs python3 for the writer (one system call per change, so each version is whole).
 set -euo pipefail
@@ -19,8 +20,8 @@ file="$folder/engkjv1.bdf"
 whole=$(mktemp -p "$folder")
 cp "$file" "$whole"
 
-search=("$srvl" search --versions KJV --range 창-민 --color=never e)
-lookup=("$srvl" lookup --versions KJV "민 36:13")
+search=(timeout 20 "$srvl" search --versions KJV --range 창-민 --color=never e)
+lookup=(timeout 20 "$srvl" lookup --versions KJV "민 36:13")
 count_of() { "${search[@]}" 2>&1 > /dev/null | tail -1 | sed -n 's/.*총 \([0-9]*\) 절.*/\1/p'; }
 
 # The short version: the first 2,000 verses (UTF-16LE, CR LF).
@@ -60,18 +61,26 @@ while True:
         os.rename(path, aside)
         hold()
         os.rename(aside, path)
+    if round % 10 == 5:                             # a FIFO stands in its place for a moment
+        os.rename(path, aside)
+        os.mkfifo(path)
+        hold()
+        os.unlink(path)
+        os.rename(aside, path)
 PY
 writer=$!
 sleep 0.2
 
-signals=0 torn=0 messages=0 shorts=0 wholes=0
-lookup_signals=0 lookup_torn=0 lookup_messages=0 lookup_found=0 lookup_missing=0
+signals=0 torn=0 messages=0 shorts=0 wholes=0 hung=0
+lookup_signals=0 lookup_torn=0 lookup_messages=0 lookup_found=0 lookup_missing=0 lookup_hung=0
 for ((i = 0; i < runs; i++)); do
     set +e
     err=$("${search[@]}" 2>&1 > /dev/null)
     code=$?
     set -e
-    if [ "$code" -gt 128 ]; then
+    if [ "$code" = 124 ]; then
+        hung=$((hung + 1))
+    elif [ "$code" -gt 128 ]; then
         signals=$((signals + 1))
     else
         count=$(tail -1 <<< "$err" | sed -n 's/.*총 \([0-9]*\) 절.*/\1/p')
@@ -91,7 +100,9 @@ for ((i = 0; i < runs; i++)); do
     out=$("${lookup[@]}" 2> "$folder/lookup.err")
     code=$?
     set -e
-    if [ "$code" -gt 128 ]; then
+    if [ "$code" = 124 ]; then
+        lookup_hung=$((lookup_hung + 1))
+    elif [ "$code" -gt 128 ]; then
         lookup_signals=$((lookup_signals + 1))
     elif grep -q '성경파일(' "$folder/lookup.err"; then
         lookup_messages=$((lookup_messages + 1))
@@ -104,6 +115,7 @@ for ((i = 0; i < runs; i++)); do
         echo "torn lookup (exit $code): $out" >&2
     fi
 done
-echo "srvl search, $runs runs: $signals signals, $torn torn; $shorts short, $wholes whole, $messages with the file's message"
-echo "srvl lookup, $runs runs: $lookup_signals signals, $lookup_torn torn; $lookup_missing not in the short file, $lookup_found found, $lookup_messages with the file's message"
-[ "$signals" = 0 ] && [ "$torn" = 0 ] && [ "$lookup_signals" = 0 ] && [ "$lookup_torn" = 0 ]
+echo "srvl search, $runs runs: $signals signals, $torn torn, $hung hung; $shorts short, $wholes whole, $messages with the file's message"
+echo "srvl lookup, $runs runs: $lookup_signals signals, $lookup_torn torn, $lookup_hung hung; $lookup_missing not in the short file, $lookup_found found, $lookup_messages with the file's message"
+[ "$signals" = 0 ] && [ "$torn" = 0 ] && [ "$hung" = 0 ] && [ "$lookup_signals" = 0 ] &&
+    [ "$lookup_torn" = 0 ] && [ "$lookup_hung" = 0 ]
