@@ -29,8 +29,8 @@ QString ReplacedFileOf(const QString& path);
 // mode; temporary files of target that processes which no longer run left are removed first.
 // A symbolic link at target (one that loops, since ReplacedFileOf follows all others) is
 // refused: replacing it would turn it into a file. On failure the old file is as it was, the
-// temporary file is gone and why is returned, in words for the user (WriteFailureReason); empty on
-// success.
+// temporary file is gone and why is returned, in words for the user (WriteFailureReason);
+// empty on success.
 QString ReplaceFile(const QString& target, const QByteArray& bytes,
                     const TFileReplacement& how = {});
 

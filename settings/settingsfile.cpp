@@ -436,13 +436,6 @@ void WriteSettingsFile(const QString& fileName, const QString& target, const QBy
         throw FileWriteError(CannotWriteMessage(fileName, reason));
 }
 
-} // namespace
-
-TSettingsFile::TSettingsFile(QString fileName) : FFileName(std::move(fileName)) {}
-
-namespace
-{
-
 // Whether the file was changed long enough before readAt for its stamp to show a later change.
 bool IsSettled(const QDateTime& modified, const QDateTime& readAt)
 {
@@ -450,6 +443,8 @@ bool IsSettled(const QDateTime& modified, const QDateTime& readAt)
 }
 
 } // namespace
+
+TSettingsFile::TSettingsFile(QString fileName) : FFileName(std::move(fileName)) {}
 
 // The file is read again when its size or time differ from the last read. One changed so
 // shortly before that read that a later change might not show in them (times of some file
