@@ -426,7 +426,15 @@ bool ReadRun(const QString& path, TModuleText& text)
 
 // Sanitizers reserve terabytes of address space for their shadow memory; a limit on it would
 // fail their every allocation.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) // GCC's
+#define SAROVEL_SHADOW_MEMORY
+#elif defined(__has_feature) // clang's
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
+    __has_feature(memory_sanitizer)
+#define SAROVEL_SHADOW_MEMORY
+#endif
+#endif
+#ifdef SAROVEL_SHADOW_MEMORY
 constexpr bool LimitAddressSpace = false;
 #else
 constexpr bool LimitAddressSpace = true;
