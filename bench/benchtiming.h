@@ -12,6 +12,7 @@ struct TTimes {
     double median = 0;
     double mean = 0;
     double best = 0;
+    double worst = 0;
 };
 
 // prepare runs before each timed run, outside the time.
@@ -31,5 +32,5 @@ inline TTimes Measure(int runs, const std::function<void()>& once,
     double sum = 0;
     for (double t : times)
         sum += t;
-    return {times[times.size() / 2], sum / times.size(), times.front()};
+    return {times[times.size() / 2], sum / times.size(), times.front(), times.back()};
 }

@@ -4,6 +4,7 @@
 #include "app/widgets/fsarovel.h"
 #include "base/codec.h"
 #include "settings/widgets/colorvalue.h"
+#include "settings/widgets/panetext.h"
 #include "support/datafolder.h"
 #include "support/fakewordprocessors.h"
 #include "support/knownverses.h"
@@ -12,6 +13,7 @@
 #include "support/widgets/windowfixture.h"
 #include "wordsearch/widgets/wordsmode.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,7 +25,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -393,6 +397,47 @@ private slots:
         QVERIFY(s.Search({u"태초"_s}));
         QCOMPARE(s.Pane()->document()->firstBlock().blockFormat().leftMargin(),
                  before.leftMargin());
+    }
+
+    // A new indent, size or font reaches every line, but before the next paint only what is
+    // seen is laid out again; the rest follows from the event loop.
+    void appearanceBoxes_layOutWhatIsSeenFirst_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("indent") << u"edWordSIndent"_s;
+        QTest::newRow("size") << u"cbWordSFSize"_s;
+        QTest::newRow("font") << u"cbWordSFName"_s;
+    }
+    void appearanceBoxes_layOutWhatIsSeenFirst()
+    {
+        QFETCH(QString, box);
+        TWordSWindow s;
+        QVERIFY(s.Start());
+        QVERIFY(s.Search({u"하나님"_s}));
+        QTextDocument* document = s.Pane()->document();
+        document->documentLayout()->documentSize(); // the whole pane laid out, as after a while
+        const QTextBlock last = document->lastBlock();
+        QVERIFY(last.layout()->lineCount() > 0);
+
+        if (box == u"edWordSIndent"_s) {
+            Control<QLineEdit>(s.w, "edWordSIndent")->setText(u"20"_s);
+            QCOMPARE(last.blockFormat().leftMargin(),
+                     document->firstBlock().blockFormat().leftMargin());
+            QCOMPARE(last.blockFormat().leftMargin(), PointsToPanePixels(s.Pane(), 20));
+        } else if (box == u"cbWordSFSize"_s) {
+            Control<QComboBox>(s.w, "cbWordSFSize")->setCurrentText(u"14"_s);
+            QCOMPARE(document->defaultFont().pointSize(), 14);
+        } else {
+            auto* fonts = Control<QComboBox>(s.w, "cbWordSFName");
+            QVERIFY(fonts->count() > 1);
+            const int other = fonts->currentIndex() == 0 ? 1 : 0;
+            fonts->setCurrentIndex(other);
+            emit fonts->activated(other);
+            QCOMPARE(document->defaultFont().family(), fonts->itemText(other));
+        }
+        QCOMPARE(s.Pane()->document(), document);
+        QCOMPARE(last.layout()->lineCount(), 0);
+        QVERIFY(QTest::qWaitFor([&] { return last.layout()->lineCount() > 0; }, 20000));
     }
 
     // HWP receives one hand-over per translation, the last slot first.

@@ -250,10 +250,19 @@ void TWordSPaneFill::Empty()
     ReplaceDocument(FPane, NewPaneDocument(FPane));
 }
 
+// A format change over the whole document would have its layout lay out every paragraph
+// before the next paint (1.6 s over 93,000 lines), while a new page size has it start again
+// from the top: what is seen at once, the rest in steps from the event loop. So the layout
+// sits the change out without a page size (it then only drops the paragraphs' lines), and
+// gets the pane's back after it.
 void TWordSPaneFill::Hang(int indentPoints)
 {
     Complete();
+    QTextDocument* document = FPane->document();
+    const QSizeF pageSize = document->pageSize();
+    document->setPageSize(QSizeF(0, 0));
     FormatWholePane(FPane, HangingFormat(FPane, indentPoints));
+    document->setPageSize(pageSize);
 }
 
 bool TWordSPaneFill::eventFilter(QObject* watched, QEvent* event)

@@ -44,7 +44,8 @@ public:
     // A new, empty document; what was still to come is dropped. The old document, which may
     // hold tens of thousands of laid-out lines, goes when the window is idle again.
     void Empty();
-    // First lines at the left margin, their wrapped continuations indentPoints further right.
+    // First lines at the left margin, their wrapped continuations indentPoints further right;
+    // what is not seen is laid out later, from the event loop.
     void Hang(int indentPoints);
     // Writes what is still to come at once.
     void Complete();
