@@ -159,7 +159,8 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         const TSrvlRun run = RunSrvlIn(FFolder, arguments);
-        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.exitCode == 1,
+                 qPrintable(u"exit code %1: %2"_s.arg(run.exitCode).arg(run.err.left(200))));
         QVERIFY2(run.err.size() < 1000, qPrintable(run.err.left(200)));
         QVERIFY2(run.err.contains(u"가가가… (3000"_s), qPrintable(run.err));
     }

@@ -22,16 +22,45 @@ bool PlaceSrvl(const TDataFolder& folder)
     return QFile::copy(BinDir() + ProgramFile(u"srvl"_s), folder.Path() + ProgramFile(u"srvl"_s));
 }
 
+namespace
+{
+
+// Longer than srvl ever takes on a loaded machine under wine (under a second), shorter than the
+// test program's own time limit, so that a srvl that hangs fails its own case.
+constexpr int SrvlTimeLimit = 120000;
+// Wine creates a process with a fork of the test and an exec; on a loaded machine that can
+// fail before srvl runs at all, which says nothing about srvl.
+constexpr int StartAttempts = 3;
+
+// Why srvl gave no exit code, for the test's failure message.
+QString NoExitCode(const QProcess& process, bool finished)
+{
+    if (process.error() == QProcess::FailedToStart)
+        return u"srvl did not start: "_s + process.errorString();
+    if (!finished)
+        return u"srvl did not end within %1 s"_s.arg(SrvlTimeLimit / 1000);
+    return u"srvl crashed with exit code 0x%1"_s.arg(unsigned(process.exitCode()), 0, 16);
+}
+
+} // namespace
+
 TSrvlRun RunSrvlIn(const TDataFolder& folder, const QStringList& arguments)
 {
     QProcess process;
     // Another working directory shows that srvl looks beside itself, not where it is started.
     process.setWorkingDirectory(QDir::rootPath());
-    process.start(folder.Path() + ProgramFile(u"srvl"_s), arguments);
+    for (int attempt = 0; attempt < StartAttempts; ++attempt) {
+        process.start(folder.Path() + ProgramFile(u"srvl"_s), arguments);
+        if (process.waitForStarted(SrvlTimeLimit) || process.error() != QProcess::FailedToStart)
+            break;
+    }
     TSrvlRun run;
-    if (!process.waitForFinished(30000))
+    const bool finished = process.waitForFinished(SrvlTimeLimit);
+    if (!finished || process.exitStatus() != QProcess::NormalExit) {
+        run.err = NoExitCode(process, finished);
         return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    run.exitCode = process.exitCode();
     QString out = QString::fromUtf8(process.readAllStandardOutput());
     if (out.endsWith(u'\n'))
         out.chop(1);
