@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
@@ -104,6 +105,25 @@ int WidestLine(QTextEdit* pane)
         }
     }
     return qCeil(widest);
+}
+
+// The first line of a pane that ends inside a word although it holds more than a piece of that
+// word, shown with the rest of its verse after a bar; empty when every word that fits on a line
+// stays whole.
+QString FirstNeedlessSplit(QTextEdit* pane)
+{
+    for (QTextBlock block = pane->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        for (int i = 0; i + 1 < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            const QString shown = text.mid(line.textStart(), line.textLength());
+            breaks.setPosition(line.textStart() + line.textLength());
+            if (!breaks.isAtBoundary() && shown.contains(u' '))
+                return shown + u'|' + text.mid(line.textStart() + line.textLength());
+        }
+    }
+    return {};
 }
 
 // A window with the bundled texts beside its settings; the view's two panes show 개역한글판
@@ -514,6 +534,49 @@ private slots:
                 QVERIFY2(!pane->horizontalScrollBar()->isVisible(), qPrintable(where));
                 QVERIFY2(WidestLine(pane) <= pane->viewport()->width(), qPrintable(where));
             }
+        }
+    }
+
+    // Narrow panes wrap the KJV of 창 1 at spaces and split only a word wider than its line, also
+    // after the pane changes its width, indent or font size. (A chapter with a line that would
+    // still run past the edge wraps anywhere, as 시 119 does with the fonts under Windows.)
+    void narrowPanesKeepWordsThatFit_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("indent");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("filled") << 1000 << QString() << QString();
+        QTest::newRow("window narrowed") << 900 << QString() << QString();
+        QTest::newRow("window widened") << 1200 << QString() << QString();
+        QTest::newRow("indent changed") << 1000 << u"20"_s << QString();
+        QTest::newRow("font size changed") << 1000 << QString() << u"10"_s;
+    }
+
+    void narrowPanesKeepWordsThatFit()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, indent);
+        QFETCH(QString, size);
+        TViewWindow view;
+        QVERIFY(StartWithEightPanes(view));
+        view.GoTo(u"창 1"_s);
+        QTextEdit* kjv = Pane(view.w, 1);
+        view.w->resize(width, 700);
+        QTRY_COMPARE(kjv->width(), Control<QWidget>(view.w, "bkPan")->width() / 8);
+        QTest::mouseClick(kjv->viewport(), Qt::LeftButton);
+        if (!indent.isEmpty()) {
+            auto* field = Control<QLineEdit>(view.w, "edViewBIndent");
+            field->setText(indent);
+            emit field->editingFinished();
+        }
+        if (!size.isEmpty())
+            Control<QComboBox>(view.w, "cbViewBFSize")->setCurrentText(size);
+        QCOMPARE(FirstNeedlessSplit(kjv), QString());
+        for (int k = 0; k < 8; ++k) {
+            QTextEdit* pane = Pane(view.w, k);
+            const QString where = u"RE"_s + QString::number(k + 1);
+            QVERIFY2(!pane->horizontalScrollBar()->isVisible(), qPrintable(where));
+            QVERIFY2(WidestLine(pane) <= pane->viewport()->width(), qPrintable(where));
         }
     }
 

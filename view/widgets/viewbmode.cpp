@@ -165,7 +165,7 @@ bool TViewBMode::PaneEvent(int k, QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Resize:
         if (inText)
-            FPanes[k].FitWrapping();
+            FPanes[k].ViewportResized();
         break;
     case QEvent::FocusIn:
         RunGuarded([this, k] { RE1Enter(k); });

@@ -4,7 +4,6 @@
 #include "settings/widgets/panetext.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFontMetricsF>
 #include <QRect>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -33,6 +32,13 @@ private:
 };
 
 } // namespace
+
+// The pane wraps its text at the width it is given (ViewportResized), not by itself.
+TViewPane::TViewPane(QTextEdit* text) : FText(text)
+{
+    FText->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    FText->setLineWrapColumnOrWidth(FText->viewport()->width());
+}
 
 bool TViewPane::IsShown() const
 {
@@ -116,7 +122,6 @@ void TViewPane::Fill(const TPaneChapter& chapter)
     cursor.endEditBlock();
     document->setUndoRedoEnabled(undo);
     FLines = chapter.FLines;
-    FMeasuredFont.reset();
     FitWrapping();
     KeepScrollRoom();
     FText->moveCursor(QTextCursor::Start);
@@ -135,29 +140,34 @@ void TViewPane::SetGeometry(const QRect& place)
         ScrollTo(topLine, 0);
 }
 
-// Qt wraps a word too long for its line anywhere, but once a line of a verse overflows by a
-// fraction of a pixel it wraps the rest of that verse at spaces only, and long words of 國漢文
-// texts then run past the pane's edge. Where some word is wider than the lines a verse wraps
-// into, every line wraps anywhere.
+// Qt wraps a word too long for its line anywhere, but once a line of a verse overflows by the
+// overhang of its last glyph, it wraps the rest of that verse at spaces only, and a long word of a
+// 國漢文 text then runs past the pane's edge. Only a pane where that happens wraps every line
+// anywhere (between Korean syllables an ordinary break); the others keep words that fit whole.
 void TViewPane::FitWrapping()
 {
-    const qreal wrappedLine =
-        FText->viewport()->width() - 2 * TopMargin() - PointsToPanePixels(FText, FIndent);
-    FText->setWordWrapMode(LongestWord() > wrappedLine ? QTextOption::WrapAnywhere
-                                                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    FText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (RunsPastTheEdge())
+        FText->setWordWrapMode(QTextOption::WrapAnywhere);
 }
 
-qreal TViewPane::LongestWord()
+// The text is laid out at the new width here rather than by the text control afterwards, so that
+// the wrapping is settled before the pane places its lines.
+void TViewPane::ViewportResized()
 {
-    if (FMeasuredFont == FText->font())
-        return FLongestWord;
-    FMeasuredFont = FText->font();
-    const QFontMetricsF metrics(*FMeasuredFont);
-    FLongestWord = 0;
-    for (const TPaneLine& line : std::as_const(FLines))
-        for (const QStringView word : QStringView(line.FText).split(u' ', Qt::SkipEmptyParts))
-            FLongestWord = std::max(FLongestWord, metrics.horizontalAdvance(word.toString()));
-    return FLongestWord;
+    const int width = FText->viewport()->width();
+    if (FText->lineWrapColumnOrWidth() == width)
+        return;
+    FText->setLineWrapColumnOrWidth(width);
+    FitWrapping();
+}
+
+// Laid out whole, the text is wider than the viewport: a line runs past its edge, and a sideways
+// scroll bar shows. Rounded as the scroll bar rounds it, so that the overhang of a line's last
+// glyph (under half a pixel all through the bundled texts) does not count.
+bool TViewPane::RunsPastTheEdge() const
+{
+    return qRound(FText->document()->idealWidth()) > FText->viewport()->width();
 }
 
 // Room below the last line for the pane's height, so that any verse, the last one too, can

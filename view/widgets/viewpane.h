@@ -7,7 +7,6 @@
 #include "view/chapterlines.h"
 #include "view/viewnavigation.h"
 
-#include <QFont>
 #include <QList>
 #include <QString>
 
@@ -22,7 +21,7 @@ class QWidget;
 class TViewPane
 {
 public:
-    explicit TViewPane(QTextEdit* text) : FText(text) {}
+    explicit TViewPane(QTextEdit* text);
 
     QTextEdit* Text() const { return FText; }
     bool IsShown() const;
@@ -51,9 +50,11 @@ public:
 
     // A pane of another size wraps its verses anew; the line at its top stays there.
     void SetGeometry(const QRect& place);
-    // At a new font, size or width, before the pane lays its text out anew: a pane too narrow
-    // for its longest word wraps every line anywhere, the others at spaces.
+    // At a new text, font, size or indent: the pane wraps its lines at spaces, or anywhere where
+    // a line would still run past its edge.
     void FitWrapping();
+    // The viewport took a new size; a new width wraps the text anew.
+    void ViewportResized();
     int ScrollValue() const;
     // The line at the top of the pane's text.
     int TopLine() const;
@@ -80,7 +81,7 @@ private:
     QTextBlockFormat IndentFormat() const;
     void ApplyIndent();
     void KeepScrollRoom();
-    qreal LongestWord();
+    bool RunsPastTheEdge() const;
 
     QTextEdit* FText;
     QString FVersion;
@@ -88,9 +89,6 @@ private:
     int FFontColor = 0; // settings colour values of its text and background
     int FBackColor = 0;
     QList<TPaneLine> FLines;
-    // The width of the longest word of the lines in the font it was measured in.
-    qreal FLongestWord = 0;
-    std::optional<QFont> FMeasuredFont;
     // The scroll bar's own maximum while a selection holds it down.
     std::optional<int> FFullScrollRange;
     bool FMoving = false;
