@@ -1,11 +1,12 @@
 // srvl.opt as another program or a damaged disk may leave it: every key reads as the reader
 // of any section reads it, never failing, and a write changes exactly the key it writes, which
-// then reads back as written.
+// then reads back as written; a file whose bytes are no text is refused the write, unchanged.
 //
 // Input: the file's bytes. Its last line, when it has the form section/key=value, names the
 // write; otherwise a key of the view is written.
 
 #include "base/codec.h"
+#include "base/errors.h"
 #include "settings/generaloptions.h"
 #include "settings/settingsfile.h"
 #include "settings/versionchecks.h"
@@ -13,6 +14,8 @@
 #include "wordsearch/wordssettings.h"
 
 #include "fuzzsupport.h"
+
+#include <QFile>
 
 #include <utility>
 #include <vector>
@@ -77,6 +80,12 @@ bool SameName(const QString& a, const QString& b)
 
 const QString Absent = u"\u0001absent"_s;
 
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void ReadEverySection(const TSettingsFile& ini)
 {
     ReadGeneralOptions(ini);
@@ -106,7 +115,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ini.ReadInteger(section, key, 0);
     }
     const TWrite write = WriteNamedBy(lines);
-    ini.WriteString(write.section, write.key, write.value);
+    try {
+        ini.WriteString(write.section, write.key, write.value);
+    } catch (const FileWriteError&) {
+        // Bytes that are no text would be lost in a rewrite, so the file is left as it is.
+        Require(FileBytes(path) == bytes, "a refused write leaves the file alone");
+        return 0;
+    }
     SetChangedLongAgo(path);
     Require(ini.ReadString(write.section, write.key, Absent) == write.value, "a written value");
     for (size_t i = 0; i < keys.size(); ++i) {

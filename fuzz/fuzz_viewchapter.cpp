@@ -1,6 +1,6 @@
 // The view's chapter split over a data file of any bytes: a chapter of a book of the input's
 // choice, loaded from a 개역한글판 file that holds the input. Nothing in a file may crash the
-// split or overflow; the pane gets at most MaxPaneLines lines, each a verse of the chapter
+// split or overflow; the pane gets at most MaxPaneLines lines, each a line of the chapter
 // asked for (or, with "줄", the empty line after one), and a verse is found on its own line.
 //
 // Input: a byte for the book, one for the chapter, one for the four switches and one for the
@@ -34,11 +34,11 @@ void CheckLines(const TPaneChapter& loaded, int chapter, bool emptyLines)
     Require(loaded.FLines.size() <= MaxPaneLines, "a pane's lines within its limit");
     if (loaded.FOutcome == TPaneLoad::MissingFile)
         return;
+    // A line of the file keeps its chapter even where its verse number is no verse ("1:0").
     for (const TPaneLine& line : loaded.FLines) {
-        if (line.ShowsVerse())
-            Require(line.FChapter == chapter, "a line of the chapter asked for");
-        else
-            Require(emptyLines && line.FText.isEmpty(), "an empty line only with 줄");
+        if (emptyLines && line == TPaneLine{})
+            continue; // the empty line after a verse
+        Require(line.FChapter == chapter, "a line of the chapter asked for");
     }
 }
 
