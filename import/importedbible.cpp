@@ -7,6 +7,7 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +26,102 @@ QString VerseLine(const TVerseNumber& number, const QString& text)
         .arg(text);
 }
 
+// A division's start or end tag: "<div type="glossary" sID="g1"/>", "<div eID="g1" …/>",
+// "<div type="colophon">" or "</div>".
+struct TDivisionTag {
+    qsizetype start = 0;
+    qsizetype end = 0;    // just past the tag
+    bool closing = false; // "</div>"
+    bool selfClosing = false;
+    QString type, startId, endId;
+};
+
+std::vector<TDivisionTag> DivisionTags(const QString& markup)
+{
+    static const QRegularExpression tag(u"<(/?)div\\b[^>]*>"_s);
+    static const QRegularExpression attribute(u"\\b(type|sID|eID)=\"([^\"]*)\""_s);
+    std::vector<TDivisionTag> tags;
+    for (auto found = tag.globalMatch(markup); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        TDivisionTag division;
+        division.start = match.capturedStart();
+        division.end = match.capturedEnd();
+        division.closing = !match.capturedView(1).isEmpty();
+        division.selfClosing = match.capturedView().endsWith(u"/>");
+        for (auto pairs = attribute.globalMatch(match.capturedView()); pairs.hasNext();) {
+            const QRegularExpressionMatch pair = pairs.next();
+            QString& value = pair.capturedView(1) == u"type"  ? division.type
+                             : pair.capturedView(1) == u"sID" ? division.startId
+                                                              : division.endId;
+            value = pair.captured(2);
+        }
+        tags.push_back(division);
+    }
+    return tags;
+}
+
+// OSIS divisions that hold no verse text.
+bool IsBesideTheText(const TDivisionTag& division)
+{
+    static const QStringList types{
+        u"acknowledgement"_s,
+        u"afterword"_s,
+        u"annotant"_s,
+        u"appendix"_s,
+        u"back"_s,
+        u"bibliography"_s,
+        u"colophon"_s,
+        u"commentary"_s,
+        u"concordance"_s,
+        u"coverPage"_s,
+        u"dedication"_s,
+        u"devotional"_s,
+        u"front"_s,
+        u"gazetteer"_s,
+        u"glossary"_s,
+        u"imprimatur"_s,
+        u"index"_s,
+        u"introduction"_s,
+        u"map"_s,
+        u"outline"_s,
+        u"preface"_s,
+        u"publicationData"_s,
+        u"summary"_s,
+        u"tableofContents"_s,
+        u"titlePage"_s,
+    };
+    return !division.closing && division.endId.isEmpty() && types.contains(division.type);
+}
+
+// Just past the end of the division that the tag at tags[open] starts: its end milestone
+// ("<div eID=…/>" with its start's id) or the "</div>" that closes it; the end of the markup
+// when the division runs on past the verse.
+qsizetype DivisionEnd(const std::vector<TDivisionTag>& tags, std::size_t open, qsizetype markupEnd)
+{
+    const TDivisionTag& start = tags[open];
+    if (start.selfClosing && start.startId.isEmpty())
+        return start.end;
+    int depth = 0; // of divisions opened inside it
+    for (std::size_t i = open + 1; i < tags.size(); ++i) {
+        const TDivisionTag& tag = tags[i];
+        if (!start.startId.isEmpty()) {
+            if (tag.endId == start.startId)
+                return tag.end;
+        } else if (tag.closing) {
+            if (depth-- == 0)
+                return tag.end;
+        } else if (!tag.selfClosing) {
+            ++depth;
+        }
+    }
+    return markupEnd;
+}
+
+bool EndsTheBook(const TDivisionTag& division)
+{
+    return division.type == u"book" && !division.endId.isEmpty();
+}
+
 QString JoinedText(const QString& before, const QString& text)
 {
     return before.isEmpty() ? text : before + u' ' + text;
@@ -37,6 +134,24 @@ QString DataFileAbbreviation(int book)
     // The picker captions "스(라)" and "에(더)" hold the abbreviations the files use.
     const QString caption = BookPickerCaption(book);
     return caption.left(caption.indexOf(u'('));
+}
+
+QString VerseMarkupOnly(const QString& markup)
+{
+    const std::vector<TDivisionTag> tags = DivisionTags(markup);
+    QString kept;
+    qsizetype from = 0; // the markup before it is done with
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        if (tags[i].start < from)
+            continue; // inside a division already left out
+        if (EndsTheBook(tags[i]))
+            return kept.append(QStringView(markup).sliced(from, tags[i].start - from));
+        if (IsBesideTheText(tags[i])) {
+            kept.append(QStringView(markup).sliced(from, tags[i].start - from));
+            from = DivisionEnd(tags, i, markup.size());
+        }
+    }
+    return kept.append(QStringView(markup).sliced(from));
 }
 
 QString CleanVerseText(const QString& rendered)

@@ -23,6 +23,12 @@ constexpr int SmallSharePerMille = 10;
 // The book abbreviation the bundled data files print in their verse lines ("창"; "스", "에").
 QString DataFileAbbreviation(int book);
 
+// The stored markup of a verse without what a module stores with it that is not its text:
+// divisions beside the Bible's text (a glossary, a colophon, an introduction, …) and whatever
+// follows the end of the book. Markup is ASCII, so the text may be of any encoding read as
+// Latin-1.
+QString VerseMarkupOnly(const QString& markup);
+
 // The rendered text without leftover tags ("<H2416>"), paragraph marks, control characters
 // and runs of blanks.
 QString CleanVerseText(const QString& rendered);

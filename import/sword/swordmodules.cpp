@@ -152,6 +152,24 @@ public:
     }
 };
 
+// What a module stores with a verse but is not its text out of the raw text: the WEB keeps its
+// whole glossary after the last verse of Revelation. The markup is read as Latin-1, which keeps
+// every byte of any encoding in its place.
+class TBesideTheTextFilter final : public sword::SWFilter
+{
+public:
+    char processText(sword::SWBuf& text, const sword::SWKey*, const sword::SWModule*) override
+    {
+        if (!std::strstr(text.c_str(), "<div"))
+            return 0;
+        const QString markup = QString::fromLatin1(text.c_str(), text.length());
+        const QString kept = VerseMarkupOnly(markup);
+        if (kept.size() != markup.size())
+            text = kept.toLatin1().constData();
+        return 0;
+    }
+};
+
 // libsword reports what it cannot read of a module ("Error reading compressed text") on the
 // standard error, through its log or by itself, once for every verse. A child rendering a run
 // sends that to a file of its own, so the user hears each kind once and the run stops at the
@@ -326,6 +344,7 @@ TRun ReadBooks(const TSwordLibrary& library, TSharedTally& tally, TReports& repo
     sword::SWModule* module = library.Bible(name);
     if (!module)
         return run;
+    module->addRawFilter(new TBesideTheTextFilter);
     module->addRawFilter(new TNoteFilter);
     std::unique_ptr<sword::VerseKey> key(static_cast<sword::VerseKey*>(module->createKey()));
     std::unique_ptr<sword::VerseKey> previous(static_cast<sword::VerseKey*>(module->createKey()));

@@ -58,6 +58,53 @@ private slots:
         QCOMPARE(CleanVerseText(rendered), clean);
     }
 
+    void onlyTheVerseTextIsKept_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("verse");
+        const QString amen = u"saints. Amen. <chapter eID=\"Rev.22\"/>"_s;
+        QTest::newRow("a glossary after the end of the book")
+            << amen + u"<div canonical=\"true\" eID=\"b1\" osisID=\"Rev\" type=\"book\"/> "
+                      u"<div sID=\"g1\" type=\"glossary\"/><title>Glossary</title> Abba …"
+                      u"<div eID=\"g1\" type=\"glossary\"/>"_s
+            << amen;
+        QTest::newRow("the end of the book, attributes in another order")
+            << amen + u"<div type=\"book\" eID=\"b1\"/> Appendix"_s << amen;
+        QTest::newRow("a glossary before the end of the book")
+            << amen + u"<div type=\"glossary\" sID=\"g1\"/>Abba<div type=\"glossary\" "
+                      u"eID=\"g1\"/><div eID=\"b1\" type=\"book\"/>"_s
+            << amen;
+        QTest::newRow("a colophon between verse text")
+            << u"Amen. <div type=\"colophon\">Written from Rome.</div> Grace."_s
+            << u"Amen.  Grace."_s;
+        QTest::newRow("a colophon holding divisions of its own")
+            << u"Amen.<div type=\"colophon\"><div type=\"x-p\">Written</div> from "
+               u"Rome.<div type=\"x-p\"/></div>"_s
+            << u"Amen."_s;
+        QTest::newRow("an introduction before the superscription")
+            << u"<div sID=\"i1\" type=\"introduction\"/>About the psalm.<div eID=\"i1\" "
+               u"type=\"introduction\"/><title type=\"psalm\">A Psalm of David.</title>"_s
+            << u"<title type=\"psalm\">A Psalm of David.</title>"_s;
+        QTest::newRow("a division that runs on past the verse")
+            << u"Amen.<div sID=\"a1\" type=\"appendix\"/>Maps …"_s << u"Amen."_s;
+        QTest::newRow("an empty division")
+            << u"Amen.<div type=\"glossary\"/> Grace."_s << u"Amen. Grace."_s;
+        QTest::newRow("paragraphs and sections stay")
+            << u"<div sID=\"p1\" type=\"x-p\"/>In the beginning<div type=\"section\">"
+               u"</div><div eID=\"p1\" type=\"x-p\"/>"_s
+            << u"<div sID=\"p1\" type=\"x-p\"/>In the beginning<div type=\"section\">"
+               u"</div><div eID=\"p1\" type=\"x-p\"/>"_s;
+        QTest::newRow("the end of a division begun in an earlier verse stays")
+            << u"Amen.<div eID=\"g1\" type=\"glossary\"/>"_s
+            << u"Amen.<div eID=\"g1\" type=\"glossary\"/>"_s;
+    }
+    void onlyTheVerseTextIsKept()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, verse);
+        QCOMPARE(VerseMarkupOnly(stored), verse);
+    }
+
     void assembledLinesAreSortedWithTheFilesAbbreviations()
     {
         TModuleText module;

@@ -205,6 +205,20 @@ private slots:
         QCOMPARE(ReadFileBytes(FFolder->Path() + u"engkjv1.bdf"_s), before);
     }
 
+    // The WEB stores its glossary with the last verse of Revelation, after the end of the book.
+    void webEndsRevelationAtItsLastWord()
+    {
+        if (!QFile::exists(InstalledLibrary + u"mods.d/engWEB2015eb.conf"_s))
+            QSKIP("sword-text-web is not installed");
+        const TSrvlRun run =
+            RunSrvlIn(*FFolder, {u"import"_s, u"--as-slot"_s, u"engWEB2015eb"_s, u"ESV"_s});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(!run.err.contains(u"longer than"_s), qPrintable(run.err));
+        const QString revelation = DecodeText(ReadFileBytes(FFolder->Path() + u"engESV7.bdf"_s));
+        QVERIFY(revelation.endsWith(u"\n66계 22:21 The grace of the Lord Jesus Christ be with all "
+                                    u"the saints. Amen.\r\n"_s));
+    }
+
     void otherVersificationIsRenumbered()
     {
         const TSrvlRun run = RunSrvlIn(*FFolder, {u"import"_s, u"--modules"_s, FLibrary.path(),
