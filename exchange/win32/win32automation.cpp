@@ -57,6 +57,15 @@ TAutomationFailure ObjectFailure(EXCEPINFO& exception)
     return TAutomationFailure(code, description.empty() ? SystemText(code) : description);
 }
 
+// A variant cleared when it goes, with whatever it holds.
+struct TVariant {
+    TVariant() { VariantInit(&value); }
+    ~TVariant() { VariantClear(&value); }
+    TVariant(const TVariant&) = delete;
+    TVariant& operator=(const TVariant&) = delete;
+    VARIANT value;
+};
+
 std::string ToUtf8(const std::u16string& text)
 {
     const auto* wide = WideText(text);
@@ -73,6 +82,32 @@ std::string FailureSummary(long code, const std::u16string& description)
     char number[16];
     std::snprintf(number, sizeof number, "0x%08lX", static_cast<unsigned long>(code));
     return ToUtf8(description) + " (" + number + ")";
+}
+
+// The id of the object's method or property of that name. Throws TAutomationFailure.
+DISPID MemberId(IDispatch* object, const std::u16string& name)
+{
+    std::u16string memberName = name;
+    LPOLESTR names[] = {reinterpret_cast<LPOLESTR>(memberName.data())};
+    DISPID member = DISPID_UNKNOWN;
+    const HRESULT result = object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member);
+    if (FAILED(result))
+        throw TAutomationFailure(result, SystemText(result));
+    return member;
+}
+
+// Calls the member as a method or reads it as a property. Throws TAutomationFailure.
+void Invoke(IDispatch* object, DISPID member, WORD kind, DISPPARAMS& arguments, VARIANT& returned)
+{
+    EXCEPINFO exception{};
+    UINT wrongArgument = 0;
+    const HRESULT result = object->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, kind, &arguments,
+                                          &returned, &exception, &wrongArgument);
+    if (result == DISP_E_EXCEPTION)
+        throw ObjectFailure(exception);
+    // A program that has ended leaves a proxy whose calls fail, RPC_E_DISCONNECTED and kin.
+    if (FAILED(result))
+        throw TAutomationFailure(result, SystemText(result));
 }
 
 } // namespace
@@ -92,33 +127,28 @@ TDispatchObject::~TDispatchObject()
 
 void TDispatchObject::CallMethod(const std::u16string& name, const std::u16string& argument)
 {
-    std::u16string methodName = name;
-    LPOLESTR names[] = {reinterpret_cast<LPOLESTR>(methodName.data())};
-    DISPID method = DISPID_UNKNOWN;
-    HRESULT result = FDispatch->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &method);
-    if (FAILED(result))
-        throw TAutomationFailure(result, SystemText(result));
-
-    VARIANTARG text;
-    VariantInit(&text);
-    text.vt = VT_BSTR;
-    text.bstrVal = SysAllocStringLen(WideText(argument), UINT(argument.size()));
-    if (!text.bstrVal)
+    const DISPID method = MemberId(FDispatch, name);
+    TVariant text;
+    text.value.vt = VT_BSTR;
+    text.value.bstrVal = SysAllocStringLen(WideText(argument), UINT(argument.size()));
+    if (!text.value.bstrVal)
         throw TAutomationFailure(E_OUTOFMEMORY, SystemText(E_OUTOFMEMORY));
-    DISPPARAMS arguments{&text, nullptr, 1, 0};
-    VARIANT returned;
-    VariantInit(&returned);
-    EXCEPINFO exception{};
-    UINT wrongArgument = 0;
-    result = FDispatch->Invoke(method, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &arguments,
-                               &returned, &exception, &wrongArgument);
-    VariantClear(&text);
-    VariantClear(&returned);
-    if (result == DISP_E_EXCEPTION)
-        throw ObjectFailure(exception);
-    // A program that has ended leaves a proxy whose calls fail, RPC_E_DISCONNECTED and kin.
-    if (FAILED(result))
-        throw TAutomationFailure(result, SystemText(result));
+    DISPPARAMS arguments{&text.value, nullptr, 1, 0};
+    TVariant returned;
+    Invoke(FDispatch, method, DISPATCH_METHOD, arguments, returned.value);
+}
+
+std::shared_ptr<TDispatchObject> TDispatchObject::GetObjectProperty(const std::u16string& name)
+{
+    const DISPID property = MemberId(FDispatch, name);
+    DISPPARAMS noArguments{nullptr, nullptr, 0, 0};
+    TVariant returned;
+    Invoke(FDispatch, property, DISPATCH_PROPERTYGET, noArguments, returned.value);
+    if (returned.value.vt != VT_DISPATCH || !returned.value.pdispVal)
+        throw TAutomationFailure(DISP_E_TYPEMISMATCH, SystemText(DISP_E_TYPEMISMATCH));
+    IDispatch* object = returned.value.pdispVal;
+    object->AddRef(); // the variant's own reference goes with it
+    return std::make_shared<TDispatchObject>(object);
 }
 
 std::shared_ptr<TDispatchObject> AttachToRunningObject(const std::u16string& progId)
@@ -137,6 +167,20 @@ std::shared_ptr<TDispatchObject> AttachToRunningObject(const std::u16string& pro
     if (FAILED(asked) || !dispatch)
         return nullptr;
     return std::make_shared<TDispatchObject>(dispatch);
+}
+
+std::shared_ptr<TDispatchObject> AttachToRunningWordBasic()
+{
+    if (auto wordBasic = AttachToRunningObject(WordBasicProgId))
+        return wordBasic;
+    const auto application = AttachToRunningObject(WordApplicationProgId);
+    if (!application)
+        return nullptr;
+    try {
+        return application->GetObjectProperty(WordBasicProperty);
+    } catch (const TAutomationFailure&) {
+        return nullptr; // a Word without it, or one that has just ended, cannot receive texts
+    }
 }
 
 } // namespace Win32

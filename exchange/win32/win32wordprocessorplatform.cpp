@@ -72,8 +72,7 @@ THwpDelivery TWin32WordProcessorPlatform::PasteIntoHwp(const QString& windowClas
 
 TAutomationRef TWin32WordProcessorPlatform::AttachWordProcessor()
 {
-    std::shared_ptr<Win32::TDispatchObject> object =
-        Win32::AttachToRunningObject(Win32::WordBasicProgId);
+    std::shared_ptr<Win32::TDispatchObject> object = Win32::AttachToRunningWordBasic();
     if (!object)
         return nullptr;
     return std::make_shared<TWin32WordBasic>(std::move(object));

@@ -1,8 +1,10 @@
 // A stand-in for MS Word: registers an automation object under the programmatic identifier
 // "Word.Basic" in the running object table, whose method Insert appends its one text argument
 // (UTF-16LE, as it stands) to a file.
-// Usage: fakeword OUTPUT-FILE [--refuse]
-// With --refuse every Insert fails with an error of the object's own. The program ends when
+// Usage: fakeword OUTPUT-FILE [--refuse] [--application]
+// With --refuse every Insert fails with an error of the object's own. With --application it
+// registers, as newer Words do, only "Word.Application", an object without Insert whose
+// property WordBasic gives the object above. The program ends when
 // its thread receives WM_QUIT. The output file exists as soon as the object is registered, so
 // that a caller knows when Word is up.
 
@@ -20,26 +22,26 @@ namespace
 // of HKEY_CURRENT_USER are not seen through HKEY_CLASSES_ROOT, so it goes to the machine's.
 constexpr CLSID FakeWordClassId = {
     0x5a1b3c7e, 0x0d2f, 0x4e8a, {0x9b, 0x61, 0x7c, 0x3d, 0x2e, 0x1f, 0x0a, 0x94}};
+constexpr CLSID FakeWordApplicationClassId = {
+    0x5a1b3c7f, 0x0d2f, 0x4e8a, {0x9b, 0x61, 0x7c, 0x3d, 0x2e, 0x1f, 0x0a, 0x95}};
 constexpr DISPID InsertId = 1;
+constexpr DISPID WordBasicId = 2;
 const wchar_t* const RefusalDescription = L"문서가 잠겨 있어 넣을 수 없습니다.";
 
-bool RegisterProgId()
+bool RegisterProgId(const wchar_t* classKey, const CLSID& fakeClassId)
 {
     wchar_t classId[40];
-    if (!StringFromGUID2(FakeWordClassId, classId, 40))
+    if (!StringFromGUID2(fakeClassId, classId, 40))
         return false;
-    return RegSetKeyValueW(HKEY_LOCAL_MACHINE, L"Software\\Classes\\Word.Basic\\CLSID", nullptr,
-                           REG_SZ, classId,
+    return RegSetKeyValueW(HKEY_LOCAL_MACHINE, classKey, nullptr, REG_SZ, classId,
                            DWORD((std::wcslen(classId) + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 
-class TFakeWordBasic final : public IDispatch
+// An automation object without type information that knows one member, by its name.
+class TFakeDispatch : public IDispatch
 {
 public:
-    TFakeWordBasic(const wchar_t* outputPath, bool refusing)
-        : FOutputPath(outputPath), FRefusing(refusing)
-    {
-    }
+    virtual ~TFakeDispatch() = default;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID interfaceId, void** object) override
     {
@@ -74,11 +76,28 @@ public:
     {
         for (UINT i = 0; i < count; ++i)
             ids[i] = DISPID_UNKNOWN;
-        if (count != 1 || _wcsicmp(names[0], L"Insert") != 0)
+        if (count != 1 || _wcsicmp(names[0], MemberName()) != 0)
             return DISP_E_UNKNOWNNAME;
-        ids[0] = InsertId;
+        ids[0] = MemberId();
         return S_OK;
     }
+
+protected:
+    virtual const wchar_t* MemberName() const = 0;
+    virtual DISPID MemberId() const = 0;
+
+private:
+    LONG FReferences = 1;
+};
+
+class TFakeWordBasic final : public TFakeDispatch
+{
+public:
+    TFakeWordBasic(const wchar_t* outputPath, bool refusing)
+        : FOutputPath(outputPath), FRefusing(refusing)
+    {
+    }
+
     HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* arguments,
                                      VARIANT*, EXCEPINFO* exception, UINT*) override
     {
@@ -106,11 +125,53 @@ public:
         return S_OK;
     }
 
+protected:
+    const wchar_t* MemberName() const override { return L"Insert"; }
+    DISPID MemberId() const override { return InsertId; }
+
 private:
-    LONG FReferences = 1;
     const wchar_t* FOutputPath;
     bool FRefusing;
 };
+
+// Word's application object: its property WordBasic gives a reference to the object that
+// inserts.
+class TFakeWordApplication final : public TFakeDispatch
+{
+public:
+    explicit TFakeWordApplication(TFakeWordBasic* wordBasic) : FWordBasic(wordBasic) {}
+    ~TFakeWordApplication() override { FWordBasic->Release(); }
+
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* arguments,
+                                     VARIANT* result, EXCEPINFO*, UINT*) override
+    {
+        if (member != WordBasicId || !(flags & DISPATCH_PROPERTYGET))
+            return DISP_E_MEMBERNOTFOUND;
+        if (arguments->cArgs != 0)
+            return DISP_E_BADPARAMCOUNT;
+        if (!result)
+            return E_INVALIDARG;
+        FWordBasic->AddRef();
+        result->vt = VT_DISPATCH;
+        result->pdispVal = FWordBasic;
+        return S_OK;
+    }
+
+protected:
+    const wchar_t* MemberName() const override { return L"WordBasic"; }
+    DISPID MemberId() const override { return WordBasicId; }
+
+private:
+    TFakeWordBasic* FWordBasic;
+};
+
+bool HasOption(int argc, wchar_t** argv, const wchar_t* option)
+{
+    for (int i = 2; i < argc; ++i)
+        if (std::wcscmp(argv[i], option) == 0)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -118,13 +179,19 @@ int wmain(int argc, wchar_t** argv)
 {
     if (argc < 2)
         return 2;
-    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) || !RegisterProgId())
+    const bool asApplication = HasOption(argc, argv, L"--application");
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) ||
+        !RegisterProgId(L"Software\\Classes\\Word.Basic\\CLSID", FakeWordClassId) ||
+        !RegisterProgId(L"Software\\Classes\\Word.Application\\CLSID", FakeWordApplicationClassId))
         return 1;
-    const bool refusing = argc > 2 && std::wcscmp(argv[2], L"--refuse") == 0;
-    auto* wordBasic = new TFakeWordBasic(argv[1], refusing);
+    auto* wordBasic = new TFakeWordBasic(argv[1], HasOption(argc, argv, L"--refuse"));
+    IDispatch* registered = wordBasic;
+    if (asApplication)
+        registered = new TFakeWordApplication(wordBasic);
     DWORD registration = 0;
-    if (FAILED(
-            RegisterActiveObject(wordBasic, FakeWordClassId, ACTIVEOBJECT_STRONG, &registration)))
+    if (FAILED(RegisterActiveObject(registered,
+                                    asApplication ? FakeWordApplicationClassId : FakeWordClassId,
+                                    ACTIVEOBJECT_STRONG, &registration)))
         return 1;
     if (FILE* file = _wfopen(argv[1], L"ab"))
         std::fclose(file);
@@ -132,7 +199,7 @@ int wmain(int argc, wchar_t** argv)
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
         DispatchMessageW(&message);
     RevokeActiveObject(registration, nullptr);
-    wordBasic->Release();
+    registered->Release();
     CoUninitialize();
     return 0;
 }

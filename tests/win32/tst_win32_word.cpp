@@ -1,5 +1,6 @@
-// The hand-over to MS Word as the program makes it (the running "Word.Basic" attached, Insert
-// called by name with the text), against a fake Word in its own process.
+// The hand-over to MS Word as the program makes it (the running "Word.Basic" attached, or the
+// one the running "Word.Application" gives, Insert called by name with the text), against a
+// fake Word in its own process.
 
 #include "exchange/win32/win32automation.h"
 
@@ -10,21 +11,31 @@
 namespace
 {
 
-// The program's own names for Word's object and its method: the fake registers its object as
-// "Word.Basic" and knows only "Insert", so a wrong name fails every case.
-const std::u16string& WordProgId = Win32::WordBasicProgId;
+// The program's own name for Word's method: the fake's object knows only "Insert", so a wrong
+// name fails every case.
 const std::u16string& Insert = Win32::WordInsertMethod;
+
+// What the fake Word registers: its "Word.Basic" as older Words do, or only its
+// "Word.Application", as newer ones may.
+enum class TWordKind { WordBasic, ApplicationOnly };
+constexpr TWordKind EveryWordKind[] = {TWordKind::WordBasic, TWordKind::ApplicationOnly};
+
+std::u16string KindOption(TWordKind kind)
+{
+    return kind == TWordKind::ApplicationOnly ? u" --application" : u"";
+}
 
 // A fake Word running with its object registered, inserting into its own file.
 class TRunningWord
 {
 public:
-    explicit TRunningWord(const std::u16string& options = u"")
+    explicit TRunningWord(TWordKind kind = TWordKind::WordBasic,
+                          const std::u16string& options = u"")
         : FInserted(u"inserted"),
-          FProcess(u"fakeword.exe", Quoted(FInserted.Path()) + u" " + options)
+          FProcess(u"fakeword.exe", Quoted(FInserted.Path()) + KindOption(kind) + u" " + options)
     {
         CHECK(WaitFor([this] {
-            FWordBasic = Win32::AttachToRunningObject(WordProgId);
+            FWordBasic = Win32::AttachToRunningWordBasic();
             return FWordBasic != nullptr;
         }));
     }
@@ -59,24 +70,39 @@ long FailureOf(Win32::TDispatchObject& object, const std::u16string& method,
     return 0;
 }
 
+// Neither "Word.Basic" nor "Word.Application" runs (the fake's identifiers stay registered
+// from earlier runs, as an installed Word's do).
 void noWordRunning_attachesNothing()
 {
-    CHECK(!Win32::AttachToRunningObject(WordProgId));
+    CHECK(!Win32::AttachToRunningWordBasic());
     CHECK(!Win32::AttachToRunningObject(u"Sarovel.NoSuchProgram"));
 }
 
 // A word search inserts one text per hit, one call after another.
 void insertedTexts_arriveAsTheyWereSentAndInOrder()
 {
-    TRunningWord word;
-    std::u16string expected = u"태초에 하나님이\r\n천지를 창조하시니라";
-    word.WordBasic().CallMethod(Insert, expected);
-    for (char16_t block = u'A'; block < u'A' + 20; ++block) {
-        const std::u16string text = u"(창 1:1) " + std::u16string(1, block) + u"\r\n\r\n";
-        word.WordBasic().CallMethod(Insert, text);
-        expected += text;
+    for (const TWordKind kind : EveryWordKind) {
+        TRunningWord word(kind);
+        std::u16string expected = u"태초에 하나님이\r\n천지를 창조하시니라";
+        word.WordBasic().CallMethod(Insert, expected);
+        for (char16_t block = u'A'; block < u'A' + 20; ++block) {
+            const std::u16string text = u"(창 1:1) " + std::u16string(1, block) + u"\r\n\r\n";
+            word.WordBasic().CallMethod(Insert, text);
+            expected += text;
+        }
+        CHECK(word.Inserted() == Utf16Bytes(expected));
     }
-    CHECK(word.Inserted() == Utf16Bytes(expected));
+}
+
+// Only "Word.Application" runs: its own object has no Insert, the one it gives is attached.
+void applicationOnly_itsApplicationObjectIsNotTheOneAttached()
+{
+    TRunningWord word(TWordKind::ApplicationOnly);
+    CHECK(!Win32::AttachToRunningObject(Win32::WordBasicProgId));
+    const auto application = Win32::AttachToRunningObject(Win32::WordApplicationProgId);
+    CHECK(application);
+    CHECK(FailureOf(*application, Insert) == DISP_E_UNKNOWNNAME);
+    CHECK(word.Inserted().empty());
 }
 
 void unknownMethod_failsWhenCalled()
@@ -88,11 +114,13 @@ void unknownMethod_failsWhenCalled()
 
 void refusedInsert_failsWithTheObjectsOwnDescription()
 {
-    TRunningWord word(u"--refuse");
-    std::u16string description;
-    CHECK(FailureOf(word.WordBasic(), Insert, &description) == E_FAIL);
-    CHECK(description == u"문서가 잠겨 있어 넣을 수 없습니다.");
-    CHECK(word.Inserted().empty());
+    for (const TWordKind kind : EveryWordKind) {
+        TRunningWord word(kind, u"--refuse");
+        std::u16string description;
+        CHECK(FailureOf(word.WordBasic(), Insert, &description) == E_FAIL);
+        CHECK(description == u"문서가 잠겨 있어 넣을 수 없습니다.");
+        CHECK(word.Inserted().empty());
+    }
 }
 
 // A Word that has crashed leaves an object behind that attaches but cannot be called.
@@ -112,6 +140,8 @@ int main()
         {"noWordRunning_attachesNothing", noWordRunning_attachesNothing},
         {"insertedTexts_arriveAsTheyWereSentAndInOrder",
          insertedTexts_arriveAsTheyWereSentAndInOrder},
+        {"applicationOnly_itsApplicationObjectIsNotTheOneAttached",
+         applicationOnly_itsApplicationObjectIsNotTheOneAttached},
         {"unknownMethod_failsWhenCalled", unknownMethod_failsWhenCalled},
         {"refusedInsert_failsWithTheObjectsOwnDescription",
          refusedInsert_failsWithTheObjectsOwnDescription},
