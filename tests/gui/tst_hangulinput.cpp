@@ -6,7 +6,10 @@
 #include "app/widgets/inputmode.h"
 #include "support/widgets/windowfixture.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #ifdef Q_OS_WIN
@@ -19,8 +22,7 @@ namespace
 {
 
 #ifdef Q_OS_WIN
-struct TConversionStatus
-{
+struct TConversionStatus {
     bool hasContext = false;
     DWORD conversion = 0;
     DWORD sentence = 0;
@@ -52,6 +54,8 @@ bool SetConversionStatus(QWidget* window, DWORD conversion, DWORD sentence)
 
 } // namespace
 
+using namespace Qt::StringLiterals;
+
 class tst_hangulinput final : public QObject
 {
     Q_OBJECT
@@ -69,28 +73,44 @@ private slots:
         QCOMPARE(status.sentence, DWORD(IME_SMODE_PLAURALCLAUSE));
     }
 
-    // Whatever mode the context was left in, the switch leaves it in native input only.
+    // Whatever mode the context was left in, the switch leaves it in native input only, also
+    // while the focus is on a control that takes no typing (Qt detaches the context meanwhile).
     void switchFromAnyMode_data()
     {
         QTest::addColumn<DWORD>("conversion");
         QTest::addColumn<DWORD>("sentence");
-        QTest::newRow("alphanumeric") << DWORD(IME_CMODE_ALPHANUMERIC) << DWORD(IME_SMODE_NONE);
+        QTest::addColumn<bool>("focusOnButton");
+        QTest::newRow("alphanumeric")
+            << DWORD(IME_CMODE_ALPHANUMERIC) << DWORD(IME_SMODE_NONE) << false;
         QTest::newRow("full-shape alphanumeric")
-            << DWORD(IME_CMODE_FULLSHAPE) << DWORD(IME_SMODE_NONE);
+            << DWORD(IME_CMODE_FULLSHAPE) << DWORD(IME_SMODE_NONE) << false;
         QTest::newRow("already Hangul, other sentence mode")
-            << DWORD(IME_CMODE_NATIVE) << DWORD(IME_SMODE_AUTOMATIC);
+            << DWORD(IME_CMODE_NATIVE) << DWORD(IME_SMODE_AUTOMATIC) << false;
+        QTest::newRow("alphanumeric, focus on a button")
+            << DWORD(IME_CMODE_ALPHANUMERIC) << DWORD(IME_SMODE_NONE) << true;
     }
     void switchFromAnyMode()
     {
         QFETCH(DWORD, conversion);
         QFETCH(DWORD, sentence);
+        QFETCH(bool, focusOnButton);
         QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* box = new QLineEdit(&window);
+        auto* button = new QPushButton(u"성경보기"_s, &window);
+        layout->addWidget(box);
+        layout->addWidget(button);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
         QVERIFY(SetConversionStatus(&window, conversion, sentence));
         QCOMPARE(ReadConversionStatus(&window).conversion, conversion);
+        if (focusOnButton)
+            button->setFocus();
 
         SwitchToHangulInput(&window);
+        box->setFocus();
         const TConversionStatus status = ReadConversionStatus(&window);
         QCOMPARE(status.conversion, DWORD(IME_CMODE_NATIVE));
         QCOMPARE(status.sentence, DWORD(IME_SMODE_PLAURALCLAUSE));
