@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks what a Windows user downloads, under wine on the X display DISPLAY, as the user would:
-#   the portable zip, unpacked: srvl.exe looks up 요 3:16; the window opens with its Korean
+#   the portable zip, unpacked: both programs carry their manifest; srvl.exe looks up 요 3:16; the window opens with its Korean
 #   caption, a lookup of 요 3:16 typed into it fills its pane with what srvl.exe prints;
 #   the installer: a silent install (/S) into Program Files with its Start-menu entry, the
 #   installed srvl.exe and window, which keep their settings in %APPDATA%\sarovel\, and a
@@ -227,12 +227,30 @@ same_text() {
     diff <(printf '%s\n' "$1" | tr -d '\r') <(printf '%s\n' "$2" | tr -d '\r') >&2
 }
 
+# Windows reads a program's manifest from its resource of type RT_MANIFEST (24) with id 1.
+manifest_check() {
+    local exe=$1 part
+    x86_64-w64-mingw32-objdump -p "$exe" | awk '
+        /^[0-9a-f]+   Entry: ID: / { manifests = ($4 == "0x000018,") }
+        manifests && /^[0-9a-f]+     Entry: ID: 0x000001,/ { found = 1 }
+        END { exit !found }' || fail "$(basename "$exe") has no manifest resource (RT_MANIFEST 1)"
+    for part in '<requestedExecutionLevel level="asInvoker"' \
+        'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
+        '>true/pm</dpiAware>' '>PerMonitorV2</dpiAwareness>' \
+        '{35138b9a-5d96-4fbd-8e2d-a2440225f93a}' '{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}' \
+        '{1f676c76-80e1-4239-95bb-83d0f6d0da78}' '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}'; do
+        grep -aqF "$part" "$exe" || fail "the manifest of $(basename "$exe") lacks $part"
+    done
+}
+
 portable_check() {
     local dir="$work/portable" expected pane
     mkdir -p "$dir"
     (cd "$dir" && cmake -E tar xf "$zip")
     dir=$(find "$dir" -mindepth 1 -maxdepth 1 -type d | head -n1)
     [ -f "$dir/srvl.opt" ] || fail "the zip has no srvl.opt beside the programs"
+    manifest_check "$dir/sarovel.exe"
+    manifest_check "$dir/srvl.exe"
 
     expected=$(srvl_lookup "$dir")
     case "$expected" in
@@ -253,6 +271,7 @@ portable_check() {
     close_window
     grep -q '최종=성경절찾기' <(iconv -f CP949 -t UTF-8 "$dir/srvl.opt" 2>/dev/null ||
         cat "$dir/srvl.opt") || fail "the portable window kept no settings beside itself"
+    echo "portable copy: both programs carry their manifest (DPI, common controls 6, OS list)"
     echo "portable copy: srvl.exe and the window look up 요 3:16 alike; settings beside it"
 }
 

@@ -1,4 +1,4 @@
-# The Windows build: icon and version resources, the window program without a console, and
+# The Windows build: icon, version and manifest resources, the window program without a console, and
 # beside the programs in bin/ what they need to run there: the Qt DLLs, the platform and
 # style plugins, Qt's Korean translation, a qt.conf that points Qt at them, and the toolbar's
 # icons.
@@ -10,6 +10,8 @@ function(sarovel_windows_resource target description)
     set(SAROVEL_RC_FILE ${target}.exe)
     set(SAROVEL_RC_DESCRIPTION ${description})
     set(SAROVEL_RC_ICON ${CMAKE_CURRENT_LIST_DIR}/sarovel.ico)
+    set(SAROVEL_RC_MANIFEST ${CMAKE_BINARY_DIR}/${target}.manifest)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/sarovel.manifest.in ${SAROVEL_RC_MANIFEST} @ONLY)
     set(rc ${CMAKE_BINARY_DIR}/${target}.rc)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/version.rc.in ${rc} @ONLY)
     target_sources(${target} PRIVATE ${rc})
