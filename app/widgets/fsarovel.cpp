@@ -118,11 +118,12 @@ void TfrmSarovel::FormCreate()
     RestorePlacement();
 }
 
-// Narrower than its widest tool row, the window would lay controls over each other and cut off
-// the mode switches: every mode's tool panel beside the main tool box, and its own panel's row.
+// Narrower than its widest row, the window would lay controls over each other or cut them off:
+// every mode's tool panel beside the main tool box, its own panel's rows, and the translation
+// grid, each as wide as the fonts at hand make it.
 void TfrmSarovel::KeepToolRowsApart()
 {
-    int widest = 0;
+    int widest = Versions.pnlVersions->minimumWidth();
     for (const TSarovelMode* mode : FModes)
         widest = std::max({widest, ModeToolLeft + mode->ToolPanel()->sizeHint().width(),
                            mode->Panel()->minimumSizeHint().width()});

@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -16,6 +18,8 @@ namespace
 constexpr int QuickButtonSize = 18;
 constexpr int BoxesLeft = 48;
 constexpr int ColumnWidth = 66;
+constexpr int ColumnGap = 2;
+constexpr int GridRightMargin = 2;
 constexpr int UpperRowTop = 4;
 constexpr int LowerRowTop = 22;
 constexpr int BoxHeight = 17;
@@ -45,7 +49,6 @@ void MarkMissingFiles(QCheckBox* box, const TVersionInfo& version)
     box->setPalette(palette);
 }
 
-// The slots alternate between the rows: even slots above, odd slots below, two per column.
 QCheckBox* AddVersionBox(QWidget* panel, int slot)
 {
     const TVersionInfo& version = VersionTable()[slot];
@@ -54,10 +57,33 @@ QCheckBox* AddVersionBox(QWidget* panel, int slot)
     box->setToolTip(version.hint);
     MarkMissingFiles(box, version);
     box->setFont(GulimFont());
-    const int column = slot / 2;
-    const int top = slot % 2 == 0 ? UpperRowTop : LowerRowTop;
-    box->setGeometry(BoxesLeft + column * ColumnWidth, top, ColumnWidth - 2, BoxHeight);
     return box;
+}
+
+// The columns are as wide as the widest caption needs in the fonts at hand (Windows' Korean
+// faces are wider than Linux'), never narrower than the design's.
+int ColumnWidthFor(const std::array<QCheckBox*, VersionCount>& boxes)
+{
+    int widest = ColumnWidth - ColumnGap;
+    for (const QCheckBox* box : boxes)
+        widest = std::max(widest, box->sizeHint().width());
+    return widest + ColumnGap;
+}
+
+// The slots alternate between the rows: even slots above, odd slots below, two per column.
+// Returns the right edge of the grid.
+int PlaceVersionBoxes(const std::array<QCheckBox*, VersionCount>& boxes)
+{
+    const int columnWidth = ColumnWidthFor(boxes);
+    int right = 0;
+    for (int slot = 0; slot < VersionCount; ++slot) {
+        const int column = slot / 2;
+        const int top = slot % 2 == 0 ? UpperRowTop : LowerRowTop;
+        boxes[slot]->setGeometry(BoxesLeft + column * columnWidth, top, columnWidth - ColumnGap,
+                                 BoxHeight);
+        right = std::max(right, boxes[slot]->geometry().right());
+    }
+    return right;
 }
 
 } // namespace
@@ -84,6 +110,7 @@ TVersionsControls BuildVersionsPanel(QWidget* parent)
 
     for (int slot = 0; slot < VersionCount; ++slot)
         controls.versionBoxes[slot] = AddVersionBox(panel, slot);
+    panel->setMinimumWidth(PlaceVersionBoxes(controls.versionBoxes) + 1 + GridRightMargin);
     return controls;
 }
 

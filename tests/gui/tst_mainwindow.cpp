@@ -71,6 +71,8 @@ private slots:
     void versionsPanel_boxesInTwoRowsAndQuickSelections();
     void translationsWithoutTheirFilesAreMarked();
     void narrowestWindowKeepsTheToolRowsApart();
+    void narrowestWindowShowsEveryControlWhole_data();
+    void narrowestWindowShowsEveryControlWhole();
     void creation_fillsPickerListsAndPanes();
     void fontLists_areSortedWithoutAtNames();
     void windowsFontNames_drawWithKoreanFonts();
@@ -535,6 +537,42 @@ void tst_mainwindow::narrowestWindowKeepsTheToolRowsApart()
     const QWidget* versions = Control<QWidget>(w, "ViewEKKind");
     const QWidget* prior = Control<QWidget>(w, "btnPreBook");
     QVERIFY(versions->geometry().right() < prior->geometry().left());
+}
+
+void tst_mainwindow::narrowestWindowShowsEveryControlWhole_data()
+{
+    QTest::addColumn<TMode>("mode");
+    QTest::newRow("성구찾기") << TMode::WordS;
+    QTest::newRow("성경절찾기") << TMode::ClaS;
+    QTest::newRow("성경보기") << TMode::ViewB;
+}
+
+// Whatever the fonts make of the captions (Windows' differ from Linux'), at the minimum width
+// every control of the shown mode, the tool rows and the translation grid lies inside the
+// window, and no translation box is narrower than its caption.
+void tst_mainwindow::narrowestWindowShowsEveryControlWhole()
+{
+    QFETCH(TMode, mode);
+    TWindowFixture fixture;
+    TfrmSarovel* w = fixture.Start();
+    QVERIFY(w);
+    w->EnterMode(mode);
+    w->resize(1, 700);
+    QApplication::processEvents();
+    QCOMPARE(w->width(), w->minimumWidth());
+    const QWidget* client = w->centralWidget();
+    for (const QWidget* control : client->findChildren<QWidget*>()) {
+        // What a scrolling box shows inside itself may be wider than the box.
+        if (!control->isVisibleTo(w) || control->parentWidget()->inherits("QAbstractScrollArea") ||
+            (control->parentWidget() != client &&
+             control->parentWidget()->parentWidget()->inherits("QAbstractScrollArea")))
+            continue;
+        const QRect place(control->mapTo(client, QPoint(0, 0)), control->size());
+        QVERIFY2(client->rect().contains(place), qPrintable(control->objectName() + u" of "_s +
+                                                            control->parentWidget()->objectName()));
+        if (const auto* box = qobject_cast<const QCheckBox*>(control))
+            QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->objectName()));
+    }
 }
 
 // Greyed, with the missing files named, in the check boxes and the view's translation list;
