@@ -542,23 +542,26 @@ private slots:
     // still run past the edge wraps anywhere, as 시 119 does with the fonts under Windows.)
     void narrowPanesKeepWordsThatFit_data()
     {
+        QTest::addColumn<int>("from");
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("indent");
         QTest::addColumn<QString>("size");
-        QTest::newRow("filled") << 1000 << QString() << QString();
-        QTest::newRow("window narrowed") << 900 << QString() << QString();
-        QTest::newRow("window widened") << 1200 << QString() << QString();
-        QTest::newRow("indent changed") << 1000 << u"20"_s << QString();
-        QTest::newRow("font size changed") << 1000 << QString() << u"10"_s;
+        QTest::newRow("filled") << 1000 << 1000 << QString() << QString();
+        QTest::newRow("window narrowed") << 1300 << 1100 << QString() << QString();
+        QTest::newRow("window widened") << 1000 << 1200 << QString() << QString();
+        QTest::newRow("indent changed") << 1000 << 1000 << u"20"_s << QString();
+        QTest::newRow("font size changed") << 1000 << 1000 << QString() << u"10"_s;
     }
 
     void narrowPanesKeepWordsThatFit()
     {
+        QFETCH(int, from);
         QFETCH(int, width);
         QFETCH(QString, indent);
         QFETCH(QString, size);
         TViewWindow view;
         QVERIFY(StartWithEightPanes(view));
+        view.w->resize(from, 700);
         view.GoTo(u"창 1"_s);
         QTextEdit* kjv = Pane(view.w, 1);
         view.w->resize(width, 700);
