@@ -2,6 +2,9 @@
 
 #include "settings/settingsfile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -59,4 +62,15 @@ TGeneralOptions ReadGeneralOptions(const TSettingsFile& ini)
 QString HomePageAddress(const TSettingsFile& ini)
 {
     return ini.ReadString(GeneralKeys::Section, GeneralKeys::HomePage, GeneralDefaults::HomePage);
+}
+
+QString LastSaveFolder(const TSettingsFile& ini)
+{
+    return ini.ReadString(GeneralKeys::Section, GeneralKeys::SaveFolder, QString());
+}
+
+void RememberSaveFolder(TSettingsFile& ini, const QString& savedFile)
+{
+    ini.WriteString(GeneralKeys::Section, GeneralKeys::SaveFolder,
+                    QDir::toNativeSeparators(QFileInfo(savedFile).absolutePath()));
 }

@@ -29,6 +29,7 @@ inline const QString StayOnTop = QStringLiteral("항상위에");
 inline const QString WordSNameLine = QStringLiteral("성구줄판명");
 inline const QString ClaSNameLine = QStringLiteral("성경절줄판명");
 inline const QString HomePage = QStringLiteral("홈페이지");
+inline const QString SaveFolder = QStringLiteral("저장폴더"); // written by the window's save
 } // namespace GeneralKeys
 
 namespace GeneralDefaults
@@ -85,3 +86,9 @@ TGeneralOptions ReadGeneralOptions(const TSettingsFile& ini);
 
 // The home-page address of "기타"/"홈페이지".
 QString HomePageAddress(const TSettingsFile& ini);
+
+// The folder of the last saved result file, "기타"/"저장폴더"; empty before the first save.
+QString LastSaveFolder(const TSettingsFile& ini);
+// Keeps the folder of savedFile as the one the next save dialog opens in. Throws
+// FileWriteError when the settings file refuses the write.
+void RememberSaveFolder(TSettingsFile& ini, const QString& savedFile);

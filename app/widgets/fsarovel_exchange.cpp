@@ -7,6 +7,9 @@
 #include "exchange/widgets/clipboardcopy.h"
 #include "exchange/widgets/panefiles.h"
 #include "exchange/widgets/paneprint.h"
+#include "settings/generaloptions.h"
+#include "settings/settingsfile.h"
+#include "settings/sharedsettings.h"
 #include "view/viewhistory.h"
 
 #include <QCheckBox>
@@ -131,7 +134,8 @@ void TfrmSarovel::btnSaveClick()
     const TSarovelMode* mode = ShownMode();
     if (!mode)
         return;
-    const TSaveChoice choice = AskSaveFile(this);
+    TSettingsFile& ini = SettingsFile();
+    const TSaveChoice choice = AskSaveFile(this, LastSaveFolder(ini));
     if (choice.path.isEmpty())
         return;
     if (choice.form == TSaveForm::Utf8Text)
@@ -140,6 +144,7 @@ void TfrmSarovel::btnSaveClick()
         SavePaneAsRtf(*mode->ResultPane(), choice.path);
     else
         SavePaneAsPlainText(*mode->ResultPane(), choice.path);
+    RememberSaveFolder(ini, choice.path);
 }
 
 void TfrmSarovel::btnPrintClick()

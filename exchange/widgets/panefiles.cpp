@@ -5,10 +5,11 @@
 #include "exchange/savefile.h"
 #include "exchange/widgets/rtfdocument.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QTextEdit>
 
-#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -19,17 +20,20 @@ namespace
 const QString ModeDefaultFilter = u"텍스트파일 (*.TXT)"_s;
 const QString Utf8TextFilter = u"텍스트 (UTF-8) (*.TXT *.txt)"_s;
 
-std::optional<TSaveChoice>& NextSaveChoice()
+SaveDialogHook& NextSaveDialog()
 {
-    static std::optional<TSaveChoice> choice;
-    return choice;
+    static SaveDialogHook hook;
+    return hook;
 }
 
-TSaveChoice ShowSaveDialog(QWidget* parent)
+TSaveChoice ShowSaveDialog(QWidget* parent, const QString& folder)
 {
-    QFileDialog dialog(parent);
-    // Qt's own dialog speaks Korean with Qt's translations; a desktop's may not.
+    QFileDialog dialog(parent, QString(), folder);
+#ifndef Q_OS_WIN
+    // Qt's own dialog speaks Korean with Qt's translations; a Linux desktop's may not. Windows'
+    // own dialog speaks the user's language and is the one a Windows user knows.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
     UseDialogFrame(&dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(u"TXT"_s);
@@ -43,16 +47,29 @@ TSaveChoice ShowSaveDialog(QWidget* parent)
 
 } // namespace
 
-TSaveChoice AskSaveFile(QWidget* parent)
+QString SaveDialogFolder(const QString& lastFolder)
 {
-    if (const std::optional<TSaveChoice> preset = std::exchange(NextSaveChoice(), std::nullopt))
-        return *preset;
-    return ShowSaveDialog(parent);
+    if (!lastFolder.isEmpty() && QDir(lastFolder).exists())
+        return QDir::fromNativeSeparators(lastFolder);
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+TSaveChoice AskSaveFile(QWidget* parent, const QString& lastFolder)
+{
+    const QString folder = SaveDialogFolder(lastFolder);
+    if (const SaveDialogHook hook = std::exchange(NextSaveDialog(), nullptr))
+        return hook(folder);
+    return ShowSaveDialog(parent, folder);
+}
+
+void SetNextSaveDialog(SaveDialogHook hook)
+{
+    NextSaveDialog() = std::move(hook);
 }
 
 void SetNextSaveFile(const QString& fileName, TSaveForm form)
 {
-    NextSaveChoice() = TSaveChoice{fileName, form};
+    SetNextSaveDialog([choice = TSaveChoice{fileName, form}](const QString&) { return choice; });
 }
 
 void SavePaneAsRtf(const QTextEdit& pane, const QString& path)

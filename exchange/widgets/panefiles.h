@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QTextEdit;
 class QWidget;
 
@@ -16,10 +18,19 @@ struct TSaveChoice {
     TSaveForm form = TSaveForm::ModeDefault;
 };
 
-// The file to save into and its form, from the save dialog (default suffix "TXT").
-TSaveChoice AskSaveFile(QWidget* parent);
-// Tests: the next AskSaveFile returns this choice without a dialog; an empty name plays a
-// cancel.
+// The folder the save dialog opens in: the folder last saved into while it still exists,
+// otherwise the user's Documents. Never the working folder, which for a program started from
+// the Start menu is its installation folder, where a user may not write.
+QString SaveDialogFolder(const QString& lastFolder);
+
+// The file to save into and its form, from the save dialog (default suffix "TXT") opened in
+// SaveDialogFolder(lastFolder). Windows shows its own dialog.
+TSaveChoice AskSaveFile(QWidget* parent, const QString& lastFolder);
+// Tests: the next AskSaveFile calls this with the folder the dialog would open in instead of
+// showing it; an empty name in the choice plays a cancel.
+using SaveDialogHook = std::function<TSaveChoice(const QString& folder)>;
+void SetNextSaveDialog(SaveDialogHook hook);
+// Tests: the next AskSaveFile returns this choice without a dialog.
 void SetNextSaveFile(const QString& fileName, TSaveForm form = TSaveForm::ModeDefault);
 
 // The whole pane as Rich Text, keeping fonts, colours and indents. Throws FileWriteError.

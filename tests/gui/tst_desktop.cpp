@@ -98,8 +98,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, texts);
 #ifdef Q_OS_WIN
-        if (button == u"btnPrint"_s)
-            QSKIP("Windows shows its own print dialog, which has no Qt widgets to look at");
+        if (button == u"btnPrint"_s || button == u"btnSave"_s)
+            QSKIP("Windows shows its own dialog, which has no Qt widgets to look at");
 #endif
         TWindowFixture fixture;
         TfrmSarovel* w = StartIn(fixture, u"성경절찾기"_s);

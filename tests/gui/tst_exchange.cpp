@@ -122,6 +122,16 @@ int PixelsNear(const QImage& page, const QColor& colour)
     return count;
 }
 
+// The file dialog being shown; Windows' own dialog leaves the Qt dialog hidden and not the
+// active modal widget, so look among the top-level widgets.
+QFileDialog* OpenFileDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget))
+            return dialog;
+    return nullptr;
+}
+
 } // namespace
 
 class tst_exchange : public QObject
@@ -224,31 +234,42 @@ private slots:
                                  SavePaneAsRtf(result.Pane(), u"/nonexistent/결과.TXT"_s));
     }
 
-    // The preset name stands for one dialog only; the next call shows the dialog again.
+    // The preset name stands for one dialog only; the next call shows the dialog again, in the
+    // folder given, Windows' own dialog on Windows.
     void askSaveFileName_presetOnceThenTheDialog()
     {
+        QTemporaryDir folder;
         SetNextSaveFile(u"/tmp/결과.TXT"_s);
-        QCOMPARE(AskSaveFile(nullptr).path, u"/tmp/결과.TXT"_s);
+        QCOMPARE(AskSaveFile(nullptr, folder.path()).path, u"/tmp/결과.TXT"_s);
 
         QString suffix;
         QStringList filters;
         bool forSaving = false;
+        QString opensIn;
+        bool native = false;
         QTimer::singleShot(0, this, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (QFileDialog* dialog = OpenFileDialog()) {
                 suffix = dialog->defaultSuffix();
                 filters = dialog->nameFilters();
                 forSaving = dialog->acceptMode() == QFileDialog::AcceptSave;
+                opensIn = dialog->directory().path();
+                native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
                 dialog->reject();
-            } else if (modal) {
+            } else if (QWidget* modal = QApplication::activeModalWidget()) {
                 modal->close();
             }
         });
-        QCOMPARE(AskSaveFile(nullptr).path, QString());
+        QCOMPARE(AskSaveFile(nullptr, folder.path()).path, QString());
         QCOMPARE(suffix, u"TXT"_s);
         QCOMPARE(filters,
                  (QStringList{u"텍스트파일 (*.TXT)"_s, u"텍스트 (UTF-8) (*.TXT *.txt)"_s}));
         QVERIFY(forSaving);
+        QCOMPARE(opensIn, folder.path());
+#ifdef Q_OS_WIN
+        QVERIFY(native);
+#else
+        QVERIFY(!native); // Qt's own, which speaks Korean
+#endif
     }
 
     void printPane_printsTheWholeTextUnderTheJobTitle_data()

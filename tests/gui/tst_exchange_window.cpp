@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -322,6 +323,60 @@ private slots:
 
         FWindow->btnSaveClick();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        QVERIFY(FFixture->Errors.isEmpty());
+    }
+
+    // The dialog opens in the folder last saved into, kept in the settings file; the first
+    // time, and when that folder is gone, in the user's Documents, never the working folder.
+    void save_dialogOpensInTheLastFolderOrDocuments_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("inKeptFolder");
+        QTest::newRow("first save: Documents") << QString() << false;
+        QTest::newRow("after a save: that folder") << u"결과"_s << true;
+        QTest::newRow("a folder that no longer exists: Documents") << u"없어진 폴더"_s << false;
+    }
+    void save_dialogOpensInTheLastFolderOrDocuments()
+    {
+        QFETCH(QString, kept);
+        QFETCH(bool, inKeptFolder);
+        QTemporaryDir dir;
+        const QString keptFolder = kept.isEmpty() ? QString() : dir.filePath(kept);
+        if (inKeptFolder)
+            QVERIFY(QDir().mkpath(keptFolder));
+        if (!keptFolder.isEmpty())
+            FFixture->Write(u"기타"_s, u"저장폴더"_s, QDir::toNativeSeparators(keptFolder));
+        ShowVerseIn(TMode::ClaS);
+        QString opened;
+        SetNextSaveDialog([&](const QString& folder) {
+            opened = folder;
+            return TSaveChoice{};
+        });
+
+        FWindow->btnSaveClick();
+        QCOMPARE(opened, inKeptFolder
+                             ? keptFolder
+                             : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QVERIFY(opened != QDir::currentPath());
+        QCOMPARE(FFixture->Read(u"기타"_s, u"저장폴더"_s),
+                 keptFolder.isEmpty() ? u"<absent>"_s : QDir::toNativeSeparators(keptFolder));
+    }
+
+    void save_keepsTheFolderForTheNextDialog()
+    {
+        ShowVerseIn(TMode::ClaS);
+        QTemporaryDir dir;
+        SetNextSaveFile(dir.filePath(u"결과.TXT"_s));
+        FWindow->btnSaveClick();
+        QCOMPARE(FFixture->Read(u"기타"_s, u"저장폴더"_s), QDir::toNativeSeparators(dir.path()));
+
+        QString opened;
+        SetNextSaveDialog([&](const QString& folder) {
+            opened = folder;
+            return TSaveChoice{};
+        });
+        FWindow->btnSaveClick();
+        QCOMPARE(opened, dir.path());
         QVERIFY(FFixture->Errors.isEmpty());
     }
 
