@@ -4,7 +4,9 @@
 #   caption, a lookup of 요 3:16 typed into it fills its pane with what srvl.exe prints;
 #   the installer: a silent install (/S) into Program Files with its Start-menu entry, the
 #   installed srvl.exe and window, which keep their settings in %APPDATA%\sarovel\, and a
-#   silent uninstall that leaves those settings.
+#   silent uninstall that leaves those settings; an installation into another folder (/D=)
+#   that a second silent install upgrades in place, with one uninstall entry, and whose
+#   uninstaller removes the installed files and leaves a file a user added to share\sarovel.
 #   With FAKES (the folder of the fake HWP and fake Word), the portable window's lookup of
 #   요 3:16 sent with "한글 2010으로" and with "MS Word로" reaches each fake byte for byte.
 # Usage: scripts/windows-desktop-check.sh BUILD ZIP SETUP [FAKES]
@@ -316,7 +318,46 @@ installer_check() {
         "the user's settings stay"
 }
 
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+
+# The uninstall entries whose uninstaller lives in the folder (a Windows path).
+uninstall_entries_in() {
+    wine_run reg query "$uninstall_key" /s | tr -d '\r' |
+        grep -E '^ +UninstallString ' | grep -cF "\"$1\\uninstall.exe\"" || true
+}
+
+# An installation in another folder is where a second silent install, given no folder, goes: one
+# copy with one uninstall entry. Its uninstaller removes every file it installed and leaves a
+# file a user added to share\sarovel (an imported translation) in its folder.
+upgrade_check() {
+    local folder='C:\Bible\Sarovel' program_dir="$WINEPREFIX/drive_c/Bible/Sarovel"
+    local default_dir="$WINEPREFIX/drive_c/Program Files/Sarovel"
+    local added="$program_dir/share/sarovel/engESV1.bdf" left
+    wine_run "$setup" /S "/D=$folder"
+    wait_for_wine
+    [ -f "$program_dir/bin/sarovel.exe" ] || fail "the installer did not install into /D=$folder"
+    printf 'a translation the user imported\r\n' >"$added"
+
+    wine_run "$setup" /S
+    wait_for_wine
+    [ ! -e "$default_dir/bin/sarovel.exe" ] ||
+        fail "the upgrade went into Program Files, not where 사로벨 was installed"
+    [ "$(uninstall_entries_in "$folder")" = 1 ] ||
+        fail "not one uninstall entry for $folder: $(wine_run reg query "$uninstall_key" /s)"
+    [ -f "$added" ] || fail "the upgrade removed the file the user added to share\\sarovel"
+
+    wine_run "$program_dir/uninstall.exe" /S
+    wait_for_wine
+    left=$(cd "$program_dir" && find . -type f)
+    [ "$left" = ./share/sarovel/engESV1.bdf ] ||
+        fail "the uninstaller did not leave exactly the user's file: ${left:-nothing}"
+    [ "$(uninstall_entries_in "$folder")" = 0 ] || fail "the uninstaller left its uninstall entry"
+    echo "installer: an upgrade stays in the installed folder with one uninstall entry;" \
+        "the uninstaller leaves the user's file in share\\sarovel"
+}
+
 wine_run cmd /c exit 0
 place_korean_fonts
 portable_check
 installer_check
+upgrade_check

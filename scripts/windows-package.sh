@@ -22,8 +22,23 @@ zip="$build/sarovel-$version-windows-x64.zip"
 rm -f "$zip"
 (cd "$build/package" && cmake -E tar cf "$zip" --format=zip "sarovel-$version")
 
+# The uninstaller removes what the installer put there by name, and then each folder only when it
+# is empty (deepest first), so a file a user added to the installation stays with its folder.
+installed_files="$build/package/installed-files.nsh"
+windows_path() {
+    printf '%s' "${1#./}" | tr / '\\'
+}
+{
+    while IFS= read -r file; do
+        printf 'Delete "$INSTDIR\\%s"\n' "$(windows_path "$file")"
+    done < <(cd "$stage" && find . -type f | LC_ALL=C sort)
+    while IFS= read -r folder; do
+        printf 'RMDir "$INSTDIR\\%s"\n' "$(windows_path "$folder")"
+    done < <(cd "$stage" && find . -mindepth 1 -type d | LC_ALL=C sort -r)
+} >"$installed_files"
+
 setup="$build/sarovel-$version-setup.exe"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" \
-    "$PWD/packaging/windows/sarovel.nsi" >&2
+    -DINSTALLED_FILES="$installed_files" "$PWD/packaging/windows/sarovel.nsi" >&2
 echo "$zip"
 echo "$setup"

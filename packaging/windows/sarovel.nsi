@@ -3,9 +3,12 @@
 ; %APPDATA%\sarovel\ stay when it is uninstalled.
 ;
 ; makensis -INPUTCHARSET UTF8 -DVERSION=3.7.7 -DSTAGE=<installed tree> -DOUTFILE=<setup.exe>
-;     sarovel.nsi
+;     -DINSTALLED_FILES=<file list> sarovel.nsi
 ; STAGE is a `cmake --install` of the Windows build: bin\ with the programs and their runtime,
-; share\sarovel\ with the Bible data, the first settings and the manual.
+; share\sarovel\ with the Bible data, the first settings and the manual. INSTALLED_FILES
+; (scripts/windows-package.sh writes it) deletes each file of STAGE by name, then removes its
+; folders deepest first where they are empty, so that a file a user added (an imported
+; translation in share\sarovel\) keeps its folder.
 
 ; A 64-bit installer for the 64-bit program (a 64-bit Windows runs both; this one needs no
 ; 32-bit layer under wine either).
@@ -14,11 +17,13 @@ Target amd64-unicode
 
 Name "사로벨 ${VERSION}"
 OutFile "${OUTFILE}"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Sarovel"
 InstallDir "$PROGRAMFILES64\Sarovel"
+; An upgrade goes where the installed copy is, so no second copy lives without an uninstall entry.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Sarovel"
 !define MUI_ICON "${__FILEDIR__}/sarovel.ico"
 !define MUI_UNICON "${__FILEDIR__}/sarovel.ico"
 
@@ -37,9 +42,7 @@ VIAddVersionKey /LANG=${LANG_KOREAN} "LegalCopyright" "GPL-2.0-or-later"
 
 Section "사로벨"
     SetShellVarContext all
-    ; A new version replaces the old one's files, not the folder's other contents.
-    RMDir /r "$INSTDIR\bin"
-    RMDir /r "$INSTDIR\share"
+    ; A new version overwrites the old one's files; files a user added stay.
     SetOutPath "$INSTDIR"
     File /r "${STAGE}/bin"
     File /r "${STAGE}/share"
@@ -58,12 +61,12 @@ Section "사로벨"
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
-; Only what the installer put there goes; %APPDATA%\sarovel\ is the user's and stays.
+; Only what the installer put there goes, file by file: a file a user added to its folders stays,
+; and so does %APPDATA%\sarovel\, which is the user's.
 Section "Uninstall"
     SetShellVarContext all
     Delete "$SMPROGRAMS\사로벨.lnk"
-    RMDir /r "$INSTDIR\bin"
-    RMDir /r "$INSTDIR\share"
+    !include "${INSTALLED_FILES}"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     SetRegView 64
