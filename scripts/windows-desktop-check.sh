@@ -348,8 +348,8 @@ upgrade_check() {
 
     wine_run "$program_dir/uninstall.exe" /S
     wait_for_wine
-    left=$(cd "$program_dir" && find . -type f)
-    [ "$left" = ./share/sarovel/engESV1.bdf ] ||
+    left=$(find "$program_dir" -type f -printf '%P\n' 2>/dev/null || true)
+    [ "$left" = share/sarovel/engESV1.bdf ] ||
         fail "the uninstaller did not leave exactly the user's file: ${left:-nothing}"
     [ "$(uninstall_entries_in "$folder")" = 0 ] || fail "the uninstaller left its uninstall entry"
     echo "installer: an upgrade stays in the installed folder with one uninstall entry;" \
