@@ -9,3 +9,8 @@
 
 QString UserConfigHome();
 QString UserDataHome();
+
+// A help text written with the Linux names of the program's folders (~/.config/sarovel/,
+// ~/.local/share/sarovel/, ../share/sarovel/) as this system names them: on Windows
+// %APPDATA%\sarovel\ for the first two, with backslashes throughout.
+QString WithSystemFolderNames(const QString& linuxText);

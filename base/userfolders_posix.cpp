@@ -11,3 +11,8 @@ QString UserDataHome()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
+
+QString WithSystemFolderNames(const QString& linuxText)
+{
+    return linuxText;
+}

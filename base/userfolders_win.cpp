@@ -15,6 +15,8 @@ QString AppDataOr(QStandardPaths::StandardLocation location)
 
 } // namespace
 
+using namespace Qt::StringLiterals;
+
 QString UserConfigHome()
 {
     return AppDataOr(QStandardPaths::GenericConfigLocation);
@@ -23,4 +25,13 @@ QString UserConfigHome()
 QString UserDataHome()
 {
     return AppDataOr(QStandardPaths::GenericDataLocation);
+}
+
+QString WithSystemFolderNames(const QString& linuxText)
+{
+    return QString(linuxText)
+        .replace(u" ($XDG_DATA_HOME/sarovel/)"_s, QString())
+        .replace(u"~/.config/sarovel/"_s, u"%APPDATA%\\sarovel\\"_s)
+        .replace(u"~/.local/share/sarovel/"_s, u"%APPDATA%\\sarovel\\"_s)
+        .replace(u"../share/sarovel/"_s, u"..\\share\\sarovel\\"_s);
 }

@@ -1,5 +1,6 @@
 #include "base/writefailure.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -45,13 +46,13 @@ QString WriteFailureReason(const QString& target, qint64 size, int error,
     const QString folder = info.absolutePath();
     const QStorageInfo storage(folder);
     if (!QFileInfo(folder).isDir())
-        return u"폴더(%1)가 없습니다."_s.arg(folder);
+        return u"폴더(%1)가 없습니다."_s.arg(QDir::toNativeSeparators(folder));
     if (info.isDir())
         return u"그 이름의 폴더가 있습니다."_s;
     if (error == EROFS || (storage.isValid() && storage.isReadOnly()))
         return u"읽기 전용 파일 시스템입니다."_s;
     if (!QFileInfo(folder).isWritable())
-        return u"폴더(%1)에 쓸 수 없습니다."_s.arg(folder);
+        return u"폴더(%1)에 쓸 수 없습니다."_s.arg(QDir::toNativeSeparators(folder));
     if (info.exists() && !IsWritableFile(info))
         return u"읽기 전용 파일입니다."_s;
     if (OutOfFileEntries(folder))

@@ -1,4 +1,5 @@
 #include "cli/importcommand.h"
+#include "base/userfolders.h"
 
 #include "base/exedir.h"
 #include "cli/commandline.h"
@@ -241,7 +242,8 @@ int Import(const TImportArguments& arguments, TBibleModules& modules, QTextStrea
 
 QString SrvlImportHelp()
 {
-    return uR"(사용법: srvl import [--modules 폴더] [--force] [--as-slot] 모듈 [번역판]
+    return WithSystemFolderNames(
+        uR"(사용법: srvl import [--modules 폴더] [--force] [--as-slot] 모듈 [번역판]
         srvl import [--modules 폴더] --list
 
 설치된 SWORD 성경 모듈을 사로벨 번역판 자리의 성경 파일 일곱 개(UTF-8)로 바꿉니다.
@@ -281,7 +283,7 @@ numbers, morphology, headings and cross-references are left out.
 The files go where 사로벨 looks for its data: beside the executable in a build folder,
 ~/.local/share/sarovel/ ($XDG_DATA_HOME/sarovel/) for an installed program.
 Exit codes: 0 done, 1 refused or failed (nothing written), 2 done with warnings.
-)"_s;
+)"_s);
 }
 
 QString ModulesFolderArgument(const QStringList& arguments)

@@ -1,4 +1,5 @@
 #include "cli/lookupcommand.h"
+#include "base/userfolders.h"
 
 #include "cli/commandline.h"
 #include "cli/versionlabels.h"
@@ -109,7 +110,7 @@ int RunSrvlLookup(const QStringList& arguments, QTextStream& out, QTextStream& e
 
 QString SrvlLookupHelp()
 {
-    return uR"(사용법: srvl lookup [--versions 목록] [--format N] 성경절
+    return WithSystemFolderNames(uR"(사용법: srvl lookup [--versions 목록] [--format N] 성경절
         srvl --help
 
 성경절을 찾아, 사로벨의 성경절 찾기가 결과 창에 덧붙이는 줄을 그대로 한 줄씩
@@ -156,5 +157,5 @@ Exit codes: 0 found; 1 refused entry or arguments, missing data file, stopped lo
 2 nothing found.
 
 번역판 약칭 / translation labels: )"_s +
-           KnownLabels() + u'\n';
+                                 KnownLabels() + u'\n');
 }

@@ -1,4 +1,5 @@
 #include "cli/searchcommand.h"
+#include "base/userfolders.h"
 
 #include "base/text.h"
 #include "cli/commandline.h"
@@ -274,7 +275,8 @@ int RunSrvlSearch(const QStringList& arguments, QTextStream& out, QTextStream& e
 
 QString SrvlSearchHelp()
 {
-    return uR"(사용법: srvl search [--versions 목록] [--or|--and] [--range 처음-끝]
+    return WithSystemFolderNames(
+        uR"(사용법: srvl search [--versions 목록] [--or|--and] [--range 처음-끝]
                    [--color=auto|always|never] [--] 낱말1 [낱말2 [낱말3]]
 
 낱말이 든 성구를 찾아, 사로벨의 성구 찾기가 빈 결과 창에 넣는 줄을 위에서부터 그대로
@@ -326,5 +328,5 @@ Exit codes: 0 verses found; 1 no word 1 or no range, wrong arguments, a missing 
 (the other translations are still searched); 2 nothing found.
 
 번역판 약칭 / translation labels: )"_s +
-           KnownLabels() + u'\n';
+        KnownLabels() + u'\n');
 }

@@ -1,4 +1,5 @@
 #include "cli/viewcommand.h"
+#include "base/userfolders.h"
 
 #include "base/errors.h"
 #include "cli/commandline.h"
@@ -58,7 +59,8 @@ QString KnownVersions()
 
 QString SrvlViewHelp()
 {
-    return uR"(사용법: srvl view [--versions 목록] [--side-by-side[=폭]] 성경절
+    return WithSystemFolderNames(
+        uR"(사용법: srvl view [--versions 목록] [--side-by-side[=폭]] 성경절
         srvl view --help
 
 사로벨의 성경보기 창에 들어가는 줄을 그대로 UTF-8로 표준 출력에 씁니다. 번역판마다
@@ -109,7 +111,7 @@ Exit codes: 0 shown; 1 refused reference or arguments; 2 a pane lacks the typed 
 chapter is still shown).
 
 번역판 / translations: )"_s +
-           KnownVersions() + u'\n';
+        KnownVersions() + u'\n');
 }
 
 namespace

@@ -7,6 +7,7 @@
 #include "base/writefailure.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -165,9 +166,10 @@ qsizetype AfterLastEntry(const QStringList& lines, qsizetype header)
     return end;
 }
 
+// The settings file as a message names it, with the system's own separators.
 QString AbsolutePath(const QString& fileName)
 {
-    return QFileInfo(fileName).absoluteFilePath();
+    return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
 }
 
 // What reading the file found: its bytes, or why a file that is there is not read (a FIFO or

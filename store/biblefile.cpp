@@ -9,6 +9,7 @@
 #include "store/catalogue.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -49,17 +50,19 @@ QString VerseText(const QString& line, qsizetype start)
 
 QString TooLargeMessage(const QString& path)
 {
-    return u"성경파일("_s + path + u")이 너무 큽니다: 64 MB를 넘습니다."_s;
+    return u"성경파일("_s + QDir::toNativeSeparators(path) +
+           u")이 너무 큽니다: 64 MB를 넘습니다."_s;
 }
 
 QString NotRegularMessage(const QString& path)
 {
-    return u"성경파일("_s + path + u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s;
+    return u"성경파일("_s + QDir::toNativeSeparators(path) +
+           u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s;
 }
 
 QString CannotReadMessage(const QString& path)
 {
-    return u"성경파일("_s + path + u")을 읽을 수 없습니다."_s;
+    return u"성경파일("_s + QDir::toNativeSeparators(path) + u")을 읽을 수 없습니다."_s;
 }
 
 } // namespace
@@ -79,7 +82,7 @@ QString BibleFilePath(const QString& prefix, int group)
 
 QString MissingBibleFileMessage(const QString& path)
 {
-    return u"성경파일("_s + path + u")이 없습니다."_s;
+    return u"성경파일("_s + QDir::toNativeSeparators(path) + u")이 없습니다."_s;
 }
 
 QStringList MissingBibleFiles(const QString& prefix)
@@ -260,7 +263,8 @@ QString ReadBibleFileInto(const QString& path, QByteArray& buffer)
             break;
         }
     }
-    return u"성경파일("_s + path + u")을 읽을 수 없습니다: 읽는 동안 계속 바뀝니다."_s;
+    return u"성경파일("_s + QDir::toNativeSeparators(path) +
+           u")을 읽을 수 없습니다: 읽는 동안 계속 바뀝니다."_s;
 }
 
 QString ReadBibleFilePieces(const QString& path, QByteArray& buffer, TBibleFilePieceReader& reader)

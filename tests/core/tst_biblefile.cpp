@@ -2,6 +2,7 @@
 #include "base/codec.h"
 #include "base/cp949.h"
 #include "base/errors.h"
+#include "base/writefailure.h"
 #include "store/biblebytes.h"
 #include "store/biblefile.h"
 #include "store/catalogue.h"
@@ -116,8 +117,32 @@ private slots:
         QTemporaryDir dir;
         SetExeDirForTests(dir.path());
         QCOMPARE(BibleFilePath(u"kchHRV"_s, 3), dir.path() + u"/kchHRV3.bdf"_s);
-        QCOMPARE(MissingBibleFileMessage(u"/x/engniv7.bdf"_s),
-                 u"성경파일(/x/engniv7.bdf)이 없습니다."_s);
+    }
+
+    // A message names a path the way the user sees paths on this system.
+    void messages_nameThePathWithTheSystemsSeparators_data()
+    {
+#ifdef Q_OS_WIN
+        const QChar separator = u'\\';
+#else
+        const QChar separator = u'/';
+#endif
+        const QString folder = QDir::tempPath() + u"/없는폴더"_s;
+        const QString shownFolder = QString(folder).replace(u'/', separator);
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a missing data file")
+            << MissingBibleFileMessage(folder + u"/engniv6.bdf"_s)
+            << u"성경파일("_s + shownFolder + separator + u"engniv6.bdf)이 없습니다."_s;
+        QTest::newRow("a write into a missing folder")
+            << WriteFailureReason(folder + u"/srvl.opt"_s, 0)
+            << u"폴더("_s + shownFolder + u")가 없습니다."_s;
+    }
+    void messages_nameThePathWithTheSystemsSeparators()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, expected);
+        QCOMPARE(message, expected);
     }
 
     void splitVerseLine_data()
@@ -432,7 +457,7 @@ private slots:
         } else if (kind == u"folder") {
             QVERIFY(QDir().mkdir(path));
         }
-        QCOMPARE(BibleFileProblem(path), u"성경파일("_s + path + message);
+        QCOMPARE(BibleFileProblem(path), u"성경파일("_s + QDir::toNativeSeparators(path) + message);
         QStringList lines = {u"01창 1:1 a"_s};
         QVERIFY(!LoadBibleFile(path, lines));
         QCOMPARE(lines, QStringList{u"01창 1:1 a"_s});
@@ -481,8 +506,8 @@ private slots:
                 std::this_thread::sleep_for(std::chrono::microseconds(round % 7 * 300));
             }
         });
-        const QString changing =
-            u"성경파일("_s + path + u")을 읽을 수 없습니다: 읽는 동안 계속 바뀝니다."_s;
+        const QString changing = u"성경파일("_s + QDir::toNativeSeparators(path) +
+                                 u")을 읽을 수 없습니다: 읽는 동안 계속 바뀝니다."_s;
         QString wrong; // what a read gave that is neither version nor the message
         for (int read = 0; read < 8 && wrong.isEmpty(); ++read) {
             QByteArray buffer;

@@ -7,6 +7,7 @@
 #include "support/testdata.h"
 #include "support/versionchecks.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -388,7 +389,8 @@ private slots:
             Lookup(u"창 1:1"_s, {Gaeyeok, GaeyeokHanja, Kjv}, OptionsOf(1, u"판"_s));
         QCOMPARE(result.outcome, TLookupOutcome::Refused);
         QCOMPARE(result.messages,
-                 QStringList{u"성경파일("_s + folder.Path() + u"kchHRV1.bdf)이 없습니다."_s});
+                 QStringList{u"성경파일("_s + QDir::toNativeSeparators(folder.Path()) +
+                             u"kchHRV1.bdf)이 없습니다."_s});
         QCOMPARE(result.lines, QStringList{u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s});
     }
 
@@ -404,7 +406,7 @@ private slots:
         SetExeDirForTests(folder.Path());
         const TLookupResult result = Lookup(u"창 1:1"_s, {Gaeyeok, Kjv}, OptionsOf(1, u"판"_s));
         QCOMPARE(result.outcome, TLookupOutcome::Refused);
-        QCOMPARE(result.messages, QStringList{u"성경파일("_s + fifo +
+        QCOMPARE(result.messages, QStringList{u"성경파일("_s + QDir::toNativeSeparators(fifo) +
                                               u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s});
         QCOMPARE(result.lines, QStringList{u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s});
     }

@@ -81,9 +81,9 @@ private slots:
         } catch (const FileWriteError& error) {
             QVERIFY2(error.message().contains(QDir::toNativeSeparators(path)),
                      qPrintable(error.message()));
-            QVERIFY2(
-                error.message().endsWith(u"을 저장할 수 없습니다. "_s + reason.arg(dir.path())),
-                qPrintable(error.message()));
+            QVERIFY2(error.message().endsWith(u"을 저장할 수 없습니다. "_s +
+                                              QDir::toNativeSeparators(reason.arg(dir.path()))),
+                     qPrintable(error.message()));
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }

@@ -515,7 +515,7 @@ private slots:
             QFAIL("the write was reported as done");
         } catch (const FileWriteError& error) {
             QCOMPARE(error.message(),
-                     u"설정 파일("_s + FPath +
+                     u"설정 파일("_s + QDir::toNativeSeparators(FPath) +
                          u")에 쓸 수 없습니다. 글자로 읽을 수 없는 바이트가 있어, 다시 쓰면 그 "
                          u"바이트를 잃습니다."_s);
         }
@@ -596,18 +596,21 @@ private slots:
         }
         const QString folder = QFileInfo(path).path();
         const QHash<Obstacle, QString> reasons{
-            {Obstacle::MissingFolder, u"폴더("_s + folder + u")가 없습니다."_s},
+            {Obstacle::MissingFolder,
+             u"폴더("_s + QDir::toNativeSeparators(folder) + u")가 없습니다."_s},
             {Obstacle::DirectoryAtTemporary, u"시스템이 쓰기를 거부했습니다("_s},
             {Obstacle::DirectoryAtFile, u"그 이름의 폴더가 있습니다."_s},
             {Obstacle::ReadOnlyFile, u"읽기 전용 파일입니다."_s},
-            {Obstacle::ReadOnlyFolder, u"폴더("_s + folder + u")에 쓸 수 없습니다."_s}};
+            {Obstacle::ReadOnlyFolder,
+             u"폴더("_s + QDir::toNativeSeparators(folder) + u")에 쓸 수 없습니다."_s}};
 
         TSettingsFile ini(path);
         try {
             ini.WriteString(u"기타"_s, u"장절괄호"_s, u"《》"_s);
             QFAIL("the write was reported as done");
         } catch (const FileWriteError& error) {
-            const QString sentence = u"설정 파일("_s + path + u")에 쓸 수 없습니다. "_s;
+            const QString sentence =
+                u"설정 파일("_s + QDir::toNativeSeparators(path) + u")에 쓸 수 없습니다. "_s;
             QVERIFY2(error.message().startsWith(sentence + reasons[obstacle]),
                      qPrintable(error.message()));
         }
@@ -660,8 +663,8 @@ private slots:
         }
         const TSettingsFile ini(FPath);
         QCOMPARE(ini.ReadInteger(u"윈도우"_s, u"Width"_s, 1000), 1000);
-        QCOMPARE(ini.Problem(),
-                 u"설정 파일("_s + FPath + u")을 읽지 않고 기본 설정을 씁니다. "_s + reason);
+        QCOMPARE(ini.Problem(), u"설정 파일("_s + QDir::toNativeSeparators(FPath) +
+                                    u")을 읽지 않고 기본 설정을 씁니다. "_s + reason);
         QVERIFY_THROWS_EXCEPTION(FileWriteError,
                                  TSettingsFile(FPath).WriteInteger(u"윈도우"_s, u"Width"_s, 7));
         QCOMPARE(QFileInfo(FPath).isFile(), kind == u"huge");
@@ -744,9 +747,9 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(lines.size(), 5);
         const QString path = folder + u"/srvl.opt"_s;
-        QCOMPARE(lines[0], reason.isEmpty()
-                               ? QString()
-                               : u"설정 파일("_s + path + u")에 쓸 수 없습니다. "_s + reason);
+        QCOMPARE(lines[0], reason.isEmpty() ? QString()
+                                            : u"설정 파일("_s + QDir::toNativeSeparators(path) +
+                                                  u")에 쓸 수 없습니다. "_s + reason);
         QCOMPARE(lines[1], contents);
         QCOMPARE(lines[2], QString::number(Nobody));
         QCOMPARE(lines[3], u"640"_s);
@@ -814,8 +817,9 @@ private slots:
             TSettingsFile(FPath).WriteString(u"기타"_s, u"장절괄호"_s, u"《》"_s);
             QFAIL("the write was reported as done");
         } catch (const FileWriteError& error) {
-            QCOMPARE(error.message(), u"설정 파일("_s + FPath + u")에 쓸 수 없습니다. "_s +
-                                          reason.arg(QDir::toNativeSeparators(FDir->path())));
+            QCOMPARE(error.message(), u"설정 파일("_s + QDir::toNativeSeparators(FPath) +
+                                          u")에 쓸 수 없습니다. "_s +
+                                          QDir::toNativeSeparators(reason.arg(FDir->path())));
         }
         QVERIFY(QFileInfo(FPath).isSymbolicLink());
         QCOMPARE(QFileInfo(FPath).symLinkTarget(), FDir->filePath(linksTo));
@@ -904,8 +908,8 @@ private slots:
         const QString message = writing.get();
         QVERIFY2(gaveUp, "the writer waited on the FIFO");
         QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
-        QCOMPARE(message,
-                 u"설정 파일("_s + FPath + u")을 다른 프로그램이 쓰고 있어 쓸 수 없습니다."_s);
+        QCOMPARE(message, u"설정 파일("_s + QDir::toNativeSeparators(FPath) +
+                              u")을 다른 프로그램이 쓰고 있어 쓸 수 없습니다."_s);
         QCOMPARE(ReadBytes(FPath), Cp949(OldInstallation));
     }
 
@@ -918,8 +922,8 @@ private slots:
             TSettingsFile(FPath).WriteString(u"기타"_s, u"장절괄호"_s, u"《》"_s);
             QFAIL("the write was reported as done");
         } catch (const FileWriteError& error) {
-            QCOMPARE(error.message(),
-                     u"설정 파일("_s + FPath + u")을 다른 프로그램이 쓰고 있어 쓸 수 없습니다."_s);
+            QCOMPARE(error.message(), u"설정 파일("_s + QDir::toNativeSeparators(FPath) +
+                                          u")을 다른 프로그램이 쓰고 있어 쓸 수 없습니다."_s);
         }
         QCOMPARE(ReadBytes(FPath), Cp949(OldInstallation));
     }

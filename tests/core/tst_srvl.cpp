@@ -175,7 +175,8 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QStringList{u"(창 1:1, 개역) 『"_s + G1v1 + u"』"_s});
         const QString dir = QFileInfo(folder.Path()).canonicalFilePath() + u'/';
-        QCOMPARE(run.err, u"성경파일("_s + dir + u"kchHRV1.bdf)이 없습니다.\n"_s);
+        QCOMPARE(run.err,
+                 u"성경파일("_s + QDir::toNativeSeparators(dir) + u"kchHRV1.bdf)이 없습니다.\n"_s);
     }
 
     // A UTF-16 file that lost the last byte of its last line break still holds every verse
@@ -295,6 +296,29 @@ private slots:
             QVERIFY(help.contains(u"Usage: srvl lookup"_s));
             QVERIFY(help.contains(u"KJV"_s));
         }
+    }
+
+    // Each help names the folders where this system's user finds the program's files, as the
+    // user types them there.
+    void helpNamesThisSystemsFolders_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("overview and all helps") << QStringList{u"--help"_s};
+        for (const QString& command : {u"lookup"_s, u"search"_s, u"view"_s, u"import"_s})
+            QTest::newRow(qPrintable(command)) << QStringList{command, u"--help"_s};
+    }
+    void helpNamesThisSystemsFolders()
+    {
+        QFETCH(QStringList, arguments);
+        const TSrvlRun run = RunSrvlIn(FFolder, arguments);
+        QCOMPARE(run.exitCode, 0);
+        const QString help = run.out.join(u'\n');
+#ifdef Q_OS_WIN
+        QVERIFY2(help.contains(u"%APPDATA%\\sarovel\\"_s), qPrintable(help));
+        QVERIFY2(!help.contains(u"~/"_s) && !help.contains(u"/sarovel/"_s), qPrintable(help));
+#else
+        QVERIFY2(help.contains(u"~/.local/share/sarovel/"_s), qPrintable(help));
+#endif
     }
 
     // The overview names every subcommand before the first detailed help.

@@ -9,6 +9,7 @@
 #include "support/srvlprocess.h"
 #include "support/testdata.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 #include <QTextStream>
@@ -91,8 +92,8 @@ private slots:
     {
         const TViewRun run = RunView({u"창 1"_s});
         QCOMPARE(run.exitCode, SrvlNotFound);
-        const QString missing =
-            u"바른성경 성경파일("_s + FFolder.Path() + u"korKTV1.bdf)이 없음."_s;
+        const QString missing = u"바른성경 성경파일("_s + QDir::toNativeSeparators(FFolder.Path()) +
+                                u"korKTV1.bdf)이 없음."_s;
         QCOMPARE(run.out, (QStringList{u"(1) 바른성경"_s, missing, u"(2) 바른성경"_s, missing}));
         QCOMPARE(run.err, u"성경 절수의 범위를 벗어났습니다.\n"_s);
     }

@@ -7,6 +7,7 @@
 #include "support/knownverses.h"
 #include "support/testdata.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -161,7 +162,9 @@ private slots:
         const TPaneChapter chapter = Load(name, name, 0, 1);
         QCOMPARE(chapter.FOutcome, TPaneLoad::MissingFile);
         const QList<TPaneLine> expected = {
-            {name + u" 성경파일("_s + FFixture.Path() + fileName + u")이 없음."_s, 0, 0}};
+            {name + u" 성경파일("_s + QDir::toNativeSeparators(FFixture.Path() + fileName) +
+                 u")이 없음."_s,
+             0, 0}};
         QCOMPARE(chapter.FLines, expected);
     }
 
@@ -175,9 +178,10 @@ private slots:
         const TPaneChapter chapter = Load(u"바른성경"_s, u"바른성경"_s, 0, 1);
         QFile::remove(path);
         QCOMPARE(chapter.FOutcome, TPaneLoad::MissingFile);
-        const QList<TPaneLine> expected = {
-            {u"바른성경 성경파일("_s + path + u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s, 0,
-             0}};
+        const QList<TPaneLine> expected = {{u"바른성경 성경파일("_s +
+                                                QDir::toNativeSeparators(path) +
+                                                u")을 읽을 수 없습니다: 보통 파일이 아닙니다."_s,
+                                            0, 0}};
         QCOMPARE(chapter.FLines, expected);
     }
 

@@ -403,7 +403,8 @@ private slots:
             RunToPane(Request({u"하나님"_s}, u"AND"_s, u"01 창"_s, u"39 말"_s), Bundled);
         SetExeDir(FFolder.Path());
         QCOMPARE(run.messages,
-                 QStringList{u"성경파일("_s + folder.Path() + u"kchHRV2.bdf)이 없습니다."_s});
+                 QStringList{u"성경파일("_s + QDir::toNativeSeparators(folder.Path()) +
+                             u"kchHRV2.bdf)이 없습니다."_s});
         QVERIFY(run.delivery.failed);
         const auto count = [&](const QString& label) {
             return std::count_if(run.lines.begin(), run.lines.end(), [&](const QString& line) {
@@ -429,8 +430,8 @@ private slots:
         const TRun run = RunToPane(Request({u"창 1:1 "_s, u"신 1:1 "_s}, u"OR"_s), Bundled);
         SetExeDir(FFolder.Path());
         QCOMPARE(run.messages.size(), 1);
-        QVERIFY(
-            run.messages.first().startsWith(u"성경파일("_s + folder.Path() + u"korhrv2.bdf)"_s));
+        QVERIFY(run.messages.first().startsWith(
+            u"성경파일("_s + QDir::toNativeSeparators(folder.Path()) + u"korhrv2.bdf)"_s));
         QVERIFY(!run.messages.first().endsWith(u"이 없습니다."_s));
         QCOMPARE(run.delivery.verses, 5); // 개역's 창 1:1, and both verses of the two others
     }

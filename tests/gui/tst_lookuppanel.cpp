@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -304,7 +305,8 @@ private slots:
         QFETCH(QString, entry);
         lookup.LookUp(entry);
         QCOMPARE(lookup.fixture.Messages,
-                 message.isEmpty() ? QStringList() : QStringList{message.arg(dir)});
+                 message.isEmpty() ? QStringList()
+                                   : QStringList{message.arg(QDir::toNativeSeparators(dir))});
         QTEST(lookup.PaneLines(), "pane");
         QCOMPARE(lookup.wordProcessors->PastedTexts().size(), toHwp ? 1 : 0);
         QCOMPARE(lookup.w->StatusText(), u"요 3:16"_s);

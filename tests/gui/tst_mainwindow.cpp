@@ -442,7 +442,8 @@ void tst_mainwindow::close_whenSettingsCannotBeWritten_reportsOnceAndCloses()
     QVERIFY(w);
     QCOMPARE(w->CurrentMode(), TMode::WordS);
     QCOMPARE(fixture.Messages.size(), 1);
-    QVERIFY2(fixture.Messages.first().startsWith(u"설정 파일("_s + path + u")을 읽지 않고"_s),
+    QVERIFY2(fixture.Messages.first().startsWith(u"설정 파일("_s + QDir::toNativeSeparators(path) +
+                                                 u")을 읽지 않고"_s),
              qPrintable(fixture.Messages.first()));
     QVERIFY(w->close());
     QVERIFY(!w->isVisible());

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
@@ -202,7 +203,8 @@ private slots:
         QTextEdit* first = Pane(view.w, 0);
         QTextEdit* second = Pane(view.w, 1);
         const QString dir = QFileInfo(view.fixture.SettingsPath()).absolutePath() + u'/';
-        const QString missing = u"바른성경 성경파일("_s + dir + u"korKTV1.bdf)이 없음."_s;
+        const QString missing =
+            u"바른성경 성경파일("_s + QDir::toNativeSeparators(dir) + u"korKTV1.bdf)이 없음."_s;
         QCOMPARE(first->toPlainText(), missing);
         QCOMPARE(second->toPlainText(), missing);
         QVERIFY(Pane(view.w, 2)->isHidden());
