@@ -5,6 +5,7 @@
 #include "store/catalogue.h"
 #include "view/biblefilecache.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -140,9 +141,10 @@ TPaneChapter PaneChapterLines(const QString& name, const QString& paneVersion, i
     if (const QString problem = BibleFileProblem(path); !problem.isEmpty()) {
         // A FIFO or a device would block the reader, an oversized file take its memory: the
         // pane names them as it names a missing file.
-        const QString text = QFileInfo::exists(path)
-                                 ? QString(name + u' ' + problem)
-                                 : QString(name + u" 성경파일("_s + path + u")이 없음."_s);
+        const QString text =
+            QFileInfo::exists(path)
+                ? QString(name + u' ' + problem)
+                : QString(name + u" 성경파일("_s + QDir::toNativeSeparators(path) + u")이 없음."_s);
         return {TPaneLoad::MissingFile, {TPaneLine{text}}, std::nullopt};
     }
     // A bad line or an unreadable file ends the load silently with what was built so far.

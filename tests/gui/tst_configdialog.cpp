@@ -603,7 +603,8 @@ void tst_configdialog::refusedWrite_reportsAndStaysOpenUnsaved()
     auto d = ShowDialog();
     d->SaveBtn->click();
     QCOMPARE(FErrors.size(), 1);
-    QVERIFY2(FErrors.first().contains(SettingsPath()), qPrintable(FErrors.first()));
+    QVERIFY2(FErrors.first().contains(QDir::toNativeSeparators(SettingsPath())),
+             qPrintable(FErrors.first()));
     QVERIFY(d->isVisible());
     QVERIFY(!d->Saved());
 }
