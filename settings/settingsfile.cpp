@@ -454,6 +454,8 @@ TSettingsFile::TSettingsFile(QString fileName) : FFileName(std::move(fileName)) 
 // differ: reading a 2 MB file costs a fraction of a millisecond, parsing it tens.
 const TSettingsFile::TContents& TSettingsFile::Contents() const
 {
+    if (FKeepsSettled && FContents && FContents->settled)
+        return *FContents;
     const QFileInfo info(FFileName);
     const TStamp stamp{info.exists(), info.size(), info.lastModified()};
     const bool sameStamp = FContents && FContents->stamp == stamp;
@@ -465,8 +467,9 @@ const TSettingsFile::TContents& TSettingsFile::Contents() const
         FContents->settled = IsSettled(stamp.modified, readAt);
         return *FContents;
     }
-    FContents = ParsedContents(stamp, IsSettled(stamp.modified, readAt), std::move(read.bytes),
-                               read.refusal);
+    // A missing file is settled: one that appears changes the stamp.
+    const bool settled = !stamp.exists || IsSettled(stamp.modified, readAt);
+    FContents = ParsedContents(stamp, settled, std::move(read.bytes), read.refusal);
     return *FContents;
 }
 

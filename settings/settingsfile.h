@@ -3,7 +3,8 @@
 // The INI settings store "srvl.opt". Every call goes to the file itself: a read sees the
 // file as it is now, a write is in the file when the call returns, so two objects on the
 // same file always agree. The file is parsed once and kept while its size and time stay (and,
-// while those are too recent to tell, while its bytes stay).
+// while those are too recent to tell, while its bytes stay). A process that ends in a moment
+// may look at the file only once instead (KeepSettledContents).
 
 #include <QByteArray>
 #include <QDateTime>
@@ -22,6 +23,12 @@ public:
     // Why the file is not read, naming it (a FIFO, a device, a folder or a huge file): every
     // read then gives its default and every write is refused. Empty when it is read.
     QString Problem() const;
+
+    // For a process that ends in a moment (srvl): once a read finds the file settled (changed
+    // long enough before for its size and time to show a later change), what that read found
+    // is kept, and the file is looked at again only after this object writes it. A file changed
+    // just before is still looked at on every read.
+    void KeepSettledContents() { FKeepsSettled = true; }
 
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
     int ReadInteger(const QString& section, const QString& key, int def) const;
@@ -57,4 +64,5 @@ private:
 
     QString FFileName;
     mutable std::optional<TContents> FContents;
+    bool FKeepsSettled = false;
 };

@@ -4,6 +4,8 @@
 #include "app/startup.h"
 #include "cli/consoleoutput.h"
 #include "cli/srvl.h"
+#include "settings/settingsfile.h"
+#include "settings/sharedsettings.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +18,8 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     PrepareConsoleOutput();
     InitSharedObjects();
+    // A run ends in a moment: its settings are read once, not at each of its reads.
+    SettingsFile().KeepSettledContents();
     TConsoleStream out(stdout);
     TConsoleStream err(stderr);
     const int exitCode = RunSrvl(QCoreApplication::arguments().mid(1), out.Stream(), err.Stream());

@@ -398,6 +398,40 @@ private slots:
         QCOMPARE(ini.ReadInteger(u"윈도우"_s, u"Width"_s, 0), 222);
     }
 
+    // A short run reads a settled file once; one changed just before is looked at on every
+    // read, and its own writes are always seen.
+    void keptSettledContents_data()
+    {
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<bool>("ownWrite");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("settled file: a change by another is not looked at") << true << false << 1;
+        QTest::newRow("settled file: its own write is seen") << true << true << 2;
+        QTest::newRow("just changed file: a change by another is seen") << false << false << 2;
+        QTest::newRow("just changed file: its own write is seen") << false << true << 2;
+    }
+    void keptSettledContents()
+    {
+        QFETCH(bool, settled);
+        QFETCH(bool, ownWrite);
+        QFETCH(int, expected);
+        WriteBytes(FPath, Cp949(u"[윈도우]\r\nWidth=1\r\n"_s));
+        if (settled) {
+            QFile file(FPath);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                     QFileDevice::FileModificationTime));
+        }
+        TSettingsFile ini(FPath);
+        ini.KeepSettledContents();
+        QCOMPARE(ini.ReadInteger(u"윈도우"_s, u"Width"_s, 0), 1);
+        if (ownWrite)
+            ini.WriteInteger(u"윈도우"_s, u"Width"_s, 2);
+        else
+            TSettingsFile(FPath).WriteInteger(u"윈도우"_s, u"Width"_s, 2);
+        QCOMPARE(ini.ReadInteger(u"윈도우"_s, u"Width"_s, 0), expected);
+    }
+
     void writeIntegerAndBool_storeDecimalAndDigit()
     {
         TSettingsFile ini(FPath);
