@@ -41,12 +41,12 @@ void WriteAll(int fd, std::vector<QByteArrayView> pieces)
 
 bool StdoutIsTerminal()
 {
-    return isatty(STDOUT_FILENO);
+    return IsTerminal(STDOUT_FILENO);
 }
 
 bool StderrIsTerminal()
 {
-    return isatty(STDERR_FILENO);
+    return IsTerminal(STDERR_FILENO);
 }
 
 namespace
@@ -87,9 +87,10 @@ TTerminalOutput::TTerminalOutput(int fd) : FFd(fd)
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
-void TTerminalOutput::WriteAsIs(QByteArrayView bytes)
+void TTerminalOutput::WriteAsIs(QStringView text)
 {
-    WriteAll(FFd, {bytes});
+    if (!WriteConsoleText(FFd, text))
+        WriteAll(FFd, {text.toUtf8()});
 }
 
 qint64 TTerminalOutput::readData(char*, qint64)
@@ -100,13 +101,13 @@ qint64 TTerminalOutput::readData(char*, qint64)
 // The stream hands over whole characters: it encodes all the text it holds at once.
 qint64 TTerminalOutput::writeData(const char* data, qint64 size)
 {
-    WriteAsIs(VisibleControls(QString::fromUtf8(data, size)).toUtf8());
+    WriteAsIs(VisibleControls(QString::fromUtf8(data, size)));
     return size;
 }
 
 TConsoleStream::TConsoleStream(FILE* file) : FStream(file)
 {
-    if (!isatty(fileno(file)))
+    if (!IsTerminal(fileno(file)))
         return;
     FTerminal = std::make_unique<TTerminalOutput>(fileno(file));
     FStream.setDevice(FTerminal.get());
@@ -125,7 +126,7 @@ void WriteAsIs(QTextStream& out, const QString& text)
         return;
     }
     out.flush();
-    terminal->WriteAsIs(text.toUtf8());
+    terminal->WriteAsIs(text);
 }
 
 void WriteUtf8Pieces(QTextStream& out, const std::vector<QByteArrayView>& pieces)

@@ -1,8 +1,8 @@
 #pragma once
 
-// srvl's standard output: UTF-8 with line feeds on every system, written as it stands, and what
-// srvl asks of the terminal that shows it. Each system fills in its part in
-// consoleoutput_posix.cpp or consoleoutput_win.cpp.
+// srvl's standard output: UTF-8 with line feeds on every system, written as it stands (a
+// Windows console gets the same text as UTF-16), and what srvl asks of the terminal that shows
+// it. Each system fills in its part in consoleoutput_posix.cpp or consoleoutput_win.cpp.
 
 #include <QByteArrayView>
 #include <QIODevice>
@@ -15,13 +15,25 @@
 #include <optional>
 #include <vector>
 
-// Once, before anything is written: a Windows console is told to show UTF-8 and to take the
-// colours of a search as a terminal does, and the C library is kept from adding carriage
-// returns to a file or a pipe. Other systems write bytes as they are already.
-void PrepareConsoleOutput();
+// For the life of srvl's main, made before anything is written: a Windows console on standard
+// output is asked to take the colours of a search as a terminal does, and gets its mode back
+// at the end (also when Ctrl+C ends srvl); its code pages are never touched, since srvl writes
+// it UTF-16. The C library is kept from adding carriage returns to a file or a pipe. Other
+// systems write bytes as they are already.
+class TConsoleOutputSetup final
+{
+    Q_DISABLE_COPY_MOVE(TConsoleOutputSetup)
+
+public:
+    TConsoleOutputSetup();
+    ~TConsoleOutputSetup();
+};
 
 bool StdoutIsTerminal();
 bool StderrIsTerminal();
+// Whether the terminal on standard output shows srvl's escape sequences as colours: every
+// POSIX terminal does; a Windows console only where they could be switched on.
+bool StdoutTakesColours();
 
 // The columns of the terminal that standard output shows; none when it is not a terminal.
 std::optional<int> StdoutTerminalColumns();
@@ -45,7 +57,7 @@ class TTerminalOutput final : public QIODevice
 public:
     explicit TTerminalOutput(int fd);
     // srvl's own escape sequences (a search's colours), around text already made visible.
-    void WriteAsIs(QByteArrayView bytes);
+    void WriteAsIs(QStringView text);
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;

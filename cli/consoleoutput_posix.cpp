@@ -11,7 +11,23 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-void PrepareConsoleOutput() {}
+TConsoleOutputSetup::TConsoleOutputSetup() = default;
+TConsoleOutputSetup::~TConsoleOutputSetup() = default;
+
+bool StdoutTakesColours()
+{
+    return true;
+}
+
+bool IsTerminal(int fd)
+{
+    return isatty(fd);
+}
+
+bool WriteConsoleText(int, QStringView)
+{
+    return false;
+}
 
 std::optional<int> StdoutTerminalColumns()
 {

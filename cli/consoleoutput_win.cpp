@@ -1,8 +1,10 @@
-// srvl's output on Windows: a console is set up for UTF-8 and terminal colours, and the C
-// library writes bytes as they are.
+// srvl's output on Windows: a console gets UTF-16 text through WriteConsoleW, so that Hangul
+// shows whatever its code page, and colours where it can take them; a pipe or a file gets the
+// UTF-8 bytes as they are.
 
 #include "base/windowsapi.h"
 #include "cli/consoleoutput.h"
+#include "cli/consolesetup.h"
 #include "cli/consolewrite.h"
 
 #include <algorithm>
@@ -10,15 +12,85 @@
 
 #include <fcntl.h>
 
-void PrepareConsoleOutput()
+static_assert(VirtualTerminalProcessing == ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+
+namespace
 {
-    SetConsoleOutputCP(CP_UTF8);
-    const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
-    DWORD mode = 0;
-    if (GetConsoleMode(console, &mode))
-        SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+
+// Old consoles fail a write of much more than 26,000 characters; 8,192 stays far below.
+constexpr qsizetype ConsoleChunk = 8192;
+
+// Standard output's console as set up by TConsoleOutputSetup.
+TConsoleSetup FStdoutConsole;
+
+HANDLE HandleOf(int fd)
+{
+    return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+}
+
+TConsoleModeCalls ModeCallsOn(HANDLE handle)
+{
+    return {.mode = [handle]() -> std::optional<quint32> {
+                DWORD mode = 0;
+                if (!GetConsoleMode(handle, &mode))
+                    return std::nullopt;
+                return quint32(mode);
+            },
+            .setMode = [handle](quint32 mode) { return SetConsoleMode(handle, mode) != 0; }};
+}
+
+void RestoreStdoutConsole()
+{
+    RestoreConsole(FStdoutConsole, ModeCallsOn(GetStdHandle(STD_OUTPUT_HANDLE)));
+}
+
+// Ctrl+C and closing the window end srvl without returning from main.
+BOOL WINAPI RestoreOnEnd(DWORD)
+{
+    RestoreStdoutConsole();
+    return FALSE; // the system's own handler then ends srvl as before
+}
+
+} // namespace
+
+TConsoleOutputSetup::TConsoleOutputSetup()
+{
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+    FStdoutConsole = SetUpConsole(ModeCallsOn(GetStdHandle(STD_OUTPUT_HANDLE)));
+    if (FStdoutConsole.modeToRestore)
+        SetConsoleCtrlHandler(RestoreOnEnd, TRUE);
+}
+
+TConsoleOutputSetup::~TConsoleOutputSetup()
+{
+    RestoreStdoutConsole();
+    SetConsoleCtrlHandler(RestoreOnEnd, FALSE);
+}
+
+bool StdoutTakesColours()
+{
+    return FStdoutConsole.colours;
+}
+
+bool IsTerminal(int fd)
+{
+    return ModeCallsOn(HandleOf(fd)).mode().has_value();
+}
+
+bool WriteConsoleText(int fd, QStringView text)
+{
+    const HANDLE console = HandleOf(fd);
+    if (!IsTerminal(fd))
+        return false;
+    while (!text.isEmpty()) {
+        const qsizetype chunk = ConsoleChunkLength(text, ConsoleChunk);
+        DWORD written = 0;
+        if (!WriteConsoleW(console, text.utf16(), DWORD(chunk), &written, nullptr) || written == 0)
+            return true;
+        text = text.sliced(std::min<qsizetype>(written, chunk));
+    }
+    return true;
 }
 
 std::optional<int> StdoutTerminalColumns()

@@ -157,6 +157,9 @@ QString Coloured(const TResultLine& line, bool terminal)
 
 bool UsesColor(TColorWhen when)
 {
+    // A console that cannot show colours would show their escape sequences as text.
+    if (StdoutIsTerminal() && !StdoutTakesColours())
+        return false;
     if (when == TColorWhen::Auto)
         return StdoutIsTerminal() && qEnvironmentVariable("TERM") != u"dumb";
     return when == TColorWhen::Always;

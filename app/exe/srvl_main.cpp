@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
-    PrepareConsoleOutput();
+    const TConsoleOutputSetup console;
     InitSharedObjects();
     // A run ends in a moment: its settings are read once, not at each of its reads.
     SettingsFile().KeepSettledContents();
