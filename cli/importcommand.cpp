@@ -1,9 +1,9 @@
 #include "cli/importcommand.h"
 #include "base/userfolders.h"
 
-#include "base/exedir.h"
 #include "cli/commandline.h"
 #include "import/importedbible.h"
+#include "import/importprogram.h"
 #include "import/slotfiles.h"
 #include "import/slotmatch.h"
 #include "store/biblefile.h"
@@ -31,6 +31,9 @@ struct TImportArguments {
     bool force = false;
     bool asSlot = false;
     bool help = false;
+    // The import window's: the list as a table, and the reading's progress.
+    bool table = false;
+    bool progress = false;
 };
 
 TImportArguments ParseImportArguments(const QStringList& arguments)
@@ -43,6 +46,8 @@ TImportArguments ParseImportArguments(const QStringList& arguments)
             {u"--list"_s, TOptionValue::None, [&](const TValue&) { parsed.list = true; }},
             {u"--force"_s, TOptionValue::None, [&](const TValue&) { parsed.force = true; }},
             {u"--as-slot"_s, TOptionValue::None, [&](const TValue&) { parsed.asSlot = true; }},
+            {TableOption, TOptionValue::None, [&](const TValue&) { parsed.table = true; }},
+            {ProgressOption, TOptionValue::None, [&](const TValue&) { parsed.progress = true; }},
             {u"--modules"_s, TOptionValue::Required,
              [&](const TValue& folder) { parsed.modules = folder.value_or(QString()); }},
         });
@@ -69,6 +74,12 @@ void ListModules(const std::vector<TModuleInfo>& modules, QTextStream& out)
             out << u"  → "_s << SlotName(*slot);
         out << u'\n';
     }
+}
+
+void ListModuleTable(const std::vector<TModuleInfo>& modules, QTextStream& out)
+{
+    for (const TModuleInfo& module : modules)
+        out << ModuleTableLine(module) << u'\n';
 }
 
 // The slot the import goes into; throws TUsageError when the user's choice would misattribute
@@ -300,9 +311,17 @@ int RunSrvlImport(const QStringList& arguments, TBibleModules& modules, QTextStr
         return SrvlFound;
     }
     if (parsed.list) {
-        ListModules(modules.BibleModules(), out);
+        if (parsed.table)
+            ListModuleTable(modules.BibleModules(), out);
+        else
+            ListModules(modules.BibleModules(), out);
         return SrvlFound;
     }
+    if (parsed.progress)
+        modules.SetReadProgress([&out](int done, int total) {
+            out << ProgressLine(done, total) << u'\n';
+            out.flush();
+        });
     return Import(parsed, modules, out, err);
 }
 
@@ -312,7 +331,7 @@ int RunSrvlImportProgram(const QStringList& arguments, QTextStream& out, QTextSt
         out << SrvlImportHelp();
         return SrvlFound;
     }
-    const QString program = ExeDir() + u"srvl-import"_s;
+    const QString program = ImportProgramPath();
     if (!QFileInfo(program).isExecutable())
         throw TUsageError(
             u"srvl import: 이 사로벨은 SWORD 없이 만들어져 가져오기가 없습니다 (built without SWORD: %1 is missing)."_s

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct TModuleInfo {
     QString description;   // "King James Version"
     QString versification; // "KJV", "NRSVA", "Synodal", …
     QString licence;       // "Public Domain"
+    QString language;      // "en"; may be empty
 };
 
 // One verse of the module, placed where the catalogue numbers it.
@@ -42,13 +44,28 @@ struct TModuleText {
     QStringList errors;
 };
 
+// How far a reading has come: verses read, of the verses there are to read.
+using TReadProgress = std::function<void(int done, int total)>;
+
 class TBibleModules
 {
 public:
     virtual ~TBibleModules() = default;
+    // Told while ReadModule reads, from the thread that called it.
+    void SetReadProgress(TReadProgress progress) { FReadProgress = std::move(progress); }
     // The installed Bible modules, sorted by name.
     virtual std::vector<TModuleInfo> BibleModules() = 0;
     // The whole text of an installed Bible module, or why it cannot be read; none when there is
     // no such module.
     virtual std::optional<TModuleText> ReadModule(const QString& name) = 0;
+
+protected:
+    void ReportReadProgress(int done, int total) const
+    {
+        if (FReadProgress)
+            FReadProgress(done, total);
+    }
+
+private:
+    TReadProgress FReadProgress;
 };

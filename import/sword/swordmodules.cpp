@@ -272,6 +272,12 @@ TKjvPlace KjvPlace(const TVersification& from, const char* osisBook, int chapter
     return {number - 1, chapter, verse};
 }
 
+// Whether the book is one of the 66.
+bool HasKjvPlace(const TVersification& system, const sword::VersificationMgr::Book& book)
+{
+    return KjvPlace(system, book.getOSISName(), 1, 1).book >= 0;
+}
+
 // Why a run failed, in words for the user.
 QString HandOverReason()
 {
@@ -314,7 +320,8 @@ struct TSharedTally {
     std::atomic<bool> refused{false};
     std::array<std::atomic<qint64>, GroupCount> groupBytes{};
     std::atomic<int> longVerses{0};
-    int verses = 0; // of every run, set before the children start
+    std::atomic<int> read{0}; // verses every run has read so far
+    int verses = 0;           // of every run, set before the children start
 };
 
 // Why the module must be refused, found after a verse of book was rendered; empty while it
@@ -356,6 +363,7 @@ TRun ReadBooks(const TSwordLibrary& library, TSharedTally& tally, TReports& repo
     const int oldTestament = system.getBMAX()[0];
     for (int b = first; b < last; ++b) {
         const sword::VersificationMgr::Book& book = *system.getBook(b);
+        const bool counted = HasKjvPlace(system, book);
         for (int chapter = 1; chapter <= book.getChapterMax(); ++chapter) {
             for (int verse = 0; verse <= book.getVerseMax(chapter); ++verse) {
                 const TKjvPlace place = KjvPlace(system, book.getOSISName(), chapter, verse);
@@ -381,6 +389,8 @@ TRun ReadBooks(const TSwordLibrary& library, TSharedTally& tally, TReports& repo
                                       linked});
                 previous->copyFrom(*key);
             }
+            if (counted)
+                tally.read += book.getVerseMax(chapter);
         }
     }
     return run;
@@ -506,10 +516,13 @@ QString ChildFailure(int status)
         WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
-// Waits for the children until the render's time is up and kills those still running then.
-// Returns why any failed, in words for the user.
-QStringList AwaitChildren(std::vector<pid_t> running)
+// Waits for the children until the render's time is up and kills those still running then,
+// telling progress how many verses they have read whenever that grows. Returns why any
+// failed, in words for the user.
+QStringList AwaitChildren(std::vector<pid_t> running, const TSharedTally& tally,
+                          const TReadProgress& progress)
 {
+    int told = -1;
     const auto deadline = std::chrono::steady_clock::now() + RenderTime;
     QStringList failures;
     const auto fail = [&](const QString& failure) {
@@ -524,6 +537,10 @@ QStringList AwaitChildren(std::vector<pid_t> running)
                 fail(ChildFailure(status));
             return ended != 0;
         });
+        if (const int read = tally.read; read > told) {
+            progress(read, tally.verses);
+            told = read;
+        }
         if (running.empty())
             break;
         if (std::chrono::steady_clock::now() >= deadline) {
@@ -572,7 +589,7 @@ private:
 // and hands its verses back in a file; the runs are joined in book order into text, or their
 // errors are.
 void RenderInChildren(const QString& folder, const QString& name, const TBookSizes& books,
-                      TModuleText& text)
+                      const TReadProgress& progress, TModuleText& text)
 {
     const QString cannotRender =
         u"본문을 읽을 프로세스를 만들지 못했습니다 (no process to read the text)"_s;
@@ -600,7 +617,7 @@ void RenderInChildren(const QString& folder, const QString& name, const TBookSiz
         }
         children.push_back(child);
     }
-    text.errors += AwaitChildren(std::move(children));
+    text.errors += AwaitChildren(std::move(children), *tally, progress);
     for (std::size_t i = 0; text.errors.isEmpty() && i < runs.size(); ++i) {
         if (!ReadRun(handOver.filePath(QString::number(i)), text))
             text.errors << HandOverReason();
@@ -652,7 +669,8 @@ std::vector<TModuleInfo> TSwordModules::BibleModules()
             continue;
         modules.push_back({QString::fromUtf8(name.c_str()), ConfigEntry(*module, "Abbreviation"),
                            QString::fromUtf8(module->getDescription()),
-                           ConfigEntry(*module, "Versification"), LicenceLine(*module)});
+                           ConfigEntry(*module, "Versification"), LicenceLine(*module),
+                           ConfigEntry(*module, "Lang")});
         if (modules.back().versification.isEmpty())
             modules.back().versification = u"KJV"_s;
     }
@@ -674,7 +692,7 @@ std::optional<TModuleText> TSwordModules::ReadModule(const QString& name)
     TBookSizes books; // the module's books that have a place among the 66, with their sizes
     for (int b = 0; b < system.getBookCount(); ++b) {
         const sword::VersificationMgr::Book& book = *system.getBook(b);
-        if (KjvPlace(system, book.getOSISName(), 1, 1).book < 0)
+        if (!HasKjvPlace(system, book))
             text.skippedBooks.push_back(
                 {QString::fromLatin1(book.getOSISName()), VersesOfBook(book)});
         else
@@ -683,6 +701,8 @@ std::optional<TModuleText> TSwordModules::ReadModule(const QString& name)
 
     text.errors = UnreadableDataFiles(*module);
     if (text.errors.isEmpty())
-        RenderInChildren(FFolder, name, books, text);
+        RenderInChildren(
+            FFolder, name, books, [this](int done, int total) { ReportReadProgress(done, total); },
+            text);
     return text;
 }

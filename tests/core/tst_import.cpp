@@ -1,4 +1,5 @@
 #include "import/importedbible.h"
+#include "import/importprogram.h"
 #include "import/slotfiles.h"
 #include "import/slotmatch.h"
 #include "store/catalogue.h"
@@ -173,7 +174,7 @@ private slots:
         QFETCH(QString, description);
         QFETCH(int, slot);
         const std::optional<int> found =
-            SlotOfModule({name, abbreviation, description, u"KJV"_s, QString()});
+            SlotOfModule({name, abbreviation, description, u"KJV"_s, QString(), QString()});
         QCOMPARE(found.value_or(-1), slot);
     }
 
@@ -183,6 +184,27 @@ private slots:
             QCOMPARE(SlotNamed(name).value_or(-1), 23);
         QCOMPARE(SlotNamed(u"개역"_s).value_or(-1), 2);
         QVERIFY(!SlotNamed(u"WEB"_s));
+    }
+
+    // The window reads what srvl-import lists and how far it has read.
+    void windowLinesReadBack()
+    {
+        const TModuleInfo module{u"engKJV2006eb"_s, QString(),          u"King James\tVersion\n"_s,
+                                 u"KJV"_s,          u"Public Domain"_s, u"en"_s};
+        const QString line = ModuleTableLine(module);
+        QCOMPARE(line, u"engKJV2006eb\t\tKing James Version \ten\tKJV\tPublic Domain"_s);
+        const std::optional<TModuleInfo> back = ParseModuleTableLine(line);
+        QVERIFY(back);
+        QCOMPARE(back->description, u"King James Version "_s);
+        QCOMPARE(back->language, u"en"_s);
+        QCOMPARE(back->licence, u"Public Domain"_s);
+        QVERIFY(!ParseModuleTableLine(u"engKJV2006eb  King James Version"_s));
+
+        const std::optional<TImportProgress> progress = ParseProgressLine(ProgressLine(12, 345));
+        QVERIFY(progress);
+        QCOMPARE(progress->done, 12);
+        QCOMPARE(progress->total, 345);
+        QVERIFY(!ParseProgressLine(u"engKJV2006eb (King James Version) → 영문KJV"_s));
     }
 
     void writingReplacesAllSeven()

@@ -3,6 +3,7 @@
 // imp2vs.
 
 #include "base/codec.h"
+#include "import/importprogram.h"
 
 #include "support/datafolder.h"
 #include "support/srvlprocess.h"
@@ -44,6 +45,7 @@ SourceType=OSIS
 Encoding=UTF-8
 Versification=Synodal
 Description=Synodal sample
+Lang=ru
 DistributionLicense=Public Domain
 )";
 
@@ -236,6 +238,32 @@ private slots:
         const TSrvlRun list =
             RunSrvlIn(*FFolder, {u"import"_s, u"--list"_s, u"--modules"_s, FLibrary.path()});
         QCOMPARE(list.out, QStringList{u"SynTest  Synodal sample  [Synodal]  Public Domain"_s});
+    }
+
+    // The import window's options: every field of the list, and the reading's progress as it
+    // goes, before the report.
+    void windowOptions()
+    {
+        const TSrvlRun table = RunSrvlIn(
+            *FFolder, {u"import"_s, u"--list"_s, u"--table"_s, u"--modules"_s, FLibrary.path()});
+        QCOMPARE(table.exitCode, 0);
+        QCOMPARE(table.out,
+                 QStringList{u"SynTest\t\tSynodal sample\tru\tSynodal\tPublic Domain"_s});
+
+        const TSrvlRun run =
+            RunSrvlIn(*FFolder, {u"import"_s, u"--progress"_s, u"--modules"_s, FLibrary.path(),
+                                 u"--as-slot"_s, u"SynTest"_s, u"NIV"_s});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.size() >= 2);
+        const QString report = run.out.back();
+        QVERIFY2(report.startsWith(u"SynTest (Synodal sample) → 영문NIV: "_s), qPrintable(report));
+        TImportProgress last{-1, 0};
+        for (const QString& line : run.out.mid(0, run.out.size() - 1)) {
+            const std::optional<TImportProgress> progress = ParseProgressLine(line);
+            QVERIFY2(progress && progress->done > last.done, qPrintable(line));
+            last = *progress;
+        }
+        QCOMPARE(last.done, last.total); // all read
     }
 
     void refusalsWriteNothing_data()
