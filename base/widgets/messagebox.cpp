@@ -23,6 +23,12 @@ MessageHook& ErrorBoxHookSlot()
     return hook;
 }
 
+QuestionHook& QuestionHookSlot()
+{
+    static QuestionHook hook;
+    return hook;
+}
+
 void ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
@@ -48,6 +54,19 @@ void ShowErrorBox(const QString& text)
     ShowBox(QMessageBox::Critical, u"사로벨"_s, text);
 }
 
+bool AskYesNo(const QString& text)
+{
+    if (QuestionHookSlot())
+        return QuestionHookSlot()(text);
+    QMessageBox box(QMessageBox::Question, u"확인"_s, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.button(QMessageBox::Yes)->setText(u"예"_s);
+    box.button(QMessageBox::No)->setText(u"아니오"_s);
+    box.setDefaultButton(QMessageBox::No);
+    UseDialogFrame(&box);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void SetMessageHook(MessageHook hook)
 {
     MessageHookSlot() = std::move(hook);
@@ -56,4 +75,9 @@ void SetMessageHook(MessageHook hook)
 void SetErrorBoxHook(MessageHook hook)
 {
     ErrorBoxHookSlot() = std::move(hook);
+}
+
+void SetQuestionHook(QuestionHook hook)
+{
+    QuestionHookSlot() = std::move(hook);
 }

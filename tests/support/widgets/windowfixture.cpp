@@ -16,6 +16,10 @@ TWindowFixture::TWindowFixture()
     SetExeDirForTests(FDir.path());
     SetMessageHook([this](const QString& text) { Messages.append(text); });
     SetErrorBoxHook([this](const QString& text) { Errors.append(text); });
+    SetQuestionHook([this](const QString& text) {
+        Questions.append(text);
+        return Answer;
+    });
 }
 
 TWindowFixture::~TWindowFixture()
@@ -23,6 +27,7 @@ TWindowFixture::~TWindowFixture()
     FWindow.reset();
     SetMessageHook({});
     SetErrorBoxHook({});
+    SetQuestionHook({});
 }
 
 QString TWindowFixture::SettingsPath() const

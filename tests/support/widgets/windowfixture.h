@@ -1,7 +1,7 @@
 #pragma once
 
-// One main window over a settings folder of its own, with every message box and error box
-// recorded instead of shown. Create one per test function.
+// One main window over a settings folder of its own, with every message box, error box and
+// question recorded instead of shown. Create one per test function.
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +33,8 @@ public:
 
     QStringList Messages;
     QStringList Errors;
+    QStringList Questions;
+    bool Answer = false; // to every question
 
 private:
     QTemporaryDir FDir;
