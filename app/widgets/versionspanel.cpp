@@ -37,15 +37,15 @@ QToolButton* AddQuickButton(QWidget* panel, const QString& name, const QString& 
 }
 
 // A translation without its data files stays tickable, greyed, with the files it lacks in
-// its hint.
+// its hint; one with them all looks like any box.
 void MarkMissingFiles(QCheckBox* box, const TVersionInfo& version)
 {
     const QString missing = MissingBibleFilesHint(version.prefix);
-    if (missing.isEmpty())
-        return;
-    box->setToolTip(version.hint + u'\n' + missing);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Disabled, QPalette::WindowText));
+    box->setToolTip(missing.isEmpty() ? version.hint : version.hint + u'\n' + missing);
+    QPalette palette; // resolves nothing: the box takes its parent's colours
+    if (!missing.isEmpty())
+        palette.setColor(QPalette::WindowText,
+                         box->palette().color(QPalette::Disabled, QPalette::WindowText));
     box->setPalette(palette);
 }
 
@@ -54,7 +54,6 @@ QCheckBox* AddVersionBox(QWidget* panel, int slot)
     const TVersionInfo& version = VersionTable()[slot];
     auto* box = new QCheckBox(version.caption, panel);
     box->setObjectName(version.checkBox);
-    box->setToolTip(version.hint);
     MarkMissingFiles(box, version);
     box->setFont(GulimFont());
     return box;
@@ -112,6 +111,12 @@ TVersionsControls BuildVersionsPanel(QWidget* parent)
         controls.versionBoxes[slot] = AddVersionBox(panel, slot);
     panel->setMinimumWidth(PlaceVersionBoxes(controls.versionBoxes) + 1 + GridRightMargin);
     return controls;
+}
+
+void MarkMissingFiles(const TVersionsControls& controls)
+{
+    for (int slot = 0; slot < VersionCount; ++slot)
+        MarkMissingFiles(controls.versionBoxes[slot], VersionTable()[slot]);
 }
 
 TVersionChecks ReadVersionChecks(const TVersionsControls& controls)

@@ -25,5 +25,9 @@ constexpr int VersionsPanelHeight = 43;
 // Creates pnlVersions as a child of parent. The buttons are not connected.
 TVersionsControls BuildVersionsPanel(QWidget* parent);
 
+// Greys the boxes of the translations that lack data files, with the files in their hints,
+// and shows the others as usual: at the start, and after an import wrote a translation's files.
+void MarkMissingFiles(const TVersionsControls& controls);
+
 TVersionChecks ReadVersionChecks(const TVersionsControls& controls);
 void ShowVersionChecks(const TVersionsControls& controls, const TVersionChecks& checks);

@@ -149,6 +149,9 @@ public:
     virtual void FocusDirectInput() = 0;
     // "번역판 선택": the view opens its translation list.
     virtual void ChooseVersion() {}
+    // A translation's data files were written (by an import): the view's list marks again
+    // which translations lack theirs.
+    virtual void DataFilesChanged() {}
     // The button a command of several modes presses; nullptr where it does nothing here.
     virtual QAbstractButton* CommandButton(TModeCommand command) const = 0;
 };

@@ -53,6 +53,7 @@ public:
     void DeleteAll() override;
     void FocusDirectInput() override;
     void ChooseVersion() override;
+    void DataFilesChanged() override { MarkMissingVersions(ViewB.ViewEKKind); }
     QAbstractButton* CommandButton(TModeCommand command) const override;
 
     void ViewBEnter();

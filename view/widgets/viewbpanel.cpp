@@ -37,20 +37,6 @@ constexpr int PickerBorder = 2;
 constexpr int BookPickerRows = 7; // the Old Testament in four rows, the New in three
 constexpr int ChapterPickerRows = 15;
 
-// A translation without its data files stays a choice, greyed, with the files it lacks in
-// its hint. The items stand in slot order.
-void MarkMissingVersions(QComboBox* versions)
-{
-    const QColor grey = versions->palette().color(QPalette::Disabled, QPalette::Text);
-    for (int slot = 0; slot < VersionCount; ++slot) {
-        const QString missing = MissingBibleFilesHint(VersionTable()[slot].prefix);
-        if (missing.isEmpty())
-            continue;
-        versions->setItemData(slot, missing, Qt::ToolTipRole);
-        versions->setItemData(slot, grey, Qt::ForegroundRole);
-    }
-}
-
 void AddPositionControls(TViewBControls& c, QHBoxLayout* strip)
 {
     QWidget* p = c.pnlViewBTool;
@@ -190,6 +176,19 @@ void AddChapterButtons(TViewPickers& pickers)
 }
 
 } // namespace
+
+// The items stand in slot order.
+void MarkMissingVersions(QComboBox* versions)
+{
+    const QColor grey = versions->palette().color(QPalette::Disabled, QPalette::Text);
+    for (int slot = 0; slot < VersionCount; ++slot) {
+        const QString missing = MissingBibleFilesHint(VersionTable()[slot].prefix);
+        versions->setItemData(slot, missing.isEmpty() ? QVariant() : QVariant(missing),
+                              Qt::ToolTipRole);
+        versions->setItemData(slot, missing.isEmpty() ? QVariant() : QVariant(grey),
+                              Qt::ForegroundRole);
+    }
+}
 
 TViewBControls BuildViewBPanel(QWidget* parent)
 {

@@ -82,6 +82,9 @@ struct TViewPickers {
 
 // Creates pnlViewB as a child of parent, hidden, with all its controls.
 TViewBControls BuildViewBPanel(QWidget* parent);
+// A translation without its data files stays a choice in ViewEKKind, greyed, with the files it
+// lacks in its hint; one with them all is shown as usual.
+void MarkMissingVersions(QComboBox* versions);
 
 // Creates pnlTBViewB on the main tool bar at (488, 3), hidden.
 TToolViewBControls BuildTBViewB(QWidget* toolbar);
