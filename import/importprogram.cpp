@@ -31,8 +31,8 @@ QString ImportProgramPath()
 
 QString ModuleTableLine(const TModuleInfo& module)
 {
-    return QStringList{OneLine(module.name), OneLine(module.abbreviation),
-                       OneLine(module.description), OneLine(module.language),
+    return QStringList{OneLine(module.name),          OneLine(module.abbreviation),
+                       OneLine(module.description),   OneLine(module.language),
                        OneLine(module.versification), OneLine(module.licence)}
         .join(u'\t');
 }

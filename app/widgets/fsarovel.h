@@ -105,6 +105,8 @@ public:
     void btnHelpClick();
     void btnHomeClick();
     void btnAboutClick();
+    // The import window; an imported translation is ticked and shown as present at once.
+    void pmnImportClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

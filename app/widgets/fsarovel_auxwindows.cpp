@@ -1,5 +1,5 @@
-// The configuration dialog, help, home page, about box and input examples, opened from the
-// main window.
+// The configuration dialog, help, home page, about box, input examples and the import window,
+// opened from the main window.
 
 #include "app/widgets/fsarovel.h"
 
@@ -8,6 +8,8 @@
 
 #include "auxwindows/widgets/desktopopen.h"
 #include "auxwindows/widgets/fabout.h"
+#include "base/widgets/messagebox.h"
+#include "import/widgets/fimport.h"
 #include "settings/widgets/fconfig.h"
 
 // The stay-on-top option, the name lines and the highlight colours are not re-read here:
@@ -31,4 +33,22 @@ void TfrmSarovel::btnHomeClick()
 void TfrmSarovel::btnAboutClick()
 {
     ShowAboutBox(this, windowTitle());
+}
+
+void TfrmSarovel::pmnImportClick()
+{
+    if (!ImportAvailable()) {
+        ShowMessage(ImportUnavailableMessage());
+        return;
+    }
+    TfrmImport window(this);
+    connect(&window, &TfrmImport::Imported, this, [this](int slot) {
+        MarkMissingFiles(Versions);
+        for (TSarovelMode* mode : FModes)
+            mode->DataFilesChanged();
+        TVersionChecks checks = VersionChecks();
+        checks[slot] = true;
+        SetVersionChecks(checks);
+    });
+    window.exec();
 }

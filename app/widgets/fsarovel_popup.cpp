@@ -78,6 +78,7 @@ const std::vector<TPopupItemDef>& PopupItemDefs()
         {u"E1"_s, u"환경설정(&E)"_s, 16453, &T::btnConfigClick},
         {u"S2"_s, u"파일로 저장(&S)"_s, 16467, &T::btnSaveClick},
         {u"N8"_s, u"인쇄(&P)"_s, 16464, &T::btnPrintClick},
+        {u"pmnImport"_s, u"번역판 가져오기(&B)"_s, 16450, &T::pmnImportClick},
         {u"N12"_s, {}, 0, nullptr},
         {u"N1"_s, {}, 0, nullptr},
         {u"X2"_s, u"사로벨 종료(&Z)"_s, 32856, &T::btnExitClick},

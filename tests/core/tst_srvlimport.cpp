@@ -7,13 +7,13 @@
 
 #include "support/datafolder.h"
 #include "support/srvlprocess.h"
+#include "support/swordlibrary.h"
 #include "support/testdata.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -52,36 +52,6 @@ DistributionLicense=Public Domain
 QStringList FilesIn(const TDataFolder& folder)
 {
     return QDir(folder.Path()).entryList({u"*.bdf"_s}, QDir::Files);
-}
-
-bool RunTool(const QString& program, const QStringList& arguments, const QString& swordPath = {},
-             QByteArray* out = nullptr)
-{
-    QProcess tool;
-    if (!swordPath.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"SWORD_PATH"_s, swordPath);
-        tool.setProcessEnvironment(environment);
-    }
-    tool.start(program, arguments);
-    const bool done = tool.waitForFinished(30000) && tool.exitCode() == 0;
-    if (out)
-        *out = tool.readAllStandardOutput();
-    return done;
-}
-
-// An imp file that fills every verse of the Old Testament the module lacks (as emptyvss lists
-// them: "Genesis 1:1"), but the one left empty on purpose.
-QByteArray OldTestamentFiller(const QByteArray& emptyVerses, const QByteArray& keptEmpty)
-{
-    QByteArray filler;
-    for (const QByteArray& verse : emptyVerses.split('\n')) {
-        if (verse.startsWith("Matthew"))
-            break;
-        if (!verse.isEmpty() && verse != keptEmpty)
-            filler += "$$$" + verse + "\nFiller.\n";
-    }
-    return filler;
 }
 
 // Where Debian's sword-text-kjv puts the module.
@@ -159,20 +129,10 @@ private slots:
         if (!QFile::exists(BinDir() + u"srvl-import"_s))
             QSKIP("built without SWORD");
         QVERIFY(FLibrary.isValid());
-        const QString library = FLibrary.path() + u'/';
-        QVERIFY(WriteFileBytes(library + u"mods.d/syntest.conf"_s, SynodalConf));
-        QVERIFY(WriteFileBytes(library + u"syntest.imp"_s, SynodalSample));
-        const QString data = library + u"modules/texts/rawtext/syntest/"_s;
-        QVERIFY(QDir().mkpath(data));
-        QVERIFY2(RunTool(u"imp2vs"_s,
-                         {library + u"syntest.imp"_s, u"-v"_s, u"Synodal"_s, u"-o"_s, data}),
-                 "imp2vs (libsword-utils)");
-        QByteArray emptyVerses;
-        QVERIFY(RunTool(u"emptyvss"_s, {u"SynTest"_s}, library, &emptyVerses));
-        QVERIFY(WriteFileBytes(library + u"filler.imp"_s,
-                               OldTestamentFiller(emptyVerses, "Psalms 22:2")));
-        QVERIFY(RunTool(u"imp2vs"_s, {library + u"filler.imp"_s, u"-a"_s, u"-v"_s, u"Synodal"_s,
-                                      u"-o"_s, data}));
+        QVERIFY2(
+            MakeSwordModule(FLibrary.path() + u'/', {u"SynTest"_s, SynodalConf, SynodalSample,
+                                                     u"Synodal"_s, TTestament::Old, "Psalms 22:2"}),
+            "imp2vs and emptyvss (libsword-utils)");
     }
     void init()
     {

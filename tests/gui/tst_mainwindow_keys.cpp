@@ -167,7 +167,8 @@ void tst_mainwindow_keys::displayedMenu_listsTheItemsOfTheMode_data()
                                u"pmnChapNext"_s};
     const QStringList input = {u"pmnDirectInput"_s, u"pmnExecute"_s};
     const QStringList history = {u"pmnHisPrior"_s, u"pmnHisNext"_s, u"pmnHisView"_s};
-    const QStringList sending = {u"pmnToHWP"_s, u"menuToWord"_s, u"E1"_s, u"S2"_s, u"N8"_s};
+    const QStringList sending = {u"pmnToHWP"_s, u"menuToWord"_s, u"E1"_s,
+                                 u"S2"_s,       u"N8"_s,         u"pmnImport"_s};
     QTest::newRow("word search") << TMode::WordS
                                  << editing + QStringList{u"pmnEraseAll"_s, u"pmnVersionSelect"_s} +
                                         input + QStringList{u"pmnToViewB"_s} + sending +

@@ -1,0 +1,27 @@
+#pragma once
+
+// Small SWORD modules for the import tests, made with libsword-utils' imp2vs as a module's
+// author makes them.
+
+#include <QByteArray>
+#include <QString>
+
+// A tool of libsword-utils; out gets its standard output. SWORD_PATH is swordPath when given.
+bool RunSwordTool(const QString& program, const QStringList& arguments,
+                  const QString& swordPath = {}, QByteArray* out = nullptr);
+
+enum class TTestament { Old, New };
+
+struct TSwordModuleFixture {
+    QString name;          // as its mods.d entry names it: "SynTest"
+    QByteArray conf;       // the entry, whose DataPath is ./modules/texts/rawtext/<lower name>/
+    QByteArray text;       // verses in imp format ("$$$Ps.3.1\nA Psalm of David.\n")
+    QString versification; // "Synodal"
+    TTestament filled = TTestament::Old;
+    QByteArray keptEmpty; // a verse of the filled testament left empty: "Psalms 22:2"
+};
+
+// Makes the module in the library at folder (ending in '/'): its text, and "Filler." in every
+// other verse of the filled testament but keptEmpty, since a module that lacks much of a
+// testament is refused.
+bool MakeSwordModule(const QString& folder, const TSwordModuleFixture& module);
