@@ -52,9 +52,8 @@ QString SlotName(int slot)
 QString SlotWarning(const TModuleInfo& module, int slot)
 {
     const std::optional<int> own = SlotOfModule(module);
-    const QString whose =
-        own ? u"%1 모듈은 %2 번역판입니다."_s.arg(module.name, SlotName(*own))
-            : u"%1 모듈에 맞는 번역판이 없습니다."_s.arg(module.name);
+    const QString whose = own ? u"%1 모듈은 %2 번역판입니다."_s.arg(module.name, SlotName(*own))
+                              : u"%1 모듈에 맞는 번역판이 없습니다."_s.arg(module.name);
     return whose +
            u" %1 자리에 넣으면 인용문마다 약칭 \"%2\"가 붙습니다 (citations will carry the label \"%2\")."_s
                .arg(SlotName(slot), VersionLabels()[slot]);
@@ -88,13 +87,13 @@ QString ImportUnavailableMessage()
 TfrmImport::TfrmImport(QWidget* owner)
     : QDialog(owner), lvModules(Named(new QTreeWidget(this), u"lvModules"_s)),
       cbSlot(Named(new QComboBox(this), u"cbSlot"_s)),
+      lblSlotWarning(Named(new QLabel(this), u"lblSlotWarning"_s)),
       btnFolder(Named(new QPushButton(u"다른 폴더(&F)…"_s, this), u"btnFolder"_s)),
       lblTarget(Named(new QLabel(this), u"lblTarget"_s)),
       pbImport(Named(new QProgressBar(this), u"pbImport"_s)),
       memReport(Named(new QPlainTextEdit(this), u"memReport"_s)),
       btnImport(Named(new QPushButton(u"가져오기(&I)"_s, this), u"btnImport"_s)),
-      btnClose(Named(new QPushButton(u"닫기"_s, this), u"btnClose"_s)),
-      FProgram(new QProcess(this))
+      btnClose(Named(new QPushButton(u"닫기"_s, this), u"btnClose"_s)), FProgram(new QProcess(this))
 {
     setObjectName(u"frmImport"_s);
     setWindowTitle(u"번역판 가져오기"_s);
@@ -134,7 +133,11 @@ void TfrmImport::BuildControls()
     for (int slot = 0; slot < VersionCount; ++slot)
         cbSlot->addItem(SlotName(slot));
     cbSlot->setToolTip(u"모듈을 넣을 번역판. 인용문에는 그 번역판의 약칭이 붙습니다."_s);
+    QPalette warning = lblSlotWarning->palette();
+    warning.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    lblSlotWarning->setPalette(warning);
     btnFolder->setToolTip(u"mods.d/가 있는 SWORD 모듈 폴더에서 찾습니다"_s);
+    btnImport->setDefault(true);
     lblTarget->setText(u"파일을 쓸 곳: "_s + QDir::toNativeSeparators(ImportFolder()));
     pbImport->setRange(0, 1);
     pbImport->setValue(0);
@@ -147,7 +150,7 @@ void TfrmImport::BuildControls()
     auto* choice = new QHBoxLayout;
     choice->addWidget(slotLabel);
     choice->addWidget(cbSlot);
-    choice->addStretch();
+    choice->addWidget(lblSlotWarning, 1);
     choice->addWidget(btnFolder);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblTarget, 1);
@@ -258,22 +261,29 @@ void TfrmImport::ModuleChosen()
 {
     const TModuleInfo* module = ChosenModule();
     cbSlot->setCurrentIndex(module ? SlotOfModule(*module).value_or(-1) : -1);
+    ShowSlotWarning();
     EnableControls();
 }
 
+// The box warns once for a module, so that stepping through the slots with the arrow keys
+// does not box at every step; the label beside the slots names the label of each.
 void TfrmImport::SlotChosen()
 {
+    ShowSlotWarning();
     const TModuleInfo* module = ChosenModule();
     const int slot = cbSlot->currentIndex();
-    if (module && slot >= 0 && SlotOfModule(*module) != slot)
+    if (module && slot >= 0 && SlotOfModule(*module) != slot && FWarnedModule != module->name) {
+        FWarnedModule = module->name;
         ShowMessage(SlotWarning(*module, slot));
+    }
     EnableControls();
 }
 
 void TfrmImport::btnFolderClick()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, u"SWORD 모듈 폴더 (mods.d/가 있는 폴더)"_s, FFolder.isEmpty() ? QDir::homePath() : FFolder);
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, u"SWORD 모듈 폴더 (mods.d/가 있는 폴더)"_s,
+                                          FFolder.isEmpty() ? QDir::homePath() : FFolder);
     if (!folder.isEmpty())
         ListModulesIn(folder);
 }
@@ -297,7 +307,8 @@ void TfrmImport::btnImportClick()
     FImportSlot = slot;
     pbImport->setRange(0, 1);
     pbImport->setValue(0);
-    memReport->setPlainText(u"%1 모듈을 %2 자리로 가져오고 있습니다…"_s.arg(module->name, SlotName(slot)));
+    memReport->setPlainText(
+        u"%1 모듈을 %2 자리로 가져오고 있습니다…"_s.arg(module->name, SlotName(slot)));
     StartProgram(arguments);
 }
 
@@ -330,8 +341,8 @@ void TfrmImport::ImportFinished(int exitCode)
         memReport->setPlainText((QStringList{u"가져왔습니다."_s} + FReport + warnings).join(u'\n'));
     } else {
         pbImport->setValue(0);
-        const QString why =
-            warnings.isEmpty() ? u"srvl-import가 제대로 끝나지 못했습니다."_s : warnings.join(u'\n');
+        const QString why = warnings.isEmpty() ? u"srvl-import가 제대로 끝나지 못했습니다."_s
+                                               : warnings.join(u'\n');
         memReport->setPlainText(u"가져오지 못했습니다. 번역판의 파일은 그대로입니다.\n"_s + why);
         ShowMessage(why);
     }
@@ -347,4 +358,13 @@ void TfrmImport::EnableControls()
                              static_cast<QWidget*>(btnFolder), static_cast<QWidget*>(btnClose)})
         control->setEnabled(idle);
     btnImport->setEnabled(idle && ChosenModule() && cbSlot->currentIndex() >= 0);
+}
+
+void TfrmImport::ShowSlotWarning()
+{
+    const TModuleInfo* module = ChosenModule();
+    const int slot = cbSlot->currentIndex();
+    const bool another = module && slot >= 0 && SlotOfModule(*module) != slot;
+    lblSlotWarning->setText(
+        another ? u"인용문마다 약칭 \"%1\"가 붙습니다."_s.arg(VersionLabels()[slot]) : QString());
 }

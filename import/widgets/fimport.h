@@ -44,6 +44,7 @@ public:
 
     QTreeWidget* lvModules;
     QComboBox* cbSlot;
+    QLabel* lblSlotWarning; // the label citations will carry, when the slot is another's
     QPushButton* btnFolder;
     QLabel* lblTarget;
     QProgressBar* pbImport;
@@ -73,12 +74,14 @@ private:
     void ReadProgress();
     void ImportFinished(int exitCode);
     void EnableControls();
+    void ShowSlotWarning();
     const TModuleInfo* ChosenModule() const;
     QStringList ModulesArguments() const;
 
     QProcess* FProgram;
     QString FFolder; // the library the list shows; empty: every place SWORD looks
     std::vector<TModuleInfo> FModules;
+    QString FWarnedModule;          // whose other slot a box warned of last
     std::optional<int> FImportSlot; // while an import runs
     QStringList FReport;            // lines of the running import's standard output
 };

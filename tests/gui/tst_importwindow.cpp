@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -54,8 +55,8 @@ Lang=en
 DistributionLicense=Public Domain
 )";
 
-const TSwordModuleFixture Sample{u"TestKJV"_s, SampleConf, SampleText, u"KJV"_s, TTestament::New,
-                                 "Jude 1:25"};
+const TSwordModuleFixture Sample{u"TestKJV"_s, SampleConf,      SampleText,
+                                 u"KJV"_s,     TTestament::New, "Jude 1:25"};
 constexpr int KjvVerses = 31102; // the progress counts the empty Old Testament too
 
 const int KjvSlot = SlotNamed(u"KJV"_s).value_or(-1);
@@ -136,8 +137,7 @@ void tst_importwindow::init()
 TfrmSarovel* tst_importwindow::StartWindow()
 {
     FFixture->Write(u"윈도우"_s, u"최종"_s, u"성경보기"_s);
-    if (HasImportProgram() &&
-        !QFile::copy(BinDir() + ImportProgramName(), ImportProgramPath()))
+    if (HasImportProgram() && !QFile::copy(BinDir() + ImportProgramName(), ImportProgramPath()))
         return nullptr;
     return FFixture->Start();
 }
@@ -188,8 +188,18 @@ void tst_importwindow::anotherSlotWarnsOfTheLabel()
     QVERIFY(WhileImportWindow(w, FSampleLibrary, [](TfrmImport& window) {
         auto* slotList = Control<QComboBox>(&window, "cbSlot");
         slotList->setFocus();
-        QTest::keyClick(slotList, Qt::Key_Down);
-        QCOMPARE(slotList->currentIndex(), KjvSlot + 1);
+        auto* warning = Control<QLabel>(&window, "lblSlotWarning");
+        QCOMPARE(warning->text(), QString());
+        // One box for the module; the label beside the list follows every step.
+        for (const int step : {1, 2}) {
+            QTest::keyClick(slotList, Qt::Key_Down);
+            QCOMPARE(slotList->currentIndex(), KjvSlot + step);
+            QVERIFY2(warning->text().contains(u"\""_s + VersionLabels()[KjvSlot + step] + u"\""_s),
+                     qPrintable(warning->text()));
+        }
+        QTest::keyClick(slotList, Qt::Key_Up);
+        QTest::keyClick(slotList, Qt::Key_Up);
+        QCOMPARE(warning->text(), QString());
     }));
     const QString label = VersionLabels()[KjvSlot + 1];
     QCOMPARE(FFixture->Messages.size(), 1);
@@ -202,7 +212,8 @@ void tst_importwindow::importWritesWhatSrvlImportWritesAndTicksTheTranslation()
 {
     TDataFolder commandFolder(TDataFolder::TMode::Copy);
     QVERIFY(PlaceSrvl(commandFolder));
-    QVERIFY(QFile::copy(BinDir() + ImportProgramName(), commandFolder.Path() + ImportProgramName()));
+    QVERIFY(
+        QFile::copy(BinDir() + ImportProgramName(), commandFolder.Path() + ImportProgramName()));
     QVERIFY(commandFolder.WriteFile(u"srvl.opt"_s, {}));
     const TSrvlRun command =
         RunSrvlIn(commandFolder, {u"import"_s, u"--modules"_s, FSampleLibrary, u"TestKJV"_s});
@@ -227,7 +238,8 @@ void tst_importwindow::importWritesWhatSrvlImportWritesAndTicksTheTranslation()
     }));
     QVERIFY2(FFixture->Messages.isEmpty(), qPrintable(FFixture->Messages.join(u'\n')));
     QCOMPARE(SlotFiles(folder, KjvSlot), SlotFiles(commandFolder.Path(), KjvSlot));
-    QVERIFY(DecodeText(SlotFiles(folder, KjvSlot).join()).contains(u"43요 3:16 For God so loved"_s));
+    QVERIFY(
+        DecodeText(SlotFiles(folder, KjvSlot).join()).contains(u"43요 3:16 For God so loved"_s));
 
     // Ticked and shown as present without a restart, in the boxes and the view's list.
     QVERIFY(box->isChecked());
