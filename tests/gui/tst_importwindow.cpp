@@ -66,9 +66,10 @@ QString ImportProgramName()
     return QFileInfo(ImportProgramPath()).fileName();
 }
 
-bool HasImportProgram()
+// The program, and the tools that make the test's modules.
+bool CanMakeAndImportModules()
 {
-    return QFile::exists(BinDir() + ImportProgramName());
+    return QFile::exists(BinDir() + ImportProgramName()) && SwordToolsAtHand();
 }
 
 // The slot's seven files in folder (ending in '/'), in group order.
@@ -114,7 +115,7 @@ private:
 
 void tst_importwindow::initTestCase()
 {
-    if (!HasImportProgram())
+    if (!CanMakeAndImportModules())
         return; // only the last test runs
     QVERIFY(FLibraries.isValid());
     FSampleLibrary = FLibraries.filePath(u"sample"_s) + u'/';
@@ -129,15 +130,16 @@ void tst_importwindow::initTestCase()
 void tst_importwindow::init()
 {
     const bool last = QTest::currentTestFunction() == "withoutTheImporterTheItemSaysSo"_ba;
-    if (!last && !HasImportProgram())
-        QSKIP("built without SWORD");
+    if (!last && !CanMakeAndImportModules())
+        QSKIP("built without SWORD, or no imp2vs and emptyvss to make modules with");
     FFixture.emplace();
 }
 
 TfrmSarovel* tst_importwindow::StartWindow()
 {
     FFixture->Write(u"윈도우"_s, u"최종"_s, u"성경보기"_s);
-    if (HasImportProgram() && !QFile::copy(BinDir() + ImportProgramName(), ImportProgramPath()))
+    if (CanMakeAndImportModules() &&
+        !QFile::copy(BinDir() + ImportProgramName(), ImportProgramPath()))
         return nullptr;
     return FFixture->Start();
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +30,12 @@ QByteArray TestamentFiller(const QByteArray& emptyVerses, TTestament testament,
 }
 
 } // namespace
+
+bool SwordToolsAtHand()
+{
+    return !QStandardPaths::findExecutable(u"imp2vs"_s).isEmpty() &&
+           !QStandardPaths::findExecutable(u"emptyvss"_s).isEmpty();
+}
 
 bool RunSwordTool(const QString& program, const QStringList& arguments, const QString& swordPath,
                   QByteArray* out)

@@ -10,6 +10,10 @@
 bool RunSwordTool(const QString& program, const QStringList& arguments,
                   const QString& swordPath = {}, QByteArray* out = nullptr);
 
+// Whether imp2vs and emptyvss can be run: on Linux with libsword-utils, never under wine, whose
+// programs do not start Linux ones.
+bool SwordToolsAtHand();
+
 enum class TTestament { Old, New };
 
 struct TSwordModuleFixture {
