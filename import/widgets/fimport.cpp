@@ -80,7 +80,7 @@ bool ImportAvailable()
 
 QString ImportUnavailableMessage()
 {
-    return u"이 사로벨은 SWORD 없이 만들어져 번역판을 가져올 수 없습니다 (%1이 없습니다)."_s.arg(
+    return u"이 사로벨은 SWORD 없이 만들어져 번역판을 가져올 수 없습니다.\n없는 파일: %1"_s.arg(
         QDir::toNativeSeparators(ImportProgramPath()));
 }
 
