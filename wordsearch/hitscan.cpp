@@ -124,12 +124,41 @@ struct TSpan {
     qsizetype end;
 };
 
+// Offsets of the units CR and LF from a unit's offset on.
+class TBreakUnits final
+{
+public:
+    TBreakUnits(const TUnits& text, qsizetype from)
+        : FText(text), FBytes(text.data, text.unitsEnd, from + text.low)
+    {
+    }
+
+    // The next such offset not before from, or the text's size when there is none.
+    qsizetype Next(qsizetype from)
+    {
+        for (;;) {
+            const qsizetype byte = FBytes.Next();
+            if (byte >= FText.unitsEnd)
+                return FText.size;
+            const qsizetype at = byte - FText.low;
+            if (at < from)
+                continue;
+            if (FText.unit == 2 && ((at - FText.mark.length) % 2 != 0 || FText.At(at) > 0xFF))
+                continue;
+            return at;
+        }
+    }
+
+private:
+    const TUnits& FText;
+    TBreakBytes FBytes;
+};
+
 // The lines from one on, as the byte reader splits them: at CR LF, a lone CR or a lone LF.
 class TLineWalk final
 {
 public:
-    TLineWalk(const TUnits& text, qsizetype from)
-        : FText(text), FBreaks(text.data, text.unitsEnd, from + text.low), FStart(from)
+    TLineWalk(const TUnits& text, qsizetype from) : FText(text), FBreaks(text, from), FStart(from)
     {
     }
 
@@ -137,7 +166,7 @@ public:
     {
         if (FStart >= FText.size)
             return false;
-        const qsizetype end = NextBreak();
+        const qsizetype end = FBreaks.Next(FStart);
         line = {FStart, end};
         FStart = end + FText.unit;
         if (end < FText.unitsEnd && FText.At(end) == u'\r' && FStart < FText.unitsEnd &&
@@ -151,23 +180,8 @@ public:
     qsizetype NextStart() const { return FStart; }
 
 private:
-    qsizetype NextBreak()
-    {
-        for (;;) {
-            const qsizetype byte = FBreaks.Next();
-            if (byte >= FText.unitsEnd)
-                return FText.size;
-            const qsizetype at = byte - FText.low;
-            if (at < FStart)
-                continue;
-            if (FText.unit == 2 && ((at - FText.mark.length) % 2 != 0 || FText.At(at) > 0xFF))
-                continue;
-            return at;
-        }
-    }
-
     const TUnits& FText;
-    TBreakBytes FBreaks;
+    TBreakUnits FBreaks;
     qsizetype FStart;
 };
 
@@ -198,6 +212,31 @@ inline std::optional<int> BookNumber(const TUnits& text, TSpan line)
     } catch (const ConvertError&) {
         return std::nullopt;
     }
+}
+
+// Whether every line of the piece after its first begins with two ASCII digits of a book up to
+// lastBook, so that none would end the range. Only the units after each break are looked at: a
+// line that is not a verse line, or a unit cut in half at the end, says no, and the piece is
+// walked line by line.
+bool LaterLinesUpToBook(const TUnits& text, int lastBook)
+{
+    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    TBreakUnits breaks(text, text.mark.length);
+    for (qsizetype at = breaks.Next(text.mark.length); at < text.size;
+         at = breaks.Next(at + text.unit)) {
+        const qsizetype start = at + text.unit;
+        if (start >= text.size)
+            return true;
+        if (start < text.unitsEnd && text.At(start) == u'\n' && text.At(at) == u'\r')
+            continue; // the line starts after the LF, the next break
+        if (start + 2 * text.unit > text.unitsEnd)
+            return false;
+        const char16_t tens = text.At(start);
+        const char16_t ones = text.At(start + text.unit);
+        if (!digit(tens) || !digit(ones) || (tens - u'0') * 10 + (ones - u'0') > lastBook)
+            return false;
+    }
+    return true;
 }
 
 // Two characters give no number below -9; this stands for none.
@@ -605,7 +644,8 @@ public:
             Begin(mark.encoding);
         const qsizetype end = atEnd ? bytes.size() : WholeLinesEnd(TUnits(bytes, mark));
         const TUnits text(bytes.first(end), mark);
-        ScanLines(text, LinesOfBooks(text));
+        const std::optional<TSpan> whole = WholePieceInRange(text);
+        ScanLines(text, whole ? *whole : LinesOfBooks(text));
         FAtStart = false;
         FMark = {mark.encoding, 0};
         return FEnded || FHits.cancelled ? -1 : bytes.size() - end;
@@ -626,6 +666,28 @@ private:
             else
                 FFromBytes = false;
         }
+    }
+
+    // The whole piece, without reading every line's book number, when the walk below would take
+    // it all: its first line is of a book in the range (or later than the range's start once
+    // that has begun, as a sorted file has it) and no later line is of a book past the range.
+    // The decoded path, the reference, always walks.
+    std::optional<TSpan> WholePieceInRange(const TUnits& text)
+    {
+        if (FPath != TScanPath::Bytes)
+            return std::nullopt;
+        const int firstBook = FPattern.Request().first + 1;
+        const int lastBook = FPattern.Request().last + 1;
+        TLineWalk walk(text, text.mark.length);
+        TSpan line{};
+        if (!walk.Next(line))
+            return std::nullopt;
+        const std::optional<int> book = DigitPair(text, line);
+        if (!book || *book > lastBook || (!FStarted && *book < firstBook) ||
+            !LaterLinesUpToBook(text, lastBook))
+            return std::nullopt;
+        FStarted = true;
+        return TSpan{text.mark.length, text.size};
     }
 
     // The piece's lines that a run tests: from the first line of the first book up to the
