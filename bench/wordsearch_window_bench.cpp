@@ -82,7 +82,8 @@ void SearchInWindow(TfrmSarovel& window, const QString& word, bool wholeLayout)
     }
 }
 
-void ReportWindow(const QString& word, const QList<int>& tickedSlots, int runs)
+void ReportWindow(const QString& word, const QList<int>& tickedSlots, int runs,
+                  bool ignoreSpaces = false)
 {
     QTemporaryDir dir;
     if (!dir.isValid() || !PrepareFolder(dir, tickedSlots)) {
@@ -91,6 +92,7 @@ void ReportWindow(const QString& word, const QList<int>& tickedSlots, int runs)
     }
     TfrmSarovel window;
     window.ShowAndStart();
+    window.findChild<QCheckBox*>(u"cbWordSIgnoreSpaces"_s)->setChecked(ignoreSpaces);
     auto* mode = window.findChild<TWordSMode*>(u"WordSMode"_s);
     auto* pane = window.findChild<QTextEdit*>(u"WordSRE1"_s);
     const double before = ResidentMegabytes();
@@ -100,7 +102,8 @@ void ReportWindow(const QString& word, const QList<int>& tickedSlots, int runs)
     QStringList labels;
     for (int slot : tickedSlots)
         labels << VersionLabels().at(slot);
-    const QString what = word + u" ("_s + labels.join(u", "_s) + u')';
+    const QString what = word + u" ("_s + labels.join(u", "_s) + u')' +
+                         (ignoreSpaces ? u", 띄어쓰기 무시"_s : QString());
     // The last run's pane finishes its layout and goes before the next run is timed.
     const auto settle = [&] {
         WaitForTheFill(*mode);
@@ -149,6 +152,8 @@ int main(int argc, char* argv[])
 
     ReportWindow(u"하나님"_s, {2, 3, 23}, runs); // 개역, 改譯, KJV
     ReportWindow(u"the"_s, {23}, runs);
+    ReportWindow(u"그때에"_s, {2, 3, 23}, runs);
+    ReportWindow(u"그때에"_s, {2, 3, 23}, runs, true);
     ReportDiatheke(std::max(3, runs / 4));
     return 0;
 }

@@ -29,6 +29,7 @@ struct TSearchArguments {
     std::optional<TWordCombination> combination;
     std::optional<QString> range;
     TColorWhen color = TColorWhen::Auto;
+    bool ignoreSpaces = false;
     bool help = false;
 };
 
@@ -63,6 +64,8 @@ TSearchArguments ParseSearchArguments(const QStringList& arguments)
                         [&](const TValue& value) { parsed.versions = value; }},
                        {u"--range"_s, TOptionValue::Required,
                         [&](const TValue& value) { parsed.range = value; }},
+                       {u"--ignore-spaces"_s, TOptionValue::None,
+                        [&](const TValue&) { parsed.ignoreSpaces = true; }},
                    });
     parsed.words = line.operands;
     parsed.help = line.help;
@@ -253,6 +256,7 @@ int RunSrvlSearch(const QStringList& arguments, QTextStream& out, QTextStream& e
     TWordSRequest request = MakeWordSRequest(boxes, storedKind, firstBook, lastBook);
     if (parsed.combination)
         request.combination = *parsed.combination;
+    request.ignoreSpaces = parsed.ignoreSpaces;
     // The window searches no book then; a terminal user is told why nothing comes.
     if (request.first > request.last)
         err << u"srvl: 범위의 처음(%1)이 끝(%2)보다 뒤에 있어 찾을 책이 없습니다 (the range ends before it starts: no book is searched)\n"_s
@@ -280,7 +284,7 @@ QString SrvlSearchHelp()
 {
     return WithSystemFolderNames(
         uR"(사용법: srvl search [--versions 목록] [--or|--and] [--range 처음-끝]
-                   [--color=auto|always|never] [--] 낱말1 [낱말2 [낱말3]]
+                   [--ignore-spaces] [--color=auto|always|never] [--] 낱말1 [낱말2 [낱말3]]
 
 낱말이 든 성구를 찾아, 사로벨의 성구 찾기가 빈 결과 창에 넣는 줄을 위에서부터 그대로
 UTF-8로 표준 출력에 쓰고, 상태 줄('"하나님" : 총 7170 절')을 표준 오류의 마지막 줄로
@@ -293,6 +297,8 @@ UTF-8로 표준 출력에 쓰고, 상태 줄('"하나님" : 총 7170 절')을 �
   --or, --and       낱말을 묶는 방법. 없으면 [성구찾기]의 찾기방법 ("OR"일 때만 OR).
   --range 처음-끝   찾을 범위: "01 창-66 계", 창-말, 마태복음-요한복음 처럼 씁니다.
                     없으면 [성구찾기]의 범위선택1, 범위선택2.
+  --ignore-spaces   띄어쓰기 무시: 낱말의 글자 사이에 빈칸이 몇 개 있든(없어도) 찾습니다.
+                    그때에는 "그 때에"도, "이 같이"는 "이같이"도 찾습니다.
   --color=언제      auto(기본값)는 터미널일 때 각 줄에서 처음 나온 낱말에 색을 칠합니다.
   --help            이 도움말을 보입니다.
 
@@ -305,7 +311,7 @@ srvl.opt와 성경 파일(*.bdf)은 실행 파일 옆에 있습니다. 설치한
 찾음), 2 찾은 절이 없음.
 
 Usage: srvl search [--versions LIST] [--or|--and] [--range FROM-TO]
-                   [--color=auto|always|never] [--] WORD1 [WORD2 [WORD3]]
+                   [--ignore-spaces] [--color=auto|always|never] [--] WORD1 [WORD2 [WORD3]]
 
 Finds the verses that contain the words and prints, as UTF-8 on standard output, exactly the
 lines 사로벨's word search puts into an empty result pane, top to bottom; the status line
@@ -318,6 +324,8 @@ lines 사로벨's word search puts into an empty result pane, top to bottom; the
   --or, --and       how the words combine; default: 찾기방법 in [성구찾기] (OR only for "OR")
   --range FROM-TO   the books to search, as "01 창-66 계", 창-말 or 마태복음-요한복음;
                     default: 범위선택1 and 범위선택2 in [성구찾기]
+  --ignore-spaces   blanks do not count: a word's characters are found with any number of
+                    blanks (or none) between them; 그때에 also finds "그 때에", "이 같이" "이같이"
   --color=WHEN      auto (the default) colours each word's first occurrence in a line on a
                     terminal, as grep does; always; never
   --help            shows this help

@@ -340,6 +340,68 @@ private:
     qsizetype FLastPair;
 };
 
+// The blank (U+0020) as one unit of the encoding: a byte of its own in CP949 and UTF-8, where
+// no byte of a character of two or more is below 0x41 (CP949) or 0x80 (UTF-8).
+QByteArrayView BlankBytes(TTextEncoding encoding)
+{
+    static const char little[] = {' ', '\0'};
+    static const char big[] = {'\0', ' '};
+    switch (encoding) {
+    case TTextEncoding::Utf16LE:
+        return QByteArrayView(little, 2);
+    case TTextEncoding::Utf16BE:
+        return QByteArrayView(big, 2);
+    case TTextEncoding::Cp949:
+    case TTextEncoding::Utf8:
+        break;
+    }
+    return QByteArrayView(" ", 1);
+}
+
+// A word in a body's bytes: where its first character's bytes stand, the rest is compared,
+// skipping the blanks at each gap when blanks are ignored. Its anchor picks the lines to test.
+class TWordFinder final
+{
+public:
+    TWordFinder(const TWordBytes& word, TTextEncoding encoding)
+        : FWord(word), FLead(word.lead), FAnchor(word.anchor), FBlank(BlankBytes(encoding))
+    {
+    }
+
+    const TByteFinder& Anchor() const { return FAnchor; }
+    // The next place of the word's first character (of the whole word when blanks count).
+    qsizetype FindLead(QByteArrayView bytes, qsizetype from) const
+    {
+        return FLead.Find(bytes, from);
+    }
+    // Whether the rest of the word follows its first character at at.
+    bool RestStandsAt(QByteArrayView bytes, qsizetype at) const
+    {
+        const std::vector<qsizetype>& gaps = FWord.gaps;
+        if (gaps.empty())
+            return true;
+        at += FWord.lead.size();
+        for (size_t g = 0; g < gaps.size(); ++g) {
+            while (bytes.size() - at >= FBlank.size() && bytes.sliced(at, FBlank.size()) == FBlank)
+                at += FBlank.size();
+            const qsizetype start = gaps[g];
+            const qsizetype end = g + 1 < gaps.size() ? gaps[g + 1] : FWord.bytes.size();
+            const QByteArrayView character = QByteArrayView(FWord.bytes).sliced(start, end - start);
+            if (bytes.size() - at < character.size() ||
+                bytes.sliced(at, character.size()) != character)
+                return false;
+            at += character.size();
+        }
+        return true;
+    }
+
+private:
+    const TWordBytes& FWord;
+    TByteFinder FLead;
+    TByteFinder FAnchor;
+    QByteArrayView FBlank;
+};
+
 // Where the piece's last line that surely ended ends, after its break: a CR at the very end
 // may still be followed by its LF in the next piece.
 qsizetype WholeLinesEnd(const TUnits& text)
@@ -494,28 +556,34 @@ bool Cp949CharacterStartsAt(const uchar* bytes, TSpan body, qsizetype at)
     return read == at;
 }
 
-// Whether word occurs in the body's bytes at a character's start: anywhere in valid UTF-8, on
-// a unit in UTF-16, and in CP949 where reading from the body's start reaches it.
-bool HoldsWord(const TUnits& text, TSpan body, const TByteFinder& finder)
+// Whether a character starts at a byte of the body: anywhere in valid UTF-8, on a unit in
+// UTF-16, and in CP949 where reading from the body's start reaches it.
+bool CharacterStartsAt(const TUnits& text, TSpan body, qsizetype at)
+{
+    switch (text.Encoding()) {
+    case TTextEncoding::Utf8:
+        return true;
+    case TTextEncoding::Utf16LE:
+    case TTextEncoding::Utf16BE:
+        return (at - body.start) % 2 == 0;
+    case TTextEncoding::Cp949:
+        return Cp949CharacterStartsAt(reinterpret_cast<const uchar*>(text.data), body, at);
+    }
+    return false;
+}
+
+// Whether the word stands in the body's bytes from a character's start on. The characters
+// after the first then start where the decoded text has them: each is whole in the encoding,
+// and so is a blank.
+bool HoldsWord(const TUnits& text, TSpan body, const TWordFinder& word)
 {
     const QByteArrayView bytes = text.Bytes(0, body.end);
     for (qsizetype from = body.start;;) {
-        const qsizetype at = finder.Find(bytes, from);
+        const qsizetype at = word.FindLead(bytes, from);
         if (at < 0)
             return false;
-        switch (text.Encoding()) {
-        case TTextEncoding::Utf8:
+        if (word.RestStandsAt(bytes, at) && CharacterStartsAt(text, body, at))
             return true;
-        case TTextEncoding::Utf16LE:
-        case TTextEncoding::Utf16BE:
-            if ((at - body.start) % 2 == 0)
-                return true;
-            break;
-        case TTextEncoding::Cp949:
-            if (Cp949CharacterStartsAt(reinterpret_cast<const uchar*>(text.data), body, at))
-                return true;
-            break;
-        }
         from = at + 1;
     }
 }
@@ -659,10 +727,10 @@ private:
         const TWordSRequest& request = FPattern.Request();
         FFromBytes = FFormatsFromBytes;
         for (int w = 0; w < request.wordCount; ++w) {
-            const std::optional<QByteArray>& bytes = FPattern.Bytes(encoding, w);
+            const std::optional<TWordBytes>& bytes = FPattern.Bytes(encoding, w);
             FFinders[w].reset();
-            if (bytes && !bytes->isEmpty())
-                FFinders[w].emplace(*bytes);
+            if (bytes && !bytes->bytes.isEmpty())
+                FFinders[w].emplace(*bytes, encoding);
             else
                 FFromBytes = false;
         }
@@ -726,16 +794,16 @@ private:
         const bool any = request.wordCount > 1 && request.combination == TWordCombination::Or;
         const TByteFinder* longest = nullptr;
         for (int w = 0; w < request.wordCount; ++w) {
-            const std::optional<TByteFinder>& finder = FFinders[w];
-            if (!finder) {
+            if (!FFinders[w]) {
                 if (any)
                     return {};
                 continue;
             }
+            const TByteFinder& anchor = FFinders[w]->Anchor();
             if (any)
-                finders.push_back(&*finder);
-            else if (!longest || finder->Length() > longest->Length())
-                longest = &*finder;
+                finders.push_back(&anchor);
+            else if (!longest || anchor.Length() > longest->Length())
+                longest = &anchor;
         }
         if (longest)
             finders.push_back(longest);
@@ -784,7 +852,7 @@ private:
     const std::atomic_bool& FCancel;
     TScanPath FPath;
     bool FFormatsFromBytes;
-    std::array<std::optional<TByteFinder>, MaxSearchWords> FFinders;
+    std::array<std::optional<TWordFinder>, MaxSearchWords> FFinders;
     bool FFromBytes = true;
     TEncodingMark FMark{};
     bool FAtStart = true;
@@ -817,6 +885,49 @@ void AppendPieces(QByteArray& lines, std::initializer_list<QByteArrayView> piece
     }
 }
 
+// Syllables that most Korean verses hold, and lower-case letters: poor anchors.
+bool CommonCharacter(QStringView character)
+{
+    static const QString common =
+        u"이의에가는을를은고하그다여나로서지기라니도와과들자사아한리시면게어내너저대며께"_s;
+    return character.size() == 1 &&
+           ((character[0] >= u'a' && character[0] <= u'z') || common.contains(character[0]));
+}
+
+// The word's bytes in an encoding, character by character when blanks are ignored; none when
+// a character has no byte form of its own. The anchor is the character with the most bytes
+// that is not common.
+std::optional<TWordBytes> WordBytesOf(const QString& word, bool ignoreSpaces,
+                                      TTextEncoding encoding)
+{
+    if (!ignoreSpaces) {
+        const std::optional<QByteArray> bytes = SearchBytesOf(word, encoding);
+        if (!bytes)
+            return std::nullopt;
+        return TWordBytes{*bytes, {}, *bytes, *bytes};
+    }
+    TWordBytes spaced;
+    qsizetype bestRank = -1;
+    for (qsizetype at = 0; at < word.size();) {
+        const QStringView character = QStringView(word).sliced(at, WordCharacterLength(word, at));
+        const std::optional<QByteArray> bytes = SearchBytesOf(character.toString(), encoding);
+        if (!bytes)
+            return std::nullopt;
+        if (at == 0)
+            spaced.lead = *bytes;
+        else
+            spaced.gaps.push_back(spaced.bytes.size());
+        spaced.bytes += *bytes;
+        const qsizetype rank = bytes->size() + (CommonCharacter(character) ? 0 : 4);
+        if (rank > bestRank) {
+            spaced.anchor = *bytes;
+            bestRank = rank;
+        }
+        at += character.size();
+    }
+    return spaced;
+}
+
 QByteArrayView TrimmedBlanks(QByteArrayView text)
 {
     while (!text.isEmpty() && uchar(text.front()) <= ' ')
@@ -831,12 +942,9 @@ QByteArrayView TrimmedBlanks(QByteArrayView text)
 TSearchPattern::TSearchPattern(const TWordSRequest& request) : FRequest(request)
 {
     for (int e = 0; e < TextEncodingCount; ++e) {
-        for (int w = 0; w < request.wordCount; ++w) {
-            const std::optional<QByteArray> bytes =
-                SearchBytesOf(request.FSearchWords[w], TTextEncoding(e));
-            if (bytes)
-                FBytes[e][w] = *bytes;
-        }
+        for (int w = 0; w < request.wordCount; ++w)
+            FBytes[e][w] =
+                WordBytesOf(SearchedWord(request, w), request.ignoreSpaces, TTextEncoding(e));
     }
 }
 

@@ -21,6 +21,16 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <vector>
+
+// A searched word in the bytes of one encoding. With blanks ignored, its characters' bytes
+// follow each other and any number of blanks may stand at each gap between two characters.
+struct TWordBytes {
+    QByteArray bytes;
+    std::vector<qsizetype> gaps; // offsets into bytes; none when the word is searched as typed
+    QByteArray lead;             // the bytes up to the first gap: where a match begins
+    QByteArray anchor;           // bytes every match holds: the word, or its rarest character
+};
 
 // The words of a run in the bytes of each encoding, encoded once for all files.
 class TSearchPattern final
@@ -32,14 +42,14 @@ public:
 
     const TWordSRequest& Request() const { return FRequest; }
     // None when only decoding every line finds the word.
-    const std::optional<QByteArray>& Bytes(TTextEncoding encoding, int word) const
+    const std::optional<TWordBytes>& Bytes(TTextEncoding encoding, int word) const
     {
         return FBytes[int(encoding)][word];
     }
 
 private:
     const TWordSRequest& FRequest;
-    std::array<std::array<std::optional<QByteArray>, MaxSearchWords>, TextEncodingCount> FBytes;
+    std::array<std::array<std::optional<TWordBytes>, MaxSearchWords>, TextEncodingCount> FBytes;
 };
 
 // How the hits of one translation are written: the options and the label as text for the

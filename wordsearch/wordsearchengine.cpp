@@ -193,10 +193,12 @@ QList<TColourRange> WordColourRanges(const QString& line, const TWordSRequest& r
     std::array<qsizetype, 2 * MaxSearchWords> edges{};
     int found = 0;
     for (int w = 0; w < request.wordCount; ++w) {
-        const QString& word = request.FSearchWords[w];
-        const qsizetype at = word.isEmpty() ? -1 : line.indexOf(word, 0, Qt::CaseSensitive);
+        const QString word = SearchedWord(request, w);
+        const TWordPlace place =
+            word.isEmpty() ? TWordPlace() : FindSearchedWord(line, word, request.ignoreSpaces);
+        const qsizetype at = place.start;
         starts[w] = at;
-        ends[w] = at < 0 ? -1 : at + word.size();
+        ends[w] = at < 0 ? -1 : at + place.length;
         if (at >= 0) {
             edges[2 * found] = at;
             edges[2 * found + 1] = ends[w];

@@ -48,8 +48,9 @@ struct TWordSResults {
 TWordSResults SearchTranslations(const TWordSRequest& request, const TCheckedVersions& versions,
                                  const TWordSOptions& options, const std::atomic_bool& cancel);
 
-// The first occurrence of each word in the line, in word order so that a later word's colour
-// wins where two overlap; the result does not overlap and runs left to right.
+// The first occurrence of each word in the line (with blanks ignored, from its first character
+// to its last), in word order so that a later word's colour wins where two overlap; the result
+// does not overlap and runs left to right.
 QList<TColourRange> WordColourRanges(const QString& line, const TWordSRequest& request);
 
 // The lines a pane receives, with their colours: what srvl prints and what tests compare.

@@ -22,6 +22,7 @@ void WriteWordSSection(TSettingsFile& ini, const TWordSSection& section)
     ini.WriteBool(Section, OutputSwitchKeys::EmptyLine, section.switches.emptyLine);
     ini.WriteBool(Section, OutputSwitchKeys::VersionName, section.switches.versionName);
     SaveVersionChecks(ini, Section, section.checks);
+    ini.WriteBool(Section, IgnoreSpaces, section.ignoreSpaces);
 }
 
 TWordSSection ReadWordSSection(const TSettingsFile& ini)
@@ -34,6 +35,7 @@ TWordSSection ReadWordSSection(const TSettingsFile& ini)
     section.scope1 = ini.ReadString(Section, Scope1, WordSDefaults::Scope1);
     section.scope2 = ini.ReadString(Section, Scope2, WordSDefaults::Scope2);
     section.checks = LoadVersionChecks(ini, Section);
+    section.ignoreSpaces = ini.ReadBool(Section, IgnoreSpaces, WordSDefaults::IgnoreSpaces);
     return section;
 }
 

@@ -29,6 +29,8 @@ inline const QString Scope2 = QStringLiteral("범위선택2");
 inline const QString FontName = QStringLiteral("글꼴이름");
 inline const QString FontSize = QStringLiteral("글꼴크기");
 inline const QString Indent = QStringLiteral("들여쓰기");
+// Written last, after the translation keys; a file without it reads as off.
+inline const QString IgnoreSpaces = QStringLiteral("띄어쓰기무시");
 inline const TPaneAppearanceKeys Appearance = {Section, FontName,  FontSize,
                                                Indent,  FontColor, BackColor};
 // Written by the configuration dialog, read at the first entry.
@@ -47,6 +49,7 @@ inline const QString Scope2 = QStringLiteral("66 계");
 inline const QString FontName = QStringLiteral("맑은 고딕");
 constexpr int FontSize = 11;
 constexpr int Indent = 40;
+constexpr bool IgnoreSpaces = false;
 inline const TPaneAppearance Appearance = {FontName, FontSize, Indent, FontColor, BackColor};
 constexpr std::array<int, MaxSearchWords> WordColors = HighlightDefaults::Words;
 constexpr bool NameLine = GeneralDefaults::WordSNameLine;
@@ -64,10 +67,12 @@ struct TWordSSection {
     QString scope1 = WordSDefaults::Scope1;
     QString scope2 = WordSDefaults::Scope2;
     TVersionChecks checks{};
+    bool ignoreSpaces = WordSDefaults::IgnoreSpaces; // "띄어쓰기 무시"
 };
 
 // Writes 찾기방법, 성구한글로, 성구MSWord로, 지운후에, 글꼴색상, 배경색상, 범위선택1, 범위선택2,
-// 글꼴이름, 글꼴크기, 들여쓰기, 빈줄, 판명추가 and then the 27 translation keys, in that order.
+// 글꼴이름, 글꼴크기, 들여쓰기, 빈줄, 판명추가, the 27 translation keys and 띄어쓰기무시, in that
+// order.
 void WriteWordSSection(TSettingsFile& ini, const TWordSSection& section);
 // Every key of the section with its default; the switches and checks are read at every
 // entry, the rest only at the first.

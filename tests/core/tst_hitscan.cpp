@@ -63,6 +63,9 @@ QByteArray HardLines(TTextEncoding encoding)
         // 가 is B0 A1, which also stands across the characters C7 B0 and A1 A1.
         bytes += Encoded(u"01창 1:12 "_s, encoding) + "\xB0\x80\xFF" +
                  Encoded(u"하나님 the\r\n01창 1:14 "_s, encoding) + "\xC7\xB0\xA1\xA1\r\n";
+        // 가 나 stands in the bytes from the middle of the character C7 B0 on, with a blank
+        // after the lead byte A1 that has no second byte.
+        bytes += Encoded(u"01창 1:15 "_s, encoding) + "\xC7\xB0\xA1 \xB3\xAA\r\n";
         break;
     case TTextEncoding::Utf8:
         bytes += "01\xEC\xB0\xBD 1:12 \xED\xA0\x80\xC3 " + u"하나님 the\r\n"_s.toUtf8();
@@ -194,6 +197,28 @@ private slots:
             << QStringList{u"the"_s} << u"AND"_s << 1 << 2 << u""_s;
         QTest::newRow("brackets halves of a pair")
             << QStringList{u"하나님"_s} << u"AND"_s << 0 << all << u"반쪽괄호"_s;
+        // With blanks ignored: any number of blanks between the characters, none included.
+        QTest::newRow("blanks ignored: 그때에")
+            << QStringList{u"그때에"_s} << u"AND"_s << 0 << all << u"띄어쓰기무시"_s;
+        QTest::newRow("blanks ignored: a blank typed")
+            << QStringList{u"이 같이"_s} << u"AND"_s << 0 << all << u"띄어쓰기무시"_s;
+        QTest::newRow("blanks ignored: across words and two blanks, not a tab")
+            << QStringList{u"님the"_s, u"7하"_s} << u"OR"_s << 0 << all << u"띄어쓰기무시"_s;
+        QTest::newRow("blanks ignored: English, citation after")
+            << QStringList{u"Godsaid"_s} << u"AND"_s << 0 << all << u"띄어쓰기무시뒤"_s;
+        QTest::newRow("blanks ignored: the reference")
+            << QStringList{u"1:1태초"_s} << u"AND"_s << 0 << all << u"띄어쓰기무시"_s;
+        QTest::newRow("blanks ignored: CP949 false starts")
+            << QStringList{u"가 나"_s, u"가가"_s} << u"OR"_s << 0 << all << u"띄어쓰기무시"_s;
+        QTest::newRow("blanks ignored: astral and Hanja")
+            << QStringList{u"😀하나님"_s, u"子 孫"_s} << u"OR"_s << 0 << all << u"띄어쓰기무시"_s;
+        QTest::newRow("blanks ignored: half a surrogate pair")
+            << QStringList{u"\xD835"_s} << u"AND"_s << 0 << all << u"띄어쓰기무시"_s;
+        QTest::newRow("blanks ignored: three words AND, one book")
+            << QStringList{u"하 나 님"_s, u"the"_s, u"하나"_s} << u"AND"_s << 0 << 0
+            << u"띄어쓰기무시줄"_s;
+        QTest::newRow("blanks ignored: no CP949 form")
+            << QStringList{u"ế"_s, u"t he"_s} << u"OR"_s << 0 << all << u"띄어쓰기무시"_s;
     }
     void bytePath_writesWhatDecodingWrites()
     {
@@ -202,7 +227,8 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         QFETCH(QString, switches);
-        const TWordSRequest request = Request(words, combination, first, last);
+        TWordSRequest request = Request(words, combination, first, last);
+        request.ignoreSpaces = switches.contains(u"띄어쓰기무시");
         const TSearchPattern pattern(request);
         const TWordSOptions options = Options(switches);
         const THitFormat format(options, u"개역"_s);
@@ -233,6 +259,8 @@ private slots:
             << QStringList{u"the"_s} << u"AND"_s << 1 << 2;
         QTest::newRow("OR") << QStringList{u"믿음"_s, u"faith"_s} << u"OR"_s << 0 << all;
         QTest::newRow("every line tested") << QStringList{u"ế"_s, u"the"_s} << u"OR"_s << 3 << all;
+        QTest::newRow("blanks ignored")
+            << QStringList{u"하나님the"_s, u"가 나"_s} << u"OR 띄어쓰기무시"_s << 0 << all;
     }
     void pieces_writeWhatTheWholeFileWrites()
     {
@@ -240,7 +268,8 @@ private slots:
         QFETCH(QString, combination);
         QFETCH(int, first);
         QFETCH(int, last);
-        const TWordSRequest request = Request(words, combination, first, last);
+        TWordSRequest request = Request(words, combination.section(u' ', 0, 0), first, last);
+        request.ignoreSpaces = combination.contains(u"띄어쓰기무시");
         const TSearchPattern pattern(request);
         const TWordSOptions options = Options(u"줄"_s);
         const THitFormat format(options, u"개역"_s);

@@ -56,6 +56,16 @@ private slots:
             << u"srvl: 범위의 처음(마)이 끝(말)보다 뒤에 있어 찾을 책이 없습니다 (the range ends "
                u"before it starts: no book is searched)\n\"하나님\" : 총 0 절"_s
             << 2;
+        QTest::newRow("a typed blank counts")
+            << gaeyeok + QStringList{u"--range"_s, u"창-창"_s, u"태 초"_s} << QStringList()
+            << u"\"태 초\" : 총 0 절"_s << 2;
+        QTest::newRow("--ignore-spaces: the word as typed in the status line")
+            << gaeyeok + QStringList{u"--ignore-spaces"_s, u"--range"_s, u"창-창"_s, u"태 초"_s}
+            << QStringList{G1v1Line} << u"\"태 초\" : 총 1 절"_s << 0;
+        QTest::newRow("--ignore-spaces: blanks in the text")
+            << gaeyeok + QStringList{u"--range"_s, u"창-창"_s,           u"--ignore-spaces"_s,
+                                     u"--or"_s,    u"1:1태초에하나님"_s, u"없는말"_s}
+            << QStringList{G1v1Line} << u"\"1:1태초에하나님\", \"없는말\" : 총 1 절"_s << 0;
         QTest::newRow("translations in slot order")
             << QStringList{u"--versions"_s, u"KJV,개역"_s, u"--range"_s,  u"창-창"_s,
                            u"--or"_s,       u"창 1:1 "_s,  u"Gen 1:1 "_s, u"1:1 In"_s}
@@ -130,6 +140,17 @@ private slots:
         QTEST(run.out.first(), "line");
     }
 
+    // The first match is coloured from its first character to its last, the blanks in it too.
+    void colour_blanksIgnored()
+    {
+        const TSrvlRun run =
+            RunSrvlIn(FFolder, {u"search"_s, u"--color=always"_s, u"--ignore-spaces"_s,
+                                u"--versions"_s, u"개역"_s, u"--range"_s, u"창-창"_s, u"에하나"_s});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.first(), u"(창 1:1, 개역) 『태초\x1b[01;31m\x1b[K에 하나\x1b[m\x1b[K님이 "
+                                  u"천지를 창조하시니라』"_s);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -200,6 +221,7 @@ private slots:
         const QString help = run.out.join(u'\n');
         QVERIFY(help.startsWith(u"사용법: srvl search"_s));
         QVERIFY(help.indexOf(u"Usage: srvl search"_s) > help.indexOf(u"종료 코드"_s));
+        QCOMPARE(help.count(u"--ignore-spaces"_s), 4); // usage and option, in both languages
         const TSrvlRun all = RunSrvlIn(FFolder, {u"--help"_s});
         QVERIFY(all.out.join(u'\n').contains(u"Usage: srvl search"_s));
     }

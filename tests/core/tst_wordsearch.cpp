@@ -2,8 +2,10 @@
 #include "base/cp949.h"
 #include "base/exedir.h"
 #include "base/text.h"
+#include "settings/settingsfile.h"
 #include "store/biblefile.h"
 #include "wordsearch/wordsearchengine.h"
+#include "wordsearch/wordssettings.h"
 
 #include "support/datafolder.h"
 #include "support/knownverses.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -109,6 +112,15 @@ TRun RunToPane(const TWordSRequest& request, const QList<int>& chosen,
     run.lines = pane.Texts();
     run.paneLines = pane.Lines();
     return run;
+}
+
+// The colour ranges of a line as start:length:word, left to right.
+QString RangesText(const QString& line, const TWordSRequest& request)
+{
+    QStringList ranges;
+    for (const TColourRange& r : WordColourRanges(line, request))
+        ranges << u"%1:%2:%3"_s.arg(r.start).arg(r.length).arg(r.word);
+    return ranges.join(u' ');
 }
 
 QByteArray Cp949(const QString& text)
@@ -239,6 +251,115 @@ private slots:
               "matches");
     }
 
+    // With blanks ignored a word's characters stand in order with any number of blanks (none
+    // included) between them; only U+0020 is a blank.
+    void bodyMatches_blanksIgnored_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("combination");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("matches");
+        const QString body = u"삼 5:1 그 때에  이같이 하니라"_s;
+        QTest::newRow("one blank in the body")
+            << QStringList{u"그때에"_s} << u"AND"_s << body << true;
+        QTest::newRow("a blank typed, none in the body")
+            << QStringList{u"이 같이"_s} << u"AND"_s << body << true;
+        QTest::newRow("two blanks in the body")
+            << QStringList{u"때에이"_s} << u"AND"_s << body << true;
+        QTest::newRow("blanks typed at the ends")
+            << QStringList{u" 하니라 "_s} << u"AND"_s << body << true;
+        QTest::newRow("a tab is no blank")
+            << QStringList{u"그때에"_s} << u"AND"_s << u"삼 5:1 그\t때에"_s << false;
+        QTest::newRow("other characters between")
+            << QStringList{u"그에"_s} << u"AND"_s << body << false;
+        QTest::newRow("the order counts") << QStringList{u"에때"_s} << u"AND"_s << body << false;
+        QTest::newRow("the reference counts")
+            << QStringList{u"5:1그"_s} << u"AND"_s << body << true;
+        QTest::newRow("AND, one missing")
+            << QStringList{u"그때에"_s, u"저같이"_s} << u"AND"_s << body << false;
+        QTest::newRow("OR, one present")
+            << QStringList{u"그때에"_s, u"저같이"_s} << u"OR"_s << body << true;
+        QTest::newRow("an astral character, a blank after it")
+            << QStringList{u"😀가"_s} << u"AND"_s << u"창 1:1 😀 가"_s << true;
+    }
+    void bodyMatches_blanksIgnored()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, combination);
+        QFETCH(QString, body);
+        TWordSRequest request = Request(words, combination);
+        request.ignoreSpaces = true;
+        QTEST(BodyMatches(body, request), "matches");
+    }
+
+    // The bundled 개역한글판: 그 때에 in 280 verses, 그때에 in 5, 이같이 in 382, 이 같이 in
+    // 16; with blanks ignored either spelling finds them all.
+    void search_blanksIgnored_countsInGaeyeok_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("ignoreSpaces");
+        QTest::addColumn<int>("verses");
+        QTest::newRow("그때에 as typed") << u"그때에"_s << false << 5;
+        QTest::newRow("그 때에 as typed") << u"그 때에"_s << false << 280;
+        QTest::newRow("그때에, blanks ignored") << u"그때에"_s << true << 285;
+        QTest::newRow("그 때에, blanks ignored") << u"그 때에"_s << true << 285;
+        QTest::newRow("이같이 as typed") << u"이같이"_s << false << 382;
+        QTest::newRow("이 같이 as typed") << u"이 같이"_s << false << 16;
+        QTest::newRow("이같이, blanks ignored") << u"이같이"_s << true << 397;
+        QTest::newRow("이 같이, blanks ignored") << u"이 같이"_s << true << 397;
+    }
+    void search_blanksIgnored_countsInGaeyeok()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, ignoreSpaces);
+        TWordSRequest request = Request({word});
+        request.ignoreSpaces = ignoreSpaces;
+        const TRun run = RunToPane(request, {Gaeyeok});
+        QTEST(run.delivery.verses, "verses");
+        // Every line shows the word in one of its spellings, coloured from its first
+        // character to its last.
+        const QString joined = QString(word).remove(u' ');
+        for (const TResultLine& line : run.paneLines) {
+            QCOMPARE(line.colours.size(), 1);
+            const QString coloured = line.text.mid(line.colours[0].start, line.colours[0].length);
+            QVERIFY2(ignoreSpaces ? QString(coloured).remove(u' ') == joined : coloured == word,
+                     qPrintable(line.text));
+        }
+    }
+
+    // "띄어쓰기 무시" is the section's last key, after the translations'. A file written before
+    // it existed reads as off, and writing it again adds that one line, every other byte kept.
+    void section_ignoreSpacesIsTheLastKey()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(u"srvl.opt"_s);
+        TWordSSection section;
+        section.findKind = u"OR"_s;
+        {
+            TSettingsFile ini(path);
+            WriteWordSSection(ini, section);
+        }
+        const QByteArray written = ReadFileBytes(path);
+        const QStringList entries = SettingsEntries(path);
+        QCOMPARE(entries.last(), u"띄어쓰기무시=0"_s);
+        QCOMPARE(entries.at(entries.size() - 2), u"영문GNT=0"_s); // the translations' last
+
+        // The same file without its last line, as an older program wrote it.
+        QVERIFY(
+            WriteFileBytes(path, written.left(written.lastIndexOf('\n', written.size() - 2) + 1)));
+        QCOMPARE(SettingsEntries(path), entries.mid(0, entries.size() - 1));
+        TSettingsFile ini(path);
+        const TWordSSection read = ReadWordSSection(ini);
+        QVERIFY(!read.ignoreSpaces);
+        WriteWordSSection(ini, read);
+        QCOMPARE(ReadFileBytes(path), written);
+
+        section.ignoreSpaces = true;
+        WriteWordSSection(ini, section);
+        QVERIFY(ReadWordSSection(ini).ignoreSpaces);
+    }
+
     void formatSearchHit_fourLayouts_data()
     {
         QTest::addColumn<QString>("switches");
@@ -292,10 +413,26 @@ private slots:
     {
         QFETCH(QStringList, words);
         QFETCH(QString, line);
-        QStringList ranges;
-        for (const TColourRange& r : WordColourRanges(line, Request(words)))
-            ranges << u"%1:%2:%3"_s.arg(r.start).arg(r.length).arg(r.word);
-        QTEST(ranges.join(u' '), "ranges");
+        QTEST(RangesText(line, Request(words)), "ranges");
+    }
+
+    void colourRanges_blanksIgnored_coverTheBlanksBetween_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("ranges"); // start:length:word ...
+        QTest::newRow("the first match, its blanks")
+            << QStringList{u"그때에"_s} << u"(삼 5:1) 『그  때에 그때에』"_s << u"9:5:0"_s;
+        QTest::newRow("a typed blank, and word 2 inside word 1")
+            << QStringList{u"이 같 이"_s, u"같"_s} << u"『이 같이』"_s << u"1:2:0 3:1:1 4:1:0"_s;
+    }
+    void colourRanges_blanksIgnored_coverTheBlanksBetween()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, line);
+        TWordSRequest request = Request(words);
+        request.ignoreSpaces = true;
+        QTEST(RangesText(line, request), "ranges");
     }
 
     // The pane in slot order; with name lines every translation has one, hits or not.

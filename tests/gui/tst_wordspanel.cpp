@@ -14,6 +14,7 @@
 #include "wordsearch/widgets/wordsmode.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -519,6 +521,63 @@ private slots:
         QCOMPARE(s.fixture.Read(u"성구찾기"_s, u"판명추가"_s), u"0"_s);
         QCOMPARE(s.fixture.Read(u"성구찾기"_s, u"영문KJV"_s), u"1"_s);
         QVERIFY(s.fixture.Errors.isEmpty());
+    }
+
+    // "띄어쓰기 무시": off in a file without its key; Alt+- ticks it; a run then finds either
+    // spelling, colours the first match with the blanks in it, and the mode saves the box.
+    void ignoreSpaces_findsEitherSpellingAndIsSaved()
+    {
+        TWordSWindow s;
+        QVERIFY(s.Start({u"개역한글판"_s}));
+        auto* box = Control<QCheckBox>(s.w, "cbWordSIgnoreSpaces");
+        QCOMPARE(box->text(), u"띄어쓰기 무시"_s);
+        QVERIFY(box->toolTip().contains(u"(Alt+-)"_s));
+        QVERIFY(!box->isChecked());
+        QVERIFY(s.Search({u"그때에"_s}));
+        QCOMPARE(s.Status(), u"\"그때에\" : 총 5 절"_s);
+
+        QTest::keyClick(s.w, Qt::Key_Minus, Qt::AltModifier);
+        QTRY_VERIFY(box->isChecked()); // a key clicks a button a moment later
+        QVERIFY(s.Search({u"그때에"_s}));
+        QCOMPARE(s.Status(), u"\"그때에\" : 총 285 절"_s);
+        const QStringList lines = s.PaneLines();
+        const auto spacedOnly = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+            return line.contains(u"그 때에"_s) && !line.contains(u"그때에"_s);
+        });
+        QVERIFY(spacedOnly != lines.end());
+        const qsizetype spaced = spacedOnly - lines.begin();
+        const qsizetype at = lines.at(spaced).indexOf(u"그 때에"_s);
+        const QColor red(255, 0, 0);
+        for (qsizetype i = at; i < at + 4; ++i)
+            QCOMPARE(ColourAt(s.Pane(), int(spaced), int(i)), red);
+        QVERIFY(!HasForeground(s.Pane(), int(spaced), int(at + 4)));
+
+        s.w->EnterMode(TMode::ClaS);
+        QCOMPARE(s.fixture.Read(u"성구찾기"_s, u"띄어쓰기무시"_s), u"1"_s);
+    }
+
+    // On the word-search screen no two controls or window commands share an Alt key.
+    void altKeys_eachOnce()
+    {
+        TWordSWindow s;
+        QVERIFY(s.Start());
+        QMap<QKeySequence, QString> owners;
+        const auto own = [&](const QKeySequence& key, const QString& owner) {
+            if (key.isEmpty() || !(key[0].keyboardModifiers() & Qt::AltModifier))
+                return;
+            QVERIFY2(!owners.contains(key),
+                     qPrintable(key.toString() + u": "_s + owners.value(key) + u", "_s + owner));
+            owners.insert(key, owner);
+        };
+        for (const QAbstractButton* button : s.w->findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(s.w))
+                own(button->shortcut(), button->objectName());
+        }
+        for (const QAction* action : s.w->actions()) {
+            for (const QKeySequence& key : action->shortcuts())
+                own(key, action->objectName());
+        }
+        QVERIFY(owners.contains(QKeySequence(Qt::ALT | Qt::Key_Minus)));
     }
 
     // A section written anew has its keys in the order the mode writes them, the ticks last.

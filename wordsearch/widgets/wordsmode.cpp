@@ -16,6 +16,7 @@
 #include "wordsearch/wordssettings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -142,6 +143,7 @@ void TWordSMode::ReadWordSFirstEntrySettings(const TSettingsFile& ini)
     ApplyStripAppearance(WordS.WordSRE1, AppearanceStrip(), appearance);
 
     WordS.FindKindCombo->setEditText(section.findKind);
+    WordS.cbWordSIgnoreSpaces->setChecked(section.ignoreSpaces);
     FWordColors = ReadWordColors(ini);
     FWordSNameLine =
         ini.ReadBool(GeneralKeys::Section, WordSKeys::NameLine, WordSDefaults::NameLine);
@@ -190,6 +192,7 @@ void TWordSMode::SaveWordSSettings()
     section.scope1 = scopes[0];
     section.scope2 = scopes[1];
     section.checks = FHost.VersionChecks();
+    section.ignoreSpaces = WordS.cbWordSIgnoreSpaces->isChecked();
     WriteWordSSection(SettingsFile(), section);
 }
 
@@ -234,6 +237,7 @@ void TWordSMode::btnOkWordSClick()
     auto run = std::make_unique<TRun>();
     run->request =
         MakeWordSRequest(boxes, WordS.FindKindCombo->currentText(), ScopeBook(0), ScopeBook(1));
+    run->request.ignoreSpaces = WordS.cbWordSIgnoreSpaces->isChecked();
     BuildCheckedVersions(FHost.VersionChecks(), run->versions);
     run->switches = switches;
     run->options = WordSOptionsOf(FHost.OutputOptions(), FWordSNameLine, switches.versionName,

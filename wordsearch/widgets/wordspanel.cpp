@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,8 +17,8 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-constexpr int WordEditWidth = 100;
-constexpr int RangeBoxWidth = 80;
+constexpr int WordEditWidth = 72;
+constexpr int RangeBoxWidth = 72;
 constexpr int RangeRowsDropped = 20;
 constexpr int CombinationWidth = 60;
 constexpr int CombinationRowsDropped = 2;
@@ -34,8 +35,15 @@ void AddWordBoxes(TWordSControls& c, QHBoxLayout* strip)
                                    CombinationRowsDropped, CombinationWidth);
     c.FindKindCombo->addItems({u"AND"_s, u"OR"_s});
     c.FindKindCombo->setCurrentIndex(0);
+    // Every letter and digit is taken on this screen (the translations' boxes among them), so
+    // the key is Alt+-, named in the hint as the word box names Alt+D: the strip has no room
+    // for "(-)".
+    c.cbWordSIgnoreSpaces =
+        MakeCaptioned<QCheckBox>(p, u"cbWordSIgnoreSpaces"_s, u"띄어쓰기 무시"_s,
+                                 u"띄어쓰기와 상관없이 찾음: 그때에 = 그 때에 (Alt+-)"_s);
+    c.cbWordSIgnoreSpaces->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Minus));
     AddToStrip(strip, {c.Label2, c.edWordSWord1, c.edWordSWord2, c.edWordSWord3, c.btnOkWordS,
-                       c.FindKindCombo});
+                       c.FindKindCombo, c.cbWordSIgnoreSpaces});
 }
 
 void AddRangeControls(TWordSControls& c, QHBoxLayout* strip)

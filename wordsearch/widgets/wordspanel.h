@@ -21,6 +21,7 @@ struct TWordSControls {
     QLineEdit* edWordSWord3 = nullptr;
     QToolButton* btnOkWordS = nullptr;
     QComboBox* FindKindCombo = nullptr;
+    QCheckBox* cbWordSIgnoreSpaces = nullptr; // "띄어쓰기 무시"
     QToolButton* btnAllScope = nullptr;
     QToolButton* btnOTScope = nullptr;
     QToolButton* btnNTScope = nullptr;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # srvl search 하나님 over all 27 translation slots filled, against grep -c over the very same 189
-# files, on one core (taskset -c 0) and on all cores; and the three bundled translations on all
-# cores against grep -c over UTF-8 copies of their 21 files; all in one run, the ratios at the end.
+# files, on one core (taskset -c 0) and on all cores; the three bundled translations on all
+# cores against grep -c over UTF-8 copies of their 21 files; and srvl search --ignore-spaces
+# against the same search without it, for 그때에 and 이같이 (words whose spacing varies in
+# 개역한글판) in the three bundled translations. All in one run, the ratios at the end.
 #
 # The 27 translations: the bundled texts copied into every slot of a data folder of the
 # benchmark's own, as UTF-8 with a byte-order mark, the form `srvl import` writes (the Korean
@@ -11,7 +13,7 @@
 # the built program, which finds its data beside itself) with --versions naming all 27.
 # Every command's output goes into a pipe (hyperfine --output=pipe): GNU grep stops at its first
 # match when its output is /dev/null.
-# Usage: bench/search_slots_speed.sh [build dir] [runs] [other build dir]  (defaults: build, 20)
+# Usage: bench/search_scan_speed.sh [build dir] [runs] [other build dir]  (defaults: build, 20)
 # With another build dir, its srvl is measured in the same run (the speed before a change).
 # Needs: hyperfine, iconv, taskset.
 set -euo pipefail
@@ -56,12 +58,19 @@ done
 
 all=개정,改訂,개역,改譯,바른,바漢,새번역,공동,쉬운,우리말,킹흠정,한글킹,현대인,현대어,가톨릭,ISV,HCSB,ESV,NIV,TNIV,NLT,NRSV,NASB,KJV,NKJV,GNT,MSG
 args27=(search --versions "$all" --range 창-계 --color=never 하나님)
-args3=(search --versions 개역,改譯,KJV --range 창-계 --color=never 하나님)
+three=(search --versions 개역,改譯,KJV --range 창-계 --color=never)
+args3=("${three[@]}" 하나님)
 export XDG_DATA_HOME="$work/no-data" XDG_CONFIG_HOME="$work/no-config"
 "$slots/srvl" "${args27[@]}" > /dev/null 2> "$work/status"
 echo "srvl, 27 translations: $(tail -1 "$work/status"); grep: $(cat "$slots"/*.bdf | grep -c 하나님) lines"
 "$build_dir/bin/srvl" "${args3[@]}" > /dev/null 2> "$work/status"
 echo "srvl, 3 translations: $(tail -1 "$work/status"); grep: $(cat "$bundled"/*.bdf | grep -c 하나님) lines"
+for word in 그때에 이같이; do
+    for option in "" --ignore-spaces; do
+        "$build_dir/bin/srvl" "${three[@]}" $option "$word" > /dev/null 2> "$work/status"
+        echo "srvl search $option $word: $(tail -1 "$work/status")"
+    done
+done
 
 quote() { printf '%q ' "$@"; }
 one=(taskset -c 0)
@@ -73,6 +82,11 @@ commands=(
     -n "srvl 3 all cores" "$(quote "$build_dir/bin/srvl" "${args3[@]}")"
     -n "grep 3 all cores" "$(quote grep -c 하나님 "$bundled"/*.bdf)"
 )
+for word in 그때에 이같이; do
+    commands+=(-n "exact $word" "$(quote "$build_dir/bin/srvl" "${three[@]}" "$word")"
+               -n "ignore-spaces $word"
+               "$(quote "$build_dir/bin/srvl" "${three[@]}" --ignore-spaces "$word")")
+done
 if [ -n "$other_dir" ]; then
     commands+=(-n "other srvl 27 one core" "$(quote "${one[@]}" "$work/other/srvl" "${args27[@]}")"
                -n "other srvl 3 all cores" "$(quote "$other_dir/bin/srvl" "${args3[@]}")")
@@ -87,6 +101,9 @@ echo
 echo "srvl / grep -c, 27 translations, one core:   $(ratio "srvl 27 one core" "grep 27 one core")"
 echo "srvl / grep -c, 27 translations, all cores:  $(ratio "srvl 27 all cores" "grep 27 all cores")"
 echo "srvl / grep -c, 3 translations, all cores:   $(ratio "srvl 3 all cores" "grep 3 all cores")"
+for word in 그때에 이같이; do
+    echo "srvl search --ignore-spaces $word / srvl search $word: $(ratio "ignore-spaces $word" "exact $word")"
+done
 if [ -n "$other_dir" ]; then
     echo "srvl / other srvl, 27 translations, one core: $(ratio "srvl 27 one core" "other srvl 27 one core")"
     echo "srvl / other srvl, 3 translations, all cores: $(ratio "srvl 3 all cores" "other srvl 3 all cores")"
