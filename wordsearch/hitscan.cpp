@@ -494,18 +494,6 @@ private:
     qsizetype FFrom;
 };
 
-// UTF-16 code units of valid UTF-8: one per sequence, two for the four-byte ones.
-qsizetype Utf16Length(QByteArrayView utf8)
-{
-    qsizetype units = 0;
-    for (const char c : utf8) {
-        const uchar byte = uchar(c);
-        units += (byte & 0xC0) != 0x80;
-        units += byte >= 0xF0;
-    }
-    return units;
-}
-
 // Whether the line's bytes give what its decoded text gives: two digits first, valid in the
 // encoding, and whole under the 900-character cut.
 bool ReadableFromBytes(const TUnits& text, TSpan line)
@@ -517,9 +505,8 @@ bool ReadableFromBytes(const TUnits& text, TSpan line)
     case TTextEncoding::Cp949:
         return length <= UncutLineLength;
     case TTextEncoding::Utf8: {
-        const QByteArrayView bytes = text.Bytes(line.start, line.end);
-        return bytes.isValidUtf8() &&
-               (length <= UncutLineLength || Utf16Length(bytes) <= UncutLineLength);
+        const qsizetype units = Utf16LengthOfUtf8(text.data + line.start, length);
+        return units >= 0 && units <= UncutLineLength;
     }
     case TTextEncoding::Utf16LE:
     case TTextEncoding::Utf16BE:
