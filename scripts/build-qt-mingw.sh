@@ -51,28 +51,7 @@ fi
 
 work="$cache_root/qt-mingw-$upstream_version-work"
 rm -rf "$work"
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
-
-# A source list and apt state of our own: the machine's apt sources and lists stay untouched.
-cat >"$work/apt/sources.sources" <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-apt_own=(-o "Dir::Etc::SourceList=$work/apt/sources.sources" -o "Dir::Etc::SourceParts=/dev/null"
-    -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
-    -o "Dir::State::status=/var/lib/dpkg/status" -o "APT::Sandbox::User=root")
-echo "Fetching the source of qt6-base $debian_version" >&2
-apt-get "${apt_own[@]}" -qq update >&2
-(cd "$work/src" && apt-get "${apt_own[@]}" -qq source "qt6-base=$debian_version" >&2)
+"$repo/scripts/fetch-debian-source.sh" "qt6-base=$debian_version" "$work"
 source_dir="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
 
 jobs="$(nproc)"

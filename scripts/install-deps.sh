@@ -19,11 +19,12 @@ for purpose in "$@"; do
         # Qt for Windows is built from Debian's source with Debian's Qt as host tools; the
         # window is driven and photographed on the display; NSIS makes the installer. The tests
         # draw with the Nanum and DejaVu faces; perl makes their output readable; the toolbar's
-        # icons go along from adwaita-icon-theme.
+        # icons go along from adwaita-icon-theme. libsword for Windows is built from Debian's
+        # source of the installed libsword-dev, with zlib from libz-mingw-w64-dev.
         windows) packages+=(cmake make g++-mingw-w64-x86-64-posix wine wine64 xvfb locales perl
                        dpkg-dev ninja-build qt6-base-dev qt6-base-dev-tools
                        qt6-translations-l10n adwaita-icon-theme fonts-nanum fonts-dejavu-core
-                       nsis openbox xdotool xclip imagemagick) ;;
+                       nsis openbox xdotool xclip imagemagick libz-mingw-w64-dev libsword-dev) ;;
         # libFuzzer and the sanitizers' run-time libraries come with clang.
         fuzz|sanitize) packages+=(clang-14 libclang-rt-14-dev) ;;
         *) echo "unknown purpose: $purpose" >&2; exit 2 ;;
