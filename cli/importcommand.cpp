@@ -9,6 +9,7 @@
 #include "store/biblefile.h"
 #include "store/catalogue.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
@@ -218,7 +219,7 @@ int Import(const TImportArguments& arguments, TBibleModules& modules, QTextStrea
     if (!existing.isEmpty() && !arguments.force)
         throw TUsageError(
             u"srvl import: %1의 파일이 이미 있습니다. 바꾸려면 --force를 붙이세요 (the slot's files exist; --force replaces them): %2"_s
-                .arg(SlotName(slot), folder + existing.join(u", "_s)));
+                .arg(SlotName(slot), QDir::toNativeSeparators(folder) + existing.join(u", "_s)));
 
     const std::optional<TModuleText> text = modules.ReadModule(module->name);
     if (!text)
@@ -245,15 +246,33 @@ int Import(const TImportArguments& arguments, TBibleModules& modules, QTextStrea
     out << u"%1 (%2) → %3: %4절 (verses), %5%6 … %7\n"_s
                .arg(module->name, module->description, SlotName(slot))
                .arg(bible.verses)
-               .arg(folder, SlotFileNames(prefix).front(), SlotFileNames(prefix).back());
+               .arg(QDir::toNativeSeparators(folder), SlotFileNames(prefix).front(),
+                    SlotFileNames(prefix).back());
     return warned ? SrvlImportWarned : SrvlFound;
+}
+
+// The help names the folders where this system's programs keep SWORD modules, which
+// srvl-import reads when no folder is named; on Linux SWORD itself knows them.
+QString WithModulePlaces(const QString& help)
+{
+#ifdef Q_OS_WIN
+    return QString(help)
+        .replace(u"(없으면 SWORD가 찾는 곳 모두)"_s,
+                 u"(없으면 SWORD_PATH의 폴더,\n                    "
+                 u"%ALLUSERSPROFILE%\\Application Data\\Sword, %APPDATA%\\Sword)"_s)
+        .replace(u"instead of every\n                    place SWORD looks."_s,
+                 u"instead of the folder\n                    SWORD_PATH names, "
+                 u"%ALLUSERSPROFILE%\\Application Data\\Sword and %APPDATA%\\Sword."_s);
+#else
+    return help;
+#endif
 }
 
 } // namespace
 
 QString SrvlImportHelp()
 {
-    return WithSystemFolderNames(
+    return WithModulePlaces(WithSystemFolderNames(
         uR"(사용법: srvl import [--modules 폴더] [--force] [--as-slot] 모듈 [번역판]
         srvl import [--modules 폴더] --list
 
@@ -294,7 +313,7 @@ numbers, morphology, headings and cross-references are left out.
 The files go where 사로벨 looks for its data: beside the executable in a build folder,
 ~/.local/share/sarovel/ ($XDG_DATA_HOME/sarovel/) for an installed program.
 Exit codes: 0 done, 1 refused or failed (nothing written), 2 done with warnings.
-)"_s);
+)"_s));
 }
 
 QString ModulesFolderArgument(const QStringList& arguments)
@@ -335,7 +354,7 @@ int RunSrvlImportProgram(const QStringList& arguments, QTextStream& out, QTextSt
     if (!QFileInfo(program).isExecutable())
         throw TUsageError(
             u"srvl import: 이 사로벨은 SWORD 없이 만들어져 가져오기가 없습니다 (built without SWORD: %1 is missing)."_s
-                .arg(program));
+                .arg(QDir::toNativeSeparators(program)));
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(-1);

@@ -22,11 +22,7 @@ QString OneLine(QString field)
 
 QString ImportProgramPath()
 {
-#ifdef Q_OS_WIN
-    return ExeDir() + u"srvl-import.exe"_s;
-#else
-    return ExeDir() + u"srvl-import"_s;
-#endif
+    return ExeDir() + ProgramFile(u"srvl-import"_s);
 }
 
 QString ModuleTableLine(const TModuleInfo& module)

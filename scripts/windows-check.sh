@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the whole program for Windows with mingw-w64 (in build-windows-qt/), against Qt
-# for Windows built once into a cache outside the repository (scripts/build-qt-mingw.sh), with
-# its test suite, and runs the suite under wine on a virtual X display of its own: the tests of
+# and libsword for Windows built once into a cache outside the repository
+# (scripts/build-qt-mingw.sh, scripts/build-sword-mingw.sh), with its test suite, and runs
+# the suite under wine on a virtual X display of its own: the tests of
 # the program and of the hand-over to HWP and MS Word (against fake word processors). Then
 # the portable zip and the installer, and the window of both as a user meets it, its
 # hand-over reaching the fakes (scripts/windows-desktop-check.sh).
@@ -11,9 +12,11 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh build test windows
 
 qt=$(scripts/build-qt-mingw.sh | tail -n1)
+sword=$(scripts/build-sword-mingw.sh | tail -n1)
 program_build=build-windows-qt
 cmake -G Ninja -S . -B "$program_build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt;$sword" \
+    -DCMAKE_FIND_ROOT_PATH="$qt;$sword" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
 cmake --build "$program_build" -j"$(nproc)"
 

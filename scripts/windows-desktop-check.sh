@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks what a Windows user downloads, under wine on the X display DISPLAY, as the user would:
-#   the portable zip, unpacked: both programs carry their manifest; srvl.exe looks up 요 3:16; the window opens with its Korean
+#   the portable zip, unpacked: the programs carry their manifest; srvl.exe looks up 요 3:16; the window opens with its Korean
 #   caption, a lookup of 요 3:16 typed into it fills its pane with what srvl.exe prints;
+#   srvl.exe import lists the KJV module placed in %APPDATA%\Sword;
 #   the installer: a silent install (/S) into Program Files with its Start-menu entry, the
 #   installed srvl.exe and window, which keep their settings in %APPDATA%\sarovel\, and a
 #   silent uninstall that leaves those settings; an installation into another folder (/D=)
@@ -253,6 +254,7 @@ portable_check() {
     [ -f "$dir/srvl.opt" ] || fail "the zip has no srvl.opt beside the programs"
     manifest_check "$dir/sarovel.exe"
     manifest_check "$dir/srvl.exe"
+    manifest_check "$dir/srvl-import.exe"
 
     expected=$(srvl_lookup "$dir")
     case "$expected" in
@@ -273,8 +275,26 @@ portable_check() {
     close_window
     grep -q '최종=성경절찾기' <(iconv -f CP949 -t UTF-8 "$dir/srvl.opt" 2>/dev/null ||
         cat "$dir/srvl.opt") || fail "the portable window kept no settings beside itself"
-    echo "portable copy: both programs carry their manifest (DPI, common controls 6, OS list)"
+    echo "portable copy: the programs carry their manifest (DPI, common controls 6, OS list)"
     echo "portable copy: srvl.exe and the window look up 요 3:16 alike; settings beside it"
+    import_list_check "$dir"
+}
+
+# srvl.exe import finds a module where Windows programs keep them, in the user's %APPDATA%.
+import_list_check() {
+    local sword="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Sword" listed
+    [ -f /usr/share/sword/mods.d/engKJV2006eb.conf ] || fail "sword-text-kjv is not installed"
+    rm -rf "$sword"
+    mkdir -p "$sword/mods.d" "$sword/modules/texts/ztext"
+    cp /usr/share/sword/mods.d/engKJV2006eb.conf "$sword/mods.d/"
+    cp -r /usr/share/sword/modules/texts/ztext/engKJV2006eb "$sword/modules/texts/ztext/"
+    listed=$(wine_run "$1/srvl.exe" import --list </dev/null 2>&1 | tr -d '\r')
+    rm -rf "$sword"
+    case "$listed" in
+    *"engKJV2006eb  King James Version  [KJV]  Public Domain  → 영문KJV"*) ;;
+    *) fail "the portable srvl.exe import did not list the KJV module in %APPDATA%\\Sword: $listed" ;;
+    esac
+    echo "portable copy: srvl.exe import lists the KJV module in %APPDATA%\\Sword"
 }
 
 installer_check() {
@@ -285,7 +305,8 @@ installer_check() {
     rm -rf "$appdata"
     wine_run "$setup" /S
     wait_for_wine
-    for file in bin/sarovel.exe bin/srvl.exe bin/Qt6Widgets.dll bin/plugins/platforms/qwindows.dll \
+    for file in bin/sarovel.exe bin/srvl.exe bin/srvl-import.exe bin/Qt6Widgets.dll \
+        bin/plugins/platforms/qwindows.dll \
         bin/icons/Adwaita/index.theme bin/icons/Adwaita/24x24/legacy/document-save.png \
         share/sarovel/korhrv1.bdf share/sarovel/srvl.opt share/sarovel/manual/index.html \
         uninstall.exe; do

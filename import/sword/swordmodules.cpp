@@ -1,14 +1,13 @@
 #include "import/sword/swordmodules.h"
+#include "import/sword/swordsystem.h"
 
 #include "base/regularfile.h"
 #include "import/importedbible.h"
 #include "store/biblefile.h"
 #include "store/catalogue.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <markupfiltmgr.h>
 #include <swfilter.h>
@@ -18,22 +17,13 @@
 #include <versekey.h>
 #include <versificationmgr.h>
 
-#include <algorithm>
-#include <array>
-#include <atomic>
 #include <cctype>
 #include <cerrno>
-#include <chrono>
-#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
-#include <thread>
 
-#include <sys/mman.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -58,13 +48,6 @@ const char* const OptionsOff[] = {
     "Glosses",
     "Word Javascript",
 };
-
-// A damaged module makes libsword read sizes and offsets that are not there: it then allocates
-// gigabytes, loops for minutes or waits on a file for good. Each run of books renders under
-// these bounds; a run of a real module needs less than 256 MB of address space and a second.
-constexpr rlim_t RenderAddressSpace = rlim_t(1) << 29; // bytes
-constexpr rlim_t RenderProcessorSeconds = 60;
-constexpr std::chrono::seconds RenderTime{90}; // from the first run's start to the last's end
 
 // The catalogue numbers its verses as the KJV does.
 const TVersification* KjvVersification()
@@ -171,17 +154,29 @@ public:
 };
 
 // libsword reports what it cannot read of a module ("Error reading compressed text") on the
-// standard error, through its log or by itself, once for every verse. A child rendering a run
-// sends that to a file of its own, so the user hears each kind once and the run stops at the
+// standard error, through its log or by itself, once for every verse. A run sends that to a
+// file of its own while it renders, so the user hears each kind once and the run stops at the
 // first.
 class TReports final
 {
 public:
-    explicit TReports(const QString& path) : FFile(path)
+    explicit TReports(const QString& path) : FFile(path), FStandardError(dup(STDERR_FILENO))
     {
-        FOpen = FFile.open(QIODevice::ReadWrite | QIODevice::Truncate) &&
-                dup2(FFile.handle(), STDERR_FILENO) == STDERR_FILENO;
+        std::fflush(stderr);
+        // dup2 gives the new descriptor on POSIX systems and 0 on Windows.
+        FOpen = FStandardError >= 0 && FFile.open(QIODevice::ReadWrite | QIODevice::Truncate) &&
+                dup2(FFile.handle(), STDERR_FILENO) >= 0;
     }
+    ~TReports()
+    {
+        std::fflush(stderr);
+        if (FStandardError >= 0) {
+            dup2(FStandardError, STDERR_FILENO);
+            close(FStandardError);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(TReports)
+
     bool IsOpen() const { return FOpen; }
     bool Any() const { return lseek(STDERR_FILENO, 0, SEEK_CUR) > 0; }
     // The first few kinds of report, each once.
@@ -199,17 +194,27 @@ public:
 
 private:
     QFile FFile;
+    int FStandardError; // the standard error before the run, back after it
     bool FOpen = false;
 };
 
-// A SWORD manager that renders plain verse text.
+// A SWORD manager of the library folders, or of every place libsword looks when there are
+// none, that renders plain verse text.
+std::unique_ptr<sword::SWMgr> OpenLibrary(const QStringList& folders)
+{
+    auto* plain = new sword::MarkupFilterMgr(sword::FMT_PLAIN);
+    if (folders.isEmpty())
+        return std::make_unique<sword::SWMgr>(plain);
+    auto manager = std::make_unique<sword::SWMgr>(SwordPath(folders.front()).constData(), true,
+                                                  plain, false, false);
+    for (const QString& folder : folders.mid(1))
+        manager->augmentModules(SwordPath(folder).constData(), false);
+    return manager;
+}
+
 struct TSwordLibrary {
     explicit TSwordLibrary(const QString& folder)
-        : manager(folder.isEmpty()
-                      ? std::make_unique<sword::SWMgr>(new sword::MarkupFilterMgr(sword::FMT_PLAIN))
-                      : std::make_unique<sword::SWMgr>(QFile::encodeName(folder).constData(), true,
-                                                       new sword::MarkupFilterMgr(sword::FMT_PLAIN),
-                                                       false, false))
+        : manager(OpenLibrary(SwordLibraryFolders(folder)))
     {
         for (const char* option : OptionsOff)
             manager->setGlobalOption(option, "Off");
@@ -278,21 +283,10 @@ bool HasKjvPlace(const TVersification& system, const sword::VersificationMgr::Bo
     return KjvPlace(system, book.getOSISName(), 1, 1).book >= 0;
 }
 
-// Why a run failed, in words for the user.
-QString HandOverReason()
-{
-    return u"읽은 본문을 넘겨받지 못했습니다 (the text read could not be handed over)"_s;
-}
-
 QString TooLargeReason()
 {
     return u"한 묶음의 본문이 %1 MB를 넘습니다 (a group's text is over %1 MB)"_s.arg(
         MaxBibleFileSize / (1024 * 1024));
-}
-
-QString OutOfTimeReason()
-{
-    return u"%1초 안에 다 읽지 못했습니다 (not read within %1 s)"_s.arg(RenderTime.count());
 }
 
 QString TooManyLongReason()
@@ -301,37 +295,16 @@ QString TooManyLongReason()
         .arg(ShownVerseLength);
 }
 
-QString OutOfMemoryReason()
-{
-    return u"메모리 %1 MB 안에 다 읽지 못했습니다 (not read within %1 MB of memory)"_s.arg(
-        RenderAddressSpace / (1024 * 1024));
-}
-
-// What one run of books gives: its verses, or why it stopped.
-struct TRun {
-    std::vector<TModuleVerse> verses;
-    QStringList errors;
-};
-
-// What the children of one render count together, in memory they share: a module is refused
-// for its text as a whole, and every run stops once one has found that it must be.
-struct TSharedTally {
-    static_assert(std::atomic<qint64>::is_always_lock_free, "shared between processes");
-    std::atomic<bool> refused{false};
-    std::array<std::atomic<qint64>, GroupCount> groupBytes{};
-    std::atomic<int> longVerses{0};
-    std::atomic<int> read{0}; // verses every run has read so far
-    int verses = 0;           // of every run, set before the children start
-};
-
 // Why the module must be refused, found after a verse of book was rendered; empty while it
-// need not be: libsword reported an error, the text of a group grew past what a data file may
-// hold, or more than a small share of the verses would not be shown whole (a damaged index
-// gives each verse the text of the ones after it).
+// need not be: libsword reported an error, the render's time is up, the text of a group grew
+// past what a data file may hold, or more than a small share of the verses would not be shown
+// whole (a damaged index gives each verse the text of the ones after it).
 QStringList Refusal(TSharedTally& tally, TReports& reports, int book, const sword::SWBuf& rendered)
 {
     if (reports.Any())
         return reports.Kinds();
+    if (std::chrono::steady_clock::now() > tally.deadline)
+        return {OutOfTimeReason()};
     if ((tally.groupBytes[BookGroupOf(book) - 1] += rendered.length()) > MaxBibleFileSize)
         return {TooLargeReason()};
     // A verse has at least as many bytes as characters, so the shorter ones need no cleaning.
@@ -342,10 +315,11 @@ QStringList Refusal(TSharedTally& tally, TReports& reports, int book, const swor
     return {};
 }
 
-// The verses of the module's books [first, last) in its own versification; the run stops at
+// The verses of the module's books [first, last) in its own versification, telling progress
+// (when there is one) after each chapter how many verses every run has read; the run stops at
 // the first reason to refuse the module, here or in another run.
 TRun ReadBooks(const TSwordLibrary& library, TSharedTally& tally, TReports& reports,
-               const QString& name, int first, int last)
+               const QString& name, int first, int last, const TReadProgress& progress)
 {
     TRun run;
     sword::SWModule* module = library.Bible(name);
@@ -391,239 +365,11 @@ TRun ReadBooks(const TSwordLibrary& library, TSharedTally& tally, TReports& repo
             }
             if (counted)
                 tally.read += book.getVerseMax(chapter);
+            if (progress)
+                progress(tally.read, tally.verses);
         }
     }
     return run;
-}
-
-struct TBookSize {
-    int book = 0; // in the module's versification
-    int verses = 0;
-};
-using TBookSizes = std::vector<TBookSize>;
-
-// The books cut into runs of about equal numbers of verses: [first, last) in the module's
-// numbering.
-std::vector<std::pair<int, int>> BalancedRuns(const TBookSizes& books, int runs)
-{
-    int total = 0;
-    for (const TBookSize& book : books)
-        total += book.verses;
-    std::vector<std::pair<int, int>> cut;
-    int done = 0;
-    for (const TBookSize& book : books) {
-        if (cut.empty() || done >= total * int(cut.size()) / runs)
-            cut.push_back({book.book, book.book + 1});
-        cut.back().second = book.book + 1;
-        done += book.verses;
-    }
-    return cut;
-}
-
-bool WriteRun(const QString& path, const TRun& run)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream stream(&file);
-    stream << run.errors << qint64(run.verses.size());
-    for (const TModuleVerse& verse : run.verses)
-        stream << verse.book << verse.chapter << verse.verse << verse.text << verse.place
-               << verse.linked;
-    return stream.status() == QDataStream::Ok && file.flush();
-}
-
-// Appends the run's verses to text, and its errors.
-bool ReadRun(const QString& path, TModuleText& text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QDataStream stream(&file);
-    QStringList errors;
-    qint64 count = 0;
-    stream >> errors >> count;
-    text.errors += errors;
-    for (qint64 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
-        TModuleVerse verse;
-        stream >> verse.book >> verse.chapter >> verse.verse >> verse.text >> verse.place >>
-            verse.linked;
-        text.verses.push_back(std::move(verse));
-    }
-    return stream.status() == QDataStream::Ok;
-}
-
-// Sanitizers reserve terabytes of address space for their shadow memory; a limit on it would
-// fail their every allocation.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) // GCC's
-#define SAROVEL_SHADOW_MEMORY
-#elif defined(__has_feature) // clang's
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
-    __has_feature(memory_sanitizer)
-#define SAROVEL_SHADOW_MEMORY
-#endif
-#endif
-#ifdef SAROVEL_SHADOW_MEMORY
-constexpr bool LimitAddressSpace = false;
-#else
-constexpr bool LimitAddressSpace = true;
-#endif
-
-// Puts the calling child under the render's bounds, and ends it with its parent.
-void BoundChild(pid_t parent)
-{
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent) // the parent ended before the line above
-        _exit(1);
-    if (LimitAddressSpace) {
-        const rlimit memory{RenderAddressSpace, RenderAddressSpace};
-        setrlimit(RLIMIT_AS, &memory);
-    }
-    // SIGXCPU at the soft limit; the hard one kills a child that ignores it.
-    const rlimit processor{RenderProcessorSeconds, RenderProcessorSeconds + 1};
-    setrlimit(RLIMIT_CPU, &processor);
-}
-
-// Renders one run in the calling child, under its bounds, and hands it over in the file at
-// path.
-[[noreturn]] void RenderChild(pid_t parent, TSharedTally& tally, const QString& folder,
-                              const QString& name, std::pair<int, int> books, const QString& path)
-{
-    BoundChild(parent);
-    TRun run;
-    try {
-        const TSwordLibrary library(folder);
-        // From here on what libsword reports is of the module's text, not of the library's
-        // other modules.
-        TReports reports(path + u".err"_s);
-        if (!reports.IsOpen())
-            _exit(1);
-        run = ReadBooks(library, tally, reports, name, books.first, books.second);
-    } catch (const std::bad_alloc&) {
-        run = {{}, {OutOfMemoryReason()}};
-    }
-    _exit(WriteRun(path, run) ? 0 : 1);
-}
-
-// Why the child that ended with status failed, in words for the user; empty when it did not.
-QString ChildFailure(int status)
-{
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status) == 0 ? QString() : HandOverReason();
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU)
-        return OutOfTimeReason();
-    return u"읽던 프로세스가 신호 %1로 끝났습니다 (the reading process ended by signal %1)"_s.arg(
-        WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-}
-
-// Waits for the children until the render's time is up and kills those still running then,
-// telling progress how many verses they have read whenever that grows. Returns why any
-// failed, in words for the user.
-QStringList AwaitChildren(std::vector<pid_t> running, const TSharedTally& tally,
-                          const TReadProgress& progress)
-{
-    int told = -1;
-    const auto deadline = std::chrono::steady_clock::now() + RenderTime;
-    QStringList failures;
-    const auto fail = [&](const QString& failure) {
-        if (!failure.isEmpty() && !failures.contains(failure))
-            failures << failure;
-    };
-    while (!running.empty()) {
-        std::erase_if(running, [&](pid_t child) {
-            int status = 0;
-            const pid_t ended = waitpid(child, &status, WNOHANG);
-            if (ended == child)
-                fail(ChildFailure(status));
-            return ended != 0;
-        });
-        if (const int read = tally.read; read > told) {
-            progress(read, tally.verses);
-            told = read;
-        }
-        if (running.empty())
-            break;
-        if (std::chrono::steady_clock::now() >= deadline) {
-            for (const pid_t child : running) {
-                kill(child, SIGKILL);
-                waitpid(child, nullptr, 0);
-            }
-            fail(OutOfTimeReason());
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return failures;
-}
-
-// The tally in memory that the children forked after it share.
-class TSharedMemory final
-{
-public:
-    TSharedMemory()
-        : FMemory(mmap(nullptr, sizeof(TSharedTally), PROT_READ | PROT_WRITE,
-                       MAP_SHARED | MAP_ANONYMOUS, -1, 0))
-    {
-        if (FMemory != MAP_FAILED)
-            new (FMemory) TSharedTally;
-    }
-    ~TSharedMemory()
-    {
-        if (FMemory != MAP_FAILED)
-            munmap(FMemory, sizeof(TSharedTally));
-    }
-    Q_DISABLE_COPY_MOVE(TSharedMemory)
-
-    TSharedTally* Tally() const
-    {
-        return FMemory == MAP_FAILED ? nullptr : static_cast<TSharedTally*>(FMemory);
-    }
-
-private:
-    void* FMemory;
-};
-
-// Rendering is most of the work, so runs of books render side by side. libsword keeps
-// process-wide state that threads would share unguarded (its list of open files, its locale
-// caches), so each run renders in a child process of its own, under bounds of memory and time,
-// and hands its verses back in a file; the runs are joined in book order into text, or their
-// errors are.
-void RenderInChildren(const QString& folder, const QString& name, const TBookSizes& books,
-                      const TReadProgress& progress, TModuleText& text)
-{
-    const QString cannotRender =
-        u"본문을 읽을 프로세스를 만들지 못했습니다 (no process to read the text)"_s;
-    const QTemporaryDir handOver;
-    const TSharedMemory shared;
-    TSharedTally* tally = shared.Tally();
-    if (!handOver.isValid() || !tally) {
-        text.errors << cannotRender;
-        return;
-    }
-    for (const TBookSize& book : books)
-        tally->verses += book.verses;
-    const int processes = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    const std::vector<std::pair<int, int>> runs = BalancedRuns(books, processes);
-    const pid_t parent = getpid();
-    std::vector<pid_t> children;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const pid_t child = fork();
-        if (child == 0)
-            RenderChild(parent, *tally, folder, name, runs[i],
-                        handOver.filePath(QString::number(i)));
-        if (child < 0) {
-            text.errors << cannotRender;
-            break;
-        }
-        children.push_back(child);
-    }
-    text.errors += AwaitChildren(std::move(children), *tally, progress);
-    for (std::size_t i = 0; text.errors.isEmpty() && i < runs.size(); ++i) {
-        if (!ReadRun(handOver.filePath(QString::number(i)), text))
-            text.errors << HandOverReason();
-    }
-    if (!text.errors.isEmpty())
-        text.verses.clear();
 }
 
 // Why the module's data files cannot be read, one line per file; empty when all can. libsword
@@ -654,6 +400,38 @@ QStringList UnreadableDataFiles(const sword::SWModule& module)
 }
 
 } // namespace
+
+QString HandOverReason()
+{
+    return u"읽은 본문을 넘겨받지 못했습니다 (the text read could not be handed over)"_s;
+}
+
+QString OutOfTimeReason()
+{
+    return u"%1초 안에 다 읽지 못했습니다 (not read within %1 s)"_s.arg(RenderTime.count());
+}
+
+QString OutOfMemoryReason()
+{
+    return u"메모리 %1 MB 안에 다 읽지 못했습니다 (not read within %1 MB of memory)"_s.arg(
+        RenderMemory / (1024 * 1024));
+}
+
+TRun RenderRun(TSharedTally& tally, const QString& folder, const QString& name,
+               std::pair<int, int> books, const QString& reportsPath, const TReadProgress& progress)
+{
+    try {
+        const TSwordLibrary library(folder);
+        // From here on what libsword reports is of the module's text, not of the library's
+        // other modules.
+        TReports reports(reportsPath);
+        if (!reports.IsOpen())
+            return {{}, {HandOverReason()}};
+        return ReadBooks(library, tally, reports, name, books.first, books.second, progress);
+    } catch (const std::bad_alloc&) {
+        return {{}, {OutOfMemoryReason()}};
+    }
+}
 
 TSwordModules::TSwordModules(QString folder) : FFolder(std::move(folder))
 {
@@ -701,7 +479,7 @@ std::optional<TModuleText> TSwordModules::ReadModule(const QString& name)
 
     text.errors = UnreadableDataFiles(*module);
     if (text.errors.isEmpty())
-        RenderInChildren(
+        RenderBooks(
             FFolder, name, books, [this](int done, int total) { ReportReadProgress(done, total); },
             text);
     return text;

@@ -19,6 +19,9 @@ endfunction()
 
 sarovel_windows_resource(sarovel "사로벨 성경 공부")
 sarovel_windows_resource(srvl "사로벨 성경절 찾기 (명령줄)")
+if(TARGET srvl-import)
+    sarovel_windows_resource(srvl-import "사로벨 SWORD 모듈 가져오기 (명령줄)")
+endif()
 set_target_properties(sarovel PROPERTIES WIN32_EXECUTABLE ON)
 
 # The C++ runtime is linked into every program and Qt DLL (-static), so only Qt's DLLs go along.
@@ -88,6 +91,9 @@ add_custom_target(sarovel_windows_runtime ALL
     COMMENT "Copying the Qt runtime beside the Windows programs")
 add_dependencies(sarovel sarovel_windows_runtime)
 add_dependencies(srvl sarovel_windows_runtime)
+if(TARGET srvl-import)
+    add_dependencies(srvl-import sarovel_windows_runtime)
+endif()
 
 install(FILES ${SAROVEL_WINDOWS_RUNTIME} ${SAROVEL_QT_CONF} DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${SAROVEL_QT_KOREAN} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)

@@ -321,6 +321,22 @@ private slots:
 #endif
     }
 
+    // srvl import's help names where it looks for modules when no folder is named, in Korean
+    // and in English.
+    void importHelpNamesWhereModulesAre()
+    {
+        const QString help = RunSrvlIn(FFolder, {u"import"_s, u"--help"_s}).out.join(u'\n');
+#ifdef Q_OS_WIN
+        for (const QString& place :
+             {u"SWORD_PATH"_s, u"%ALLUSERSPROFILE%\\Application Data\\Sword"_s,
+              u"%APPDATA%\\Sword"_s})
+            QVERIFY2(help.count(place) == 2, qPrintable(place + u'\n' + help));
+#else
+        QVERIFY2(help.contains(u"SWORD가 찾는 곳 모두"_s) && help.contains(u"place SWORD looks"_s),
+                 qPrintable(help));
+#endif
+    }
+
     // The overview names every subcommand before the first detailed help.
     void helpOpensWithAnOverview()
     {

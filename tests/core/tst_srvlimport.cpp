@@ -1,6 +1,6 @@
 // srvl import with the SWORD library: the programs run as a user runs them, on the installed
-// KJV module, on damaged copies of it, and on a module of another versification made with
-// imp2vs.
+// KJV module, on copies of it where programs keep their modules, on damaged copies of it, and on
+// a module of another versification made with imp2vs (where SWORD's tools run).
 
 #include "base/codec.h"
 #include "import/importprogram.h"
@@ -11,11 +11,12 @@
 #include "support/testdata.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -54,22 +55,33 @@ QStringList FilesIn(const TDataFolder& folder)
     return QDir(folder.Path()).entryList({u"*.bdf"_s}, QDir::Files);
 }
 
-// Where Debian's sword-text-kjv puts the module.
-const QString InstalledLibrary = u"/usr/share/sword/"_s;
-const QString KjvConf = u"mods.d/engKJV2006eb.conf"_s;
-const QString KjvData = u"modules/texts/ztext/engKJV2006eb/"_s;
-
-bool CopyFolder(const QString& from, const QString& to)
+// An environment variable set (or, with a null value, unset) for as long as it lives, then as
+// it was.
+class TVariableSet final
 {
-    if (!QDir().mkpath(to))
-        return false;
-    for (QDirIterator file(from, QDir::Files); file.hasNext();) {
-        file.next();
-        if (!QFile::copy(file.filePath(), to + file.fileName()))
-            return false;
+public:
+    TVariableSet(const char* name, const QString& value)
+        : FName(name), FWasSet(qEnvironmentVariableIsSet(name)), FOld(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value.toUtf8());
     }
-    return true;
-}
+    ~TVariableSet()
+    {
+        if (FWasSet)
+            qputenv(FName, FOld);
+        else
+            qunsetenv(FName);
+    }
+    Q_DISABLE_COPY_MOVE(TVariableSet)
+
+private:
+    const char* FName;
+    bool FWasSet;
+    QByteArray FOld;
+};
 
 // What a damaged copy of the module has in place of one of its files.
 enum class TDamage {
@@ -126,19 +138,27 @@ class tst_srvlimport : public QObject
 private slots:
     void initTestCase()
     {
-        if (!QFile::exists(BinDir() + u"srvl-import"_s))
+        if (!QFile::exists(BinDir() + ProgramFile(u"srvl-import"_s)))
             QSKIP("built without SWORD");
         QVERIFY(FLibrary.isValid());
+#ifdef Q_OS_WIN
+        // A Windows user names a library of SWORD modules that has no fixed place so.
+        qputenv("SWORD_PATH", InstalledSwordLibrary().toUtf8());
+#endif
+        if (!SwordToolsAtHand())
+            return; // (under wine) no imp2vs and emptyvss make the other versification's module
         QVERIFY2(
             MakeSwordModule(FLibrary.path() + u'/', {u"SynTest"_s, SynodalConf, SynodalSample,
                                                      u"Synodal"_s, TTestament::Old, "Psalms 22:2"}),
             "imp2vs and emptyvss (libsword-utils)");
+        FSynodalMade = true;
     }
     void init()
     {
         FFolder.emplace(TDataFolder::TMode::Copy);
         QVERIFY(PlaceSrvl(*FFolder));
-        QVERIFY(QFile::copy(BinDir() + u"srvl-import"_s, FFolder->Path() + u"srvl-import"_s));
+        QVERIFY(QFile::copy(BinDir() + ProgramFile(u"srvl-import"_s),
+                            FFolder->Path() + ProgramFile(u"srvl-import"_s)));
         // A program with its settings beside itself keeps its data there too.
         QVERIFY(FFolder->WriteFile(u"srvl.opt"_s, {}));
     }
@@ -148,13 +168,7 @@ private slots:
         const TSrvlRun run = RunSrvlIn(*FFolder, {u"import"_s, u"engKJV2006eb"_s});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
-        for (int group = 1; group <= 7; ++group) {
-            const QString name = u"engkjv%1.bdf"_s.arg(group);
-            const QByteArray imported = ReadFileBytes(FFolder->Path() + name);
-            QVERIFY(imported.startsWith("\xEF\xBB\xBF"));
-            // Same text, byte for byte, in UTF-8 instead of the bundled UTF-16.
-            QCOMPARE(imported.mid(3), DecodeText(ReadFileBytes(TestDataDir() + name)).toUtf8());
-        }
+        QVERIFY(HoldsTheBundledKjv(FFolder->Path()));
 
         const QByteArray before = ReadFileBytes(FFolder->Path() + u"engkjv1.bdf"_s);
         QVERIFY(FFolder->WriteFile(u"engkjv1.bdf"_s, "old"));
@@ -170,7 +184,7 @@ private slots:
     // The WEB stores its glossary with the last verse of Revelation, after the end of the book.
     void webEndsRevelationAtItsLastWord()
     {
-        if (!QFile::exists(InstalledLibrary + u"mods.d/engWEB2015eb.conf"_s))
+        if (!QFile::exists(InstalledSwordLibrary() + u"mods.d/engWEB2015eb.conf"_s))
             QSKIP("sword-text-web is not installed");
         const TSrvlRun run =
             RunSrvlIn(*FFolder, {u"import"_s, u"--as-slot"_s, u"engWEB2015eb"_s, u"ESV"_s});
@@ -181,8 +195,46 @@ private slots:
                                     u"the saints. Amen.\r\n"_s));
     }
 
+    // The places where programs keep their modules on each system, and the one the user names.
+    void kjvFromWhereProgramsKeepIt_data()
+    {
+        QTest::addColumn<QByteArray>("variable"); // names the root; none for --modules
+        QTest::addColumn<QString>("below");       // the library's folder under the root
+        QTest::newRow("SWORD_PATH") << "SWORD_PATH"_ba << QString();
+        QTest::newRow("--modules") << QByteArray() << u"Sword"_s;
+#ifdef Q_OS_WIN
+        QTest::newRow("%ALLUSERSPROFILE%\\Application Data\\Sword")
+            << "ALLUSERSPROFILE"_ba << u"Application Data/Sword"_s;
+        QTest::newRow("%APPDATA%\\Sword") << "APPDATA"_ba << u"Sword"_s;
+#endif
+    }
+    void kjvFromWhereProgramsKeepIt()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QString, below);
+        if (!HasInstalledKjv())
+            QSKIP("sword-text-kjv is not installed");
+        const QTemporaryDir root;
+        const QString library = QDir(root.path()).filePath(below) + u'/';
+        QVERIFY(CopyInstalledKjv(library));
+        // Only the library placed here is looked in.
+        const TVariableSet noSwordPath("SWORD_PATH", QString());
+        std::optional<TVariableSet> rootVariable;
+        QStringList arguments{u"import"_s, u"engKJV2006eb"_s};
+        if (variable.isEmpty())
+            arguments << u"--modules"_s << library;
+        else
+            rootVariable.emplace(variable.constData(), QDir::toNativeSeparators(root.path()));
+        const TSrvlRun run = RunSrvlIn(*FFolder, arguments);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        QVERIFY(HoldsTheBundledKjv(FFolder->Path()));
+    }
+
     void otherVersificationIsRenumbered()
     {
+        if (!FSynodalMade)
+            QSKIP("no imp2vs and emptyvss to make the module with");
         const TSrvlRun run = RunSrvlIn(*FFolder, {u"import"_s, u"--modules"_s, FLibrary.path(),
                                                   u"--as-slot"_s, u"SynTest"_s, u"NIV"_s});
         QCOMPARE(run.exitCode, 2);
@@ -204,6 +256,8 @@ private slots:
     // goes, before the report.
     void windowOptions()
     {
+        if (!FSynodalMade)
+            QSKIP("no imp2vs and emptyvss to make the module with");
         const TSrvlRun table = RunSrvlIn(
             *FFolder, {u"import"_s, u"--list"_s, u"--table"_s, u"--modules"_s, FLibrary.path()});
         QCOMPARE(table.exitCode, 0);
@@ -235,8 +289,9 @@ private slots:
         QTest::newRow("unknown slot") << QStringList{u"engKJV2006eb"_s, u"WEB"_s} << u"WEB"_s;
         QTest::newRow("another translation's slot")
             << QStringList{u"engKJV2006eb"_s, u"ESV"_s} << u"--as-slot"_s;
-        QTest::newRow("a module of no slot without one")
-            << QStringList{u"--modules"_s, FLibrary.path(), u"SynTest"_s} << u"--as-slot"_s;
+        if (FSynodalMade)
+            QTest::newRow("a module of no slot without one")
+                << QStringList{u"--modules"_s, FLibrary.path(), u"SynTest"_s} << u"--as-slot"_s;
     }
     void refusalsWriteNothing()
     {
@@ -258,8 +313,14 @@ private slots:
             << u"ot.bzz"_s << TDamage::SecondHalfCut << u"Error reading compressed text"_s;
         QTest::newRow("random bytes for the text")
             << u"ot.bzz"_s << TDamage::RandomBytes << u"corrupt data"_s;
+        // A long has 32 bits on Windows: there the random offsets are seeks before the start.
+#ifdef Q_OS_WIN
+        const QString randomIndexReport = u"Error seeking"_s;
+#else
+        const QString randomIndexReport = u"Error reading"_s;
+#endif
         QTest::newRow("random bytes in the verse index")
-            << u"ot.bzv"_s << TDamage::RandomBytes << u"Error reading"_s;
+            << u"ot.bzv"_s << TDamage::RandomBytes << randomIndexReport;
         QTest::newRow("random bytes in the block index")
             << u"ot.bzs"_s << TDamage::RandomBytes << u"cannot be read whole"_s;
         QTest::newRow("an emptied index") << u"ot.bzv"_s << TDamage::Emptied << u"ulBuffNum"_s;
@@ -280,13 +341,15 @@ private slots:
         QFETCH(QString, said);
         if (damage == TDamage::Fifo && !HasFifos)
             QSKIP(NoFifos);
-        if (!QFile::exists(InstalledLibrary + KjvConf))
+#ifdef Q_OS_WIN
+        if (damage == TDamage::Unreadable)
+            QSKIP("a Windows file has no permission bits that take reading away");
+#endif
+        if (!HasInstalledKjv())
             QSKIP("sword-text-kjv is not installed");
         const QTemporaryDir copy;
         const QString library = copy.path() + u'/';
-        QVERIFY(QDir().mkpath(library + u"mods.d/"_s));
-        QVERIFY(QFile::copy(InstalledLibrary + KjvConf, library + KjvConf));
-        QVERIFY(CopyFolder(InstalledLibrary + KjvData, library + KjvData));
+        QVERIFY(CopyInstalledKjv(library));
         QVERIFY(Damage(library + KjvData + file, damage));
         if (damage == TDamage::Unreadable && QFileInfo(library + KjvData + file).isReadable())
             QSKIP("this user reads every file");
@@ -309,6 +372,7 @@ private slots:
 
 private:
     QTemporaryDir FLibrary;
+    bool FSynodalMade = false; // the module of another versification in FLibrary
     std::optional<TDataFolder> FFolder;
 };
 

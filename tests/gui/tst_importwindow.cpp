@@ -1,6 +1,7 @@
 // The import window opened from the main window's popup menu, on small SWORD modules made for
 // the test: its list, the slot warning, the import beside srvl import's, the confirmation
-// before files are replaced, a damaged module, and a program without srvl-import.
+// before files are replaced, a damaged module, and a program without srvl-import; and on the
+// installed KJV module, on Windows too.
 
 #include "app/widgets/fsarovel.h"
 #include "base/codec.h"
@@ -66,10 +67,15 @@ QString ImportProgramName()
     return QFileInfo(ImportProgramPath()).fileName();
 }
 
+bool HasImportProgram()
+{
+    return QFile::exists(BinDir() + ImportProgramName());
+}
+
 // The program, and the tools that make the test's modules.
 bool CanMakeAndImportModules()
 {
-    return QFile::exists(BinDir() + ImportProgramName()) && SwordToolsAtHand();
+    return HasImportProgram() && SwordToolsAtHand();
 }
 
 // The slot's seven files in folder (ending in '/'), in group order.
@@ -95,6 +101,7 @@ private slots:
     void anotherSlotWarnsOfTheLabel();
     void importWritesWhatSrvlImportWritesAndTicksTheTranslation();
     void aDamagedModuleIsRefusedWithTheCommandsMessage();
+    void theInstalledKjvImportsThroughTheWindow();
     void withoutTheImporterTheItemSaysSo();
 
 private:
@@ -129,8 +136,12 @@ void tst_importwindow::initTestCase()
 
 void tst_importwindow::init()
 {
-    const bool last = QTest::currentTestFunction() == "withoutTheImporterTheItemSaysSo"_ba;
-    if (!last && !CanMakeAndImportModules())
+    const QByteArray test = QTest::currentTestFunction();
+    const bool last = test == "withoutTheImporterTheItemSaysSo"_ba;
+    const bool installedKjv = test == "theInstalledKjvImportsThroughTheWindow"_ba;
+    if (installedKjv && !HasImportProgram())
+        QSKIP("built without SWORD");
+    if (!last && !installedKjv && !CanMakeAndImportModules())
         QSKIP("built without SWORD, or no imp2vs and emptyvss to make modules with");
     FFixture.emplace();
 }
@@ -138,8 +149,7 @@ void tst_importwindow::init()
 TfrmSarovel* tst_importwindow::StartWindow()
 {
     FFixture->Write(u"윈도우"_s, u"최종"_s, u"성경보기"_s);
-    if (CanMakeAndImportModules() &&
-        !QFile::copy(BinDir() + ImportProgramName(), ImportProgramPath()))
+    if (HasImportProgram() && !QFile::copy(BinDir() + ImportProgramName(), ImportProgramPath()))
         return nullptr;
     return FFixture->Start();
 }
@@ -277,6 +287,28 @@ void tst_importwindow::aDamagedModuleIsRefusedWithTheCommandsMessage()
     const QString folder = QFileInfo(FFixture->SettingsPath()).absolutePath();
     QCOMPARE(QDir(folder).entryList({u"*.bdf"_s}, QDir::Files), QStringList());
     QVERIFY(Control<QCheckBox>(w, "cbKJV")->toolTip().contains(u"성경파일이 없습니다"_s));
+}
+
+// The KJV module as Debian installs it: the progress bar runs to its end, and the slot gets the
+// bundled KJV's text, ticked at once.
+void tst_importwindow::theInstalledKjvImportsThroughTheWindow()
+{
+    if (!HasInstalledKjv())
+        QSKIP("sword-text-kjv is not installed");
+    QVERIFY(FLibraries.isValid());
+    const QString library = FLibraries.filePath(u"kjv"_s) + u'/';
+    QVERIFY(CopyInstalledKjv(library));
+    TfrmSarovel* w = StartWindow();
+    QVERIFY(w);
+    QVERIFY(WhileImportWindow(w, library, [](TfrmImport& window) {
+        Import(window);
+        auto* progress = Control<QProgressBar>(&window, "pbImport");
+        QCOMPARE(progress->maximum(), KjvVerses);
+        QCOMPARE(progress->value(), KjvVerses);
+    }));
+    QVERIFY2(FFixture->Messages.isEmpty(), qPrintable(FFixture->Messages.join(u'\n')));
+    QVERIFY(HoldsTheBundledKjv(QFileInfo(FFixture->SettingsPath()).absolutePath() + u'/'));
+    QVERIFY(Control<QCheckBox>(w, "cbKJV")->isChecked());
 }
 
 void tst_importwindow::withoutTheImporterTheItemSaysSo()

@@ -1,8 +1,11 @@
 #include "support/swordlibrary.h"
 
+#include "base/codec.h"
 #include "support/testdata.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -27,6 +30,18 @@ QByteArray TestamentFiller(const QByteArray& emptyVerses, TTestament testament,
             filler += "$$$" + verse + "\nFiller.\n";
     }
     return filler;
+}
+
+bool CopyFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    for (QDirIterator file(from, QDir::Files); file.hasNext();) {
+        file.next();
+        if (!QFile::copy(file.filePath(), to + file.fileName()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -67,4 +82,37 @@ bool MakeSwordModule(const QString& folder, const TSwordModuleFixture& module)
            WriteFileBytes(filler, TestamentFiller(emptyVerses, module.filled, module.keptEmpty)) &&
            RunSwordTool(u"imp2vs"_s,
                         {filler, u"-a"_s, u"-v"_s, module.versification, u"-o"_s, data});
+}
+
+QString InstalledSwordLibrary()
+{
+#ifdef Q_OS_WIN
+    return u"Z:/usr/share/sword/"_s;
+#else
+    return u"/usr/share/sword/"_s;
+#endif
+}
+
+bool HasInstalledKjv()
+{
+    return QFile::exists(InstalledSwordLibrary() + KjvConf);
+}
+
+bool CopyInstalledKjv(const QString& library)
+{
+    return QDir().mkpath(library + u"mods.d/"_s) &&
+           QFile::copy(InstalledSwordLibrary() + KjvConf, library + KjvConf) &&
+           CopyFolder(InstalledSwordLibrary() + KjvData, library + KjvData);
+}
+
+bool HoldsTheBundledKjv(const QString& folder)
+{
+    for (int group = 1; group <= 7; ++group) {
+        const QString name = u"engkjv%1.bdf"_s.arg(group);
+        const QByteArray imported = ReadFileBytes(folder + name);
+        if (!imported.startsWith("\xEF\xBB\xBF") ||
+            imported.mid(3) != DecodeText(ReadFileBytes(TestDataDir() + name)).toUtf8())
+            return false;
+    }
+    return true;
 }

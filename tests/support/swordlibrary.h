@@ -1,7 +1,7 @@
 #pragma once
 
-// Small SWORD modules for the import tests, made with libsword-utils' imp2vs as a module's
-// author makes them.
+// SWORD modules for the import tests: small ones made with libsword-utils' imp2vs as a
+// module's author makes them, and copies of the KJV module Debian's sword-text-kjv installs.
 
 #include <QByteArray>
 #include <QString>
@@ -29,3 +29,16 @@ struct TSwordModuleFixture {
 // other verse of the filled testament but keptEmpty, since a module that lacks much of a
 // testament is refused.
 bool MakeSwordModule(const QString& folder, const TSwordModuleFixture& module);
+
+// Where Debian's sword-text-kjv puts the module (drive Z: under wine), and its files there.
+QString InstalledSwordLibrary();
+inline const QString KjvConf = QStringLiteral("mods.d/engKJV2006eb.conf");
+inline const QString KjvData = QStringLiteral("modules/texts/ztext/engKJV2006eb/");
+bool HasInstalledKjv();
+
+// A library of the installed KJV module alone in the folder library (ending in '/').
+bool CopyInstalledKjv(const QString& library);
+
+// Whether the seven files in folder (ending in '/') hold the bundled KJV's text, byte for byte,
+// in UTF-8 instead of the bundled UTF-16.
+bool HoldsTheBundledKjv(const QString& folder);

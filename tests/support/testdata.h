@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/exedir.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,15 +14,6 @@ inline QString TestDataDir()
 inline QString BinDir()
 {
     return QStringLiteral(SAROVEL_BIN_DIR);
-}
-// The file name of a built program: name, or name.exe on Windows.
-inline QString ProgramFile(const QString& name)
-{
-#ifdef Q_OS_WIN
-    return name + QStringLiteral(".exe");
-#else
-    return name;
-#endif
 }
 
 // The whole file; empty when it cannot be read.
