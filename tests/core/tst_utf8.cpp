@@ -1,6 +1,8 @@
 #include "base/utf8.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QRandomGenerator>
 #include <QString>
 #include <QTest>
 
@@ -48,6 +50,38 @@ private slots:
             }
         }
         QCOMPARE(Utf16LengthOfUtf8("", 0), 0);
+    }
+
+    // Longer texts of ASCII, Hangul, the three-byte edges (E0 A0, ED 9F), two- and four-byte
+    // characters, one byte in some of them replaced: the sixteen-byte steps, their seams and
+    // the way back to single bytes give what Qt gives.
+    void utf16Length_longTextsAsQtDecodes()
+    {
+        const QList<QByteArray> pieces = {"a",
+                                          " ",
+                                          "1:1 ",
+                                          "\xED\x95\x98",
+                                          "\xEB\x82\x98",
+                                          "\xEC\x9D\xB4",
+                                          "\xE0\xA0\x80",
+                                          "\xED\x9F\xBF",
+                                          "\xC3\xA9",
+                                          "\xF0\x9F\x98\x80",
+                                          "\xE5\xAD\x90"};
+        QRandomGenerator random(27);
+        for (int text = 0; text < 200000; ++text) {
+            QByteArray bytes;
+            const int count = random.bounded(40);
+            for (int p = 0; p < count; ++p)
+                bytes += pieces.at(random.bounded(int(pieces.size())));
+            if (!bytes.isEmpty() && random.bounded(3) == 0)
+                bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
+            const qsizetype units = Utf16LengthOfUtf8(bytes.constData(), bytes.size());
+            const bool valid = QByteArrayView(bytes).isValidUtf8();
+            QVERIFY2((units >= 0) == valid &&
+                         (!valid || units == QString::fromUtf8('.' + bytes).size() - 1),
+                     bytes.toHex(' ').constData());
+        }
     }
 };
 
