@@ -9,7 +9,7 @@ for purpose in "$@"; do
         build) packages+=(cmake g++ make qt6-base-dev qt6-base-dev-tools libreoffice-dev pkg-config
                        libsword-dev) ;;
         test)  packages+=(fonts-nanum unrtf poppler-utils qt6-translations-l10n clang-format
-                       libreoffice-writer sword-text-kjv libsword-utils) ;;
+                       libreoffice-writer sword-text-kjv libsword-utils libbiblesync-dev) ;;
         run)   packages+=(fonts-nanum adwaita-icon-theme qt6-gtk-platformtheme xdg-utils
                        qt6-translations-l10n) ;;
         bench) packages+=(diatheke sword-text-kjv sword-text-web libsword-utils hyperfine) ;;
