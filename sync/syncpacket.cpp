@@ -47,9 +47,9 @@ struct TFieldRef {
 QList<TFieldRef> FieldsOf(TSyncKind kind)
 {
     QList<TFieldRef> fields = {
-        {Field::AppName, &TSyncPacket::appName},   {Field::AppVersion, &TSyncPacket::appVersion},
-        {Field::AppOs, &TSyncPacket::appOs},       {Field::AppDevice, &TSyncPacket::appDevice},
-        {Field::User, &TSyncPacket::user},         {Field::Passphrase, &TSyncPacket::passphrase},
+        {Field::AppName, &TSyncPacket::appName}, {Field::AppVersion, &TSyncPacket::appVersion},
+        {Field::AppOs, &TSyncPacket::appOs},     {Field::AppDevice, &TSyncPacket::appDevice},
+        {Field::User, &TSyncPacket::user},       {Field::Passphrase, &TSyncPacket::passphrase},
     };
     if (kind == TSyncKind::Sync)
         fields += {{Field::Domain, &TSyncPacket::domain},
@@ -76,7 +76,8 @@ bool IsRequired(const QByteArray& name, TSyncKind kind)
 
 bool HasControlCharacter(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 QByteArray OneLine(const QString& value)

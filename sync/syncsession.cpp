@@ -132,7 +132,8 @@ void TSyncSession::HeardBeacon(const TSyncPacket& packet, const QString& address
     if (TSyncSpeaker* known = SpeakerOf(packet.uuid)) {
         known->lastBeacon = now;
     } else {
-        FSpeakers.append({packet.uuid, address, packet.appName, packet.user, packet.appDevice, now});
+        FSpeakers.append(
+            {packet.uuid, address, packet.appName, packet.user, packet.appDevice, now});
         Tell(TSyncEventKind::NewSpeaker, address, packet);
     }
     // The first speaker heard leads until it falls silent; then the next one heard does.

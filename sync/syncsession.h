@@ -58,13 +58,13 @@ struct TSyncSpeaker {
 };
 
 enum class TSyncEventKind {
-    Presence,     // an announcement
-    NewSpeaker,   // a first beacon
-    SpeakerGone,  // silent for SpeakerTimeout
-    Navigation,   // a sync taken: the caller moves to the verse
-    Chat,         // a chat message
-    Ignored,      // a message heard and set aside; the text says why
-    Dropped,      // a datagram refused by the decoder; the text says why
+    Presence,    // an announcement
+    NewSpeaker,  // a first beacon
+    SpeakerGone, // silent for SpeakerTimeout
+    Navigation,  // a sync taken: the caller moves to the verse
+    Chat,        // a chat message
+    Ignored,     // a message heard and set aside; the text says why
+    Dropped,     // a datagram refused by the decoder; the text says why
 };
 
 struct TSyncEvent {

@@ -1,5 +1,9 @@
 #include "view/viewsession.h"
 
+#include <QScopeGuard>
+
+#include <utility>
+
 TViewSession::TViewSession(TViewScreen& screen, MessageSink showMessage)
     : FScreen(screen), FShowMessage(std::move(showMessage))
 {
@@ -55,6 +59,14 @@ void TViewSession::NavigateTo(const TViewPlace& place, int verse)
     GoToViewPosition();
     if (FViewLineFields.FViewLineVerse > 0)
         ScrollPanesToVerse();
+    TellNavigated(verse);
+}
+
+void TViewSession::NavigateTo(const TViewPlace& place, int verse, const MessageSink& showMessage)
+{
+    const MessageSink own = std::exchange(FShowMessage, showMessage);
+    const auto restore = qScopeGuard([&] { FShowMessage = own; });
+    NavigateTo(place, verse);
 }
 
 void TViewSession::Step(TViewBStep step)
@@ -63,18 +75,21 @@ void TViewSession::Step(TViewBStep step)
         FViewPlace = place;
         GoToViewPosition();
     }
+    TellNavigated(1);
 }
 
 void TViewSession::GoToBook(int book)
 {
     FViewPlace = {book, 1};
     GoToViewPosition();
+    TellNavigated(1);
 }
 
 void TViewSession::GoToChapter(int chapter)
 {
     FViewPlace.FViewChapter = chapter;
     GoToViewPosition();
+    TellNavigated(1);
 }
 
 void TViewSession::ReloadActivePane()
@@ -157,6 +172,12 @@ void TViewSession::ScrollPanesToVerse()
         }
     }
     FLastTopLine = FScreen.ScrollValue(FActivePane);
+}
+
+void TViewSession::TellNavigated(int verse) const
+{
+    if (FNavigationListener)
+        FNavigationListener(FViewPlace, verse);
 }
 
 void TViewSession::TellPlaceChanged() const

@@ -67,6 +67,13 @@ public:
 
     // Told after every navigation and whenever following the panes moves the place.
     void SetPlaceListener(std::function<void()> listener) { FPlaceListener = std::move(listener); }
+    // Told once after each move of the user's (a typed reference, a step, a picker, a history
+    // entry), with the verse it brought to the top; never for scrolling.
+    using TNavigationListener = std::function<void(const TViewPlace&, int verse)>;
+    void SetNavigationListener(TNavigationListener listener)
+    {
+        FNavigationListener = std::move(listener);
+    }
 
     // The stored place at the view's first entry, with an empty history and RE1 active.
     void Restore(const TViewPlace& place, bool linked);
@@ -82,6 +89,8 @@ public:
     TViewEntry EnterReference(const QString& text);
     // The verse of a chapter: the panes load it and bring the verse to their top.
     void NavigateTo(const TViewPlace& place, int verse);
+    // The same, its messages going to showMessage, for a move that comes from elsewhere.
+    void NavigateTo(const TViewPlace& place, int verse, const MessageSink& showMessage);
     // The step buttons, F7 to F10.
     void Step(TViewBStep step);
     // Buttn1..Buttn66 and Button1..Button150.
@@ -103,10 +112,12 @@ private:
     void RecordViewDeparture();
     void LoadPane(int k, const TViewPlace& place);
     void TellPlaceChanged() const;
+    void TellNavigated(int verse) const;
 
     TViewScreen& FScreen;
     MessageSink FShowMessage;
     std::function<void()> FPlaceListener;
+    TNavigationListener FNavigationListener;
 
     TViewPlace FViewPlace;
     int FViewVerse = 1;

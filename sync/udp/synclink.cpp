@@ -8,12 +8,10 @@ constexpr int TickInterval = 1000; // ms
 } // namespace
 
 TSyncLink::TSyncLink(const TSyncLinkOptions& options, QObject* parent)
-    : QObject(parent),
-      FTransport(
-          options.privateToMachine,
-          [this](const QByteArray& datagram, const QString& address) {
-              FSession.Receive(datagram, address, Now());
-          }),
+    : QObject(parent), FTransport(options.privateToMachine,
+                                  [this](const QByteArray& datagram, const QString& address) {
+                                      FSession.Receive(datagram, address, Now());
+                                  }),
       FSession(FTransport, options.identity, options.mode)
 {
     FClock.start();

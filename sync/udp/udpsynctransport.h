@@ -2,7 +2,8 @@
 
 // The BibleSync group on the network: a UDP socket joined to the multicast group, its
 // time-to-live set before anything is sent (0 keeps every packet on this machine, 1 on the
-// local network), and what arrives handed on with its sender's address.
+// local network), and what arrives handed on with its sender's address. Qt's socket on Linux;
+// Winsock on Windows, whose Qt is built without Qt Network.
 
 #include "sync/syncsession.h"
 
@@ -11,8 +12,6 @@
 
 #include <functional>
 #include <memory>
-
-class QUdpSocket;
 
 class TUdpSyncTransport final : public QObject, public TSyncTransport
 {
@@ -34,10 +33,12 @@ public:
     bool IsPrivate() const { return FPrivate; }
 
 private:
+    struct TSocket;
     void ReadPending();
+    void Take(const QByteArray& datagram, const QString& address);
     bool IsThisMachine(const QString& address) const;
 
     bool FPrivate;
     TReceiver FReceiver;
-    std::unique_ptr<QUdpSocket> FSocket;
+    std::unique_ptr<TSocket> FSocket;
 };

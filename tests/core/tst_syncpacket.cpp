@@ -126,12 +126,11 @@ private slots:
         QTest::newRow("second of two packets")
             << Header(2, 3, "0200 0100") + SyncBody << D::Fragmented;
         QTest::newRow("no UTF-8") << Header(2) + SyncBody + "x=\xff\xfe\n" << D::BadText;
-        QTest::newRow("a control character")
-            << Header(2) + SyncBody + "x=\x1b[2J\n" << D::BadText;
+        QTest::newRow("a control character") << Header(2) + SyncBody + "x=\x1b[2J\n" << D::BadText;
         QTest::newRow("a line without =") << Header(2) + SyncBody + "junk\n" << D::BadText;
         QTest::newRow("a line without a name") << Header(2) + SyncBody + "=1\n" << D::BadText;
-        QTest::newRow("a field twice")
-            << Header(2) + SyncBody + "msg.sync.verse=Rev.1.1\n" << D::MissingField;
+        QTest::newRow("a field twice") << Header(2) + SyncBody + "msg.sync.verse=Rev.1.1\n"
+                                       << D::MissingField;
         QByteArray noVerse = SyncBody;
         noVerse.replace("msg.sync.verse=John.3.16\n", "");
         QTest::newRow("a sync without verse") << Header(2) + noVerse << D::MissingField;
@@ -166,8 +165,8 @@ private slots:
         QTest::newRow("CR LF lines") << Header(2) + crlf << u"요 3:16"_s;
         QTest::newRow("NUL padding")
             << Header(2) + SyncBody + QByteArray(40, '\0') + "junk" << u"요 3:16"_s;
-        QTest::newRow("a field unknown here")
-            << Header(2) + SyncBody + "app.colour=blue\n" << u"요 3:16"_s;
+        QTest::newRow("a field unknown here") << Header(2) + SyncBody + "app.colour=blue\n"
+                                              << u"요 3:16"_s;
         QByteArray optional = SyncBody;
         for (const char* line : {"msg.sync.altVerse=요 3:16\n", "app.version=3.7.7\n",
                                  "app.os=Linux\n", "app.device=pc1\n"})
@@ -207,9 +206,10 @@ private slots:
         QTest::newRow("a chapter") << u"Ps.23"_s << std::optional(L{{18, 23, 1}});
         QTest::newRow("a range counts by its start")
             << u"John.3.16-John.3.18"_s << std::optional(L{{42, 3, 16}});
-        QTest::newRow("a range with a bare end") << u"John.3.16-18"_s << std::optional(L{{42, 3, 16}});
-        QTest::newRow("a list")
-            << u"John.3.16,18;Rom.1.1"_s << std::optional(L{{42, 3, 16}, {42, 3, 18}, {44, 1, 1}});
+        QTest::newRow("a range with a bare end")
+            << u"John.3.16-18"_s << std::optional(L{{42, 3, 16}});
+        QTest::newRow("a list") << u"John.3.16,18;Rom.1.1"_s
+                                << std::optional(L{{42, 3, 16}, {42, 3, 18}, {44, 1, 1}});
         QTest::newRow("blanks around items")
             << u"John.3.16; Rom.1.1"_s << std::optional(L{{42, 3, 16}, {44, 1, 1}});
         QTest::newRow("a book name in other letters") << u"JOHN.3.16"_s << none;

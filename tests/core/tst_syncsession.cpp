@@ -42,8 +42,8 @@ struct TTestPeer {
     {
         QStringList heard;
         for (const TSyncEvent& event : std::as_const(events)) {
-            static const QStringList kinds = {u"presence"_s, u"speaker"_s, u"gone"_s,
-                                              u"navigation"_s, u"chat"_s, u"ignored"_s,
+            static const QStringList kinds = {u"presence"_s,   u"speaker"_s, u"gone"_s,
+                                              u"navigation"_s, u"chat"_s,    u"ignored"_s,
                                               u"dropped"_s};
             QString line = kinds[int(event.kind)] + u' ' + event.packet.user;
             if (event.kind == TSyncEventKind::Navigation)
@@ -136,15 +136,14 @@ private slots:
         room.student.session.SetFollow(TSyncFollow::AnySpeaker);
         room.leader.session.SendVerse(u"KJV"_s, u"John.3.16"_s, {});
         room.helper.session.SendVerse(u"KJV"_s, u"Ps.23.1"_s, {});
-        QCOMPARE(room.student.Heard(), QStringList({u"navigation 목사 John.3.16"_s,
-                                                    u"navigation 전도사 Ps.23.1"_s}));
+        QCOMPARE(room.student.Heard(),
+                 QStringList({u"navigation 목사 John.3.16"_s, u"navigation 전도사 Ps.23.1"_s}));
         room.student.session.SetFollow(TSyncFollow::ChosenSpeaker, room.helper.session.Self());
         QCOMPARE(room.student.session.Followed()->user, u"전도사"_s);
         room.leader.session.SendVerse(u"KJV"_s, u"John.3.16"_s, {});
         room.helper.session.SendVerse(u"KJV"_s, u"Ps.23.1"_s, {});
-        QCOMPARE(room.student.Heard(),
-                 QStringList({u"ignored 목사: not the speaker followed"_s,
-                              u"navigation 전도사 Ps.23.1"_s}));
+        QCOMPARE(room.student.Heard(), QStringList({u"ignored 목사: not the speaker followed"_s,
+                                                    u"navigation 전도사 Ps.23.1"_s}));
     }
 
     void beacons_everyTenSecondsFromSpeakersOnly()
@@ -186,8 +185,8 @@ private slots:
         QTest::addColumn<bool>("leadersUuid");
         QTest::addColumn<QString>("passphrase");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("never beaconed") << u"10.0.0.9"_s << false << QString()
-                                        << u"no beacon from this sender"_s;
+        QTest::newRow("never beaconed")
+            << u"10.0.0.9"_s << false << QString() << u"no beacon from this sender"_s;
         QTest::newRow("the leader's UUID from another address")
             << u"10.0.0.9"_s << true << QString() << u"speaker's UUID from another address"_s;
         QTest::newRow("another passphrase")

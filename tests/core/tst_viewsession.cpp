@@ -417,6 +417,46 @@ private slots:
         Run(f.FSession, move);
         QCOMPARE(f.FPlaceChanges, changes);
     }
+
+    // What goes out to a BibleSync group: one verse for each of the user's moves.
+    void navigationListener_data()
+    {
+        QTest::addColumn<TMove>("move");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("typed reference") << TMove::Typed << u"요 3:16"_s;
+        QTest::newRow("a step past a book's last, once") << TMove::NextChapter << u"출 1:1"_s;
+        QTest::newRow("previous book, wrapping") << TMove::PriorBook << u"계 22:1"_s;
+        QTest::newRow("book picker") << TMove::PickBook << u"마 1:1"_s;
+        QTest::newRow("chapter picker") << TMove::PickChapter << u"창 2:1"_s;
+    }
+    void navigationListener()
+    {
+        QFETCH(TMove, move);
+        QFETCH(QString, told);
+        TSessionFixture f(true, {0, 50});
+        QStringList navigations;
+        f.FSession.SetNavigationListener([&](const TViewPlace& place, int verse) {
+            navigations.append(Named(place) + u':' + QString::number(verse));
+        });
+        Run(f.FSession, move);
+        QCOMPARE(navigations, QStringList{told});
+        // Scrolling the panes is no navigation.
+        f.FScreen.ScrollToVerse(0, 12);
+        f.FSession.SyncLinkedPanes();
+        QCOMPARE(navigations.size(), 1);
+    }
+
+    void navigationFromElsewhere_tellsItsOwnSink()
+    {
+        TSessionFixture f(true);
+        f.FScreen.FPanes[1].FVerses = 10;
+        QStringList quiet;
+        f.FSession.NavigateTo({42, 3}, 16, [&](const QString& m) { quiet.append(m); });
+        QCOMPARE(quiet, QStringList{VerseMissingMessage()});
+        QVERIFY(f.FMessages.isEmpty());
+        f.FSession.NavigateTo({42, 3}, 16);
+        QCOMPARE(f.FMessages, QStringList{VerseMissingMessage()});
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_viewsession)
