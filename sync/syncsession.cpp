@@ -129,16 +129,18 @@ void TSyncSession::Tell(TSyncEventKind kind, const QString& address, const TSync
 
 void TSyncSession::HeardBeacon(const TSyncPacket& packet, const QString& address, qint64 now)
 {
-    if (TSyncSpeaker* known = SpeakerOf(packet.uuid)) {
+    TSyncSpeaker* known = SpeakerOf(packet.uuid);
+    if (known)
         known->lastBeacon = now;
-    } else {
+    else
         FSpeakers.append(
             {packet.uuid, address, packet.appName, packet.user, packet.appDevice, now});
-        Tell(TSyncEventKind::NewSpeaker, address, packet);
-    }
     // The first speaker heard leads until it falls silent; then the next one heard does.
     if (!SpeakerOf(FFirst))
         FFirst = packet.uuid;
+    // Told once the speaker is in place, so that whoever asks whom we follow sees it.
+    if (!known)
+        Tell(TSyncEventKind::NewSpeaker, address, packet);
 }
 
 void TSyncSession::HeardSync(const TSyncPacket& packet, const QString& address)

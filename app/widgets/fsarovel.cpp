@@ -86,6 +86,11 @@ void TfrmSarovel::BuildControls()
     FStatusLabel = new QLabel(u"성구 찾기"_s, sb1);
     FStatusLabel->setObjectName(u"sb1Text"_s);
     sb1->addWidget(FStatusLabel, 1);
+    // Whom the view follows in a BibleSync group, while it is on.
+    FSyncLabel = new QLabel(sb1);
+    FSyncLabel->setObjectName(u"sb1Sync"_s);
+    FSyncLabel->hide();
+    sb1->addPermanentWidget(FSyncLabel);
 
     BuildPopupMenu();
 }
@@ -249,4 +254,10 @@ QString TfrmSarovel::StatusText() const
 void TfrmSarovel::SetStatusText(const QString& text)
 {
     FStatusLabel->setText(text);
+}
+
+void TfrmSarovel::SetSyncWord(const QString& word)
+{
+    FSyncLabel->setText(word);
+    FSyncLabel->setVisible(!word.isEmpty());
 }

@@ -53,6 +53,7 @@ public:
     void ReapplyGeneralOptions();
     QString StatusText() const;
     void SetStatusText(const QString& text) override;
+    void SetSyncWord(const QString& word) override;
 
     // --- Translation panel and output switches (fsarovel_toolbar.cpp) ---
     TVersionChecks VersionChecks() const override;
@@ -72,6 +73,7 @@ public:
     // Commands of several modes ask the visible mode for the button to press, so each mode
     // binds its handler to that button's clicked().
     void pmnVersionSelectClick();
+    void pmnBibleSyncClick();
     void pmnBookPriorClick();
     void pmnBookNextClick();
     void pmnChapPriorClick();
@@ -127,6 +129,7 @@ private:
     QPlainTextEdit* Memo1 = nullptr;
     QStatusBar* sb1 = nullptr;
     QLabel* FStatusLabel = nullptr;
+    QLabel* FSyncLabel = nullptr;
     TGeneralOptions FOptions; // section "기타": brackets, output format, HWP version
     bool FClosed = false;     // FormClose has run; the shared objects are gone
 

@@ -50,6 +50,8 @@ class TModeHost
 {
 public:
     virtual void SetStatusText(const QString& text) = 0;
+    // The status bar's word on BibleSync: whom the view follows; empty hides it.
+    virtual void SetSyncWord(const QString& word) = 0;
     // The translation panel's ticks.
     virtual TVersionChecks VersionChecks() const = 0;
     // Entering the word search or the lookup: the mode's ticks and output switches.
@@ -152,6 +154,8 @@ public:
     // A translation's data files were written (by an import): the view's list marks again
     // which translations lack theirs.
     virtual void DataFilesChanged() {}
+    // Opens the mode's BibleSync window, where it has one.
+    virtual void ShowBibleSync() {}
     // The button a command of several modes presses; nullptr where it does nothing here.
     virtual QAbstractButton* CommandButton(TModeCommand command) const = 0;
 };

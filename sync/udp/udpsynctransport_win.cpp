@@ -108,8 +108,7 @@ int TUdpSyncTransport::MulticastTtl() const
 {
     DWORD ttl = 0;
     int size = sizeof ttl;
-    getsockopt(FSocket->handle, IPPROTO_IP, IP_MULTICAST_TTL, reinterpret_cast<char*>(&ttl),
-               &size);
+    getsockopt(FSocket->handle, IPPROTO_IP, IP_MULTICAST_TTL, reinterpret_cast<char*>(&ttl), &size);
     return int(ttl);
 }
 
@@ -146,8 +145,8 @@ bool TUdpSyncTransport::IsThisMachine(const QString& address) const
         return false;
     bool own = false;
     for (const addrinfo* entry = found; entry && !own; entry = entry->ai_next)
-        own = AddressText(reinterpret_cast<const sockaddr_in*>(entry->ai_addr)->sin_addr) ==
-              address;
+        own =
+            AddressText(reinterpret_cast<const sockaddr_in*>(entry->ai_addr)->sin_addr) == address;
     freeaddrinfo(found);
     return own;
 }

@@ -130,6 +130,21 @@ private slots:
                  QStringList({u"ignored 전도사: this program only speaks"_s}));
     }
 
+    void newSpeaker_isToldOnceItLeads()
+    {
+        TTestBus bus;
+        TTestPeer leader(bus, u"10.0.0.1"_s, u"목사"_s, TSyncMode::Speaker);
+        TTestPeer student(bus, u"10.0.0.3"_s, u"학생"_s, TSyncMode::Audience);
+        bus.peers = {&leader, &student};
+        QString followedWhenTold;
+        student.session.SetEventListener([&](const TSyncEvent& event) {
+            if (event.kind == TSyncEventKind::NewSpeaker && student.session.Followed())
+                followedWhenTold = student.session.Followed()->user;
+        });
+        leader.session.Start(0);
+        QCOMPARE(followedWhenTold, u"목사"_s);
+    }
+
     void follow_anyOrTheChosenSpeaker()
     {
         TClassroom room;

@@ -31,8 +31,8 @@ private slots:
         file.write("[성경보기]\n창수=2\n");
         file.close();
         TSettingsFile ini(name);
-        const TViewSyncSettings stored{true, TSyncMode::Audience, u"청년부"_s, u"민수"_s, false,
-                                       TSyncFollow::AnySpeaker};
+        const TViewSyncSettings stored{true,  TSyncMode::Audience,    u"청년부"_s, u"민수"_s,
+                                       false, TSyncFollow::AnySpeaker};
         WriteViewSyncSettings(ini, stored);
         QCOMPARE(ReadViewSyncSettings(ini), stored);
         QCOMPARE(ini.ReadString(u"성경보기"_s, u"창수"_s, {}), u"2"_s);

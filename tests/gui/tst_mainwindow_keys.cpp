@@ -180,7 +180,7 @@ void tst_mainwindow_keys::displayedMenu_listsTheItemsOfTheMode_data()
                                    QStringList{u"pmnWordS"_s, u"pmnViewB"_s, u"X2"_s};
     QTest::newRow("view") << TMode::ViewB
                           << editing + QStringList{u"pmnVersionSelect"_s} + steps + input +
-                                 history + sending +
+                                 history + QStringList{u"pmnBibleSync"_s} + sending +
                                  QStringList{u"pmnWordS"_s, u"pmnClaS"_s, u"X2"_s};
 }
 

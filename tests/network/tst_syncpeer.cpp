@@ -20,10 +20,7 @@ struct TPeerProcess {
     QProcess process;
     QStringList lines;
 
-    void Start(const QStringList& arguments)
-    {
-        process.start(Peer, arguments);
-    }
+    void Start(const QStringList& arguments) { process.start(Peer, arguments); }
     bool Said(const QString& line)
     {
         while (process.canReadLine())
@@ -55,19 +52,22 @@ private slots:
         TPeerProcess peer;
         peer.Start({u"listen"_s, u"20"_s});
         QTRY_VERIFY(peer.Said(u"ready"_s));
-        TSyncLink link({{u"사로벨"_s, u"3.7.7"_s, u"Linux"_s, u"test"_s, u"목사"_s, SyncWire::DefaultPassphrase},
+        TSyncLink link({{u"사로벨"_s, u"3.7.7"_s, u"Linux"_s, u"test"_s, u"목사"_s,
+                         SyncWire::DefaultPassphrase},
                         TSyncMode::Personal,
                         true});
         QCOMPARE(link.Open(), QString());
         // It takes our first beacon as its speaker's ('S'), then our navigation.
-        QTRY_VERIFY_WITH_TIMEOUT((peer.Said({}), !peer.lines.filter(QRegularExpression(u"^S"_s)).isEmpty()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (peer.Said({}), !peer.lines.filter(QRegularExpression(u"^S"_s)).isEmpty()), 5000);
         QVERIFY(link.Session().SendVerse(u"KJV"_s, u"Ps.23.1"_s, u"시 23:1"_s));
         QTRY_VERIFY_WITH_TIMEOUT(peer.Said(u"N KJV Ps.23.1 시 23:1"_s), 5000);
     }
 
     void thisProgram_followsTheReferencePeer()
     {
-        TSyncLink link({{u"사로벨"_s, u"3.7.7"_s, u"Linux"_s, u"test"_s, u"학생"_s, SyncWire::DefaultPassphrase},
+        TSyncLink link({{u"사로벨"_s, u"3.7.7"_s, u"Linux"_s, u"test"_s, u"학생"_s,
+                         SyncWire::DefaultPassphrase},
                         TSyncMode::Audience,
                         true});
         QList<TSyncEvent> events;
@@ -80,9 +80,8 @@ private slots:
                         [](const TSyncEvent& e) { return e.kind == TSyncEventKind::Navigation; }),
             8000);
         const auto navigation =
-            std::find_if(events.cbegin(), events.cend(), [](const TSyncEvent& e) {
-                return e.kind == TSyncEventKind::Navigation;
-            });
+            std::find_if(events.cbegin(), events.cend(),
+                         [](const TSyncEvent& e) { return e.kind == TSyncEventKind::Navigation; });
         QCOMPARE(navigation->packet.verse, u"John.3.16"_s);
         QCOMPARE(navigation->packet.bibleAbbrev, u"KJV"_s);
         QCOMPARE(navigation->packet.altVerse, u"요 3:16"_s);

@@ -16,8 +16,8 @@
 namespace
 {
 
-void Tell(char cmd, std::string, std::string bible, std::string ref, std::string alt,
-          std::string, std::string, std::string info, std::string)
+void Tell(char cmd, std::string, std::string bible, std::string ref, std::string alt, std::string,
+          std::string, std::string info, std::string)
 {
     if (cmd == 'N')
         std::printf("N %s %s %s\n", bible.c_str(), ref.c_str(), alt.c_str());
@@ -41,7 +41,8 @@ int main(int argc, char** argv)
 {
     const std::string what = argc > 2 ? argv[1] : "";
     if ((what != "listen" || argc != 3) && (what != "send" || argc != 6)) {
-        std::fprintf(stderr, "usage: biblesync_peer listen SECONDS | send SECONDS BIBLE VERSE ALT\n");
+        std::fprintf(stderr,
+                     "usage: biblesync_peer listen SECONDS | send SECONDS BIBLE VERSE ALT\n");
         return 2;
     }
     const int seconds = std::stoi(argv[2]);

@@ -10,8 +10,8 @@ inline bool InPrivateNetwork()
     return qEnvironmentVariable("SAROVEL_NETNS") == QLatin1String("1");
 }
 
-#define REQUIRE_PRIVATE_NETWORK()                                                                 \
-    do {                                                                                          \
-        if (!InPrivateNetwork())                                                                  \
-            QSKIP("sends packets: runs only inside scripts/netns-run.sh's network namespace");    \
+#define REQUIRE_PRIVATE_NETWORK()                                                                  \
+    do {                                                                                           \
+        if (!InPrivateNetwork())                                                                   \
+            QSKIP("sends packets: runs only inside scripts/netns-run.sh's network namespace");     \
     } while (false)

@@ -9,6 +9,7 @@
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
 #include "settings/widgets/panetext.h"
+#include "view/widgets/viewsyncwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,12 +36,22 @@ TViewBMode::TViewBMode(TModeHost& host, QWidget* client, QWidget* toolbar, QWidg
           FPanes,
           [this](TViewPane& pane, const TViewPlace& place) { return LoadPaneChapter(pane, place); },
           [this](int k) { FocusPane(k); }),
-      FSession(FScreen, ShowMessage)
+      FSession(FScreen, ShowMessage),
+      FSync({[this](const TOsisVerse& verse) { FollowSync(verse); },
+             [this](const QString& word) { FHost.SetSyncWord(word); }},
+            this)
 {
     setObjectName(u"ViewBMode"_s);
     for (QTextEdit* text : ViewB.Panes())
         FPanes.emplace_back(text);
     FSession.SetLinked(TBViewB.cbConnect->isChecked());
+    FSession.SetNavigationListener([this](const TViewPlace& place, int verse) {
+        FSync.SendVerse(ActivePaneVersion(), place, verse);
+    });
+    connect(&FSync, &TViewBSync::ChoiceOffered, this,
+            [this](const QString& speaker, const QList<TOsisVerse>& verses) {
+                SyncWindow().OfferChoice(speaker, verses);
+            });
     BindViewBEvents();
 }
 
@@ -227,6 +238,9 @@ void TViewBMode::ViewBEnter()
                                         : ViewBDefaults::FallbackFontName;
         RestoreViewB(ReadViewBSettings(SettingsFile(), defaultFont));
         ViewBEntered = true;
+        FSync.Apply(ReadViewSyncSettings(SettingsFile()));
+        if (FPendingSync)
+            FollowSync(*std::exchange(FPendingSync, std::nullopt));
     }
     ShowPaneVersions();
     // The tool bar shows the active pane's values before a handed-over verse can bring a
@@ -397,6 +411,41 @@ TPaneChapter TViewBMode::LoadPaneChapter(TViewPane& pane, const TViewPlace& plac
     return chapter;
 }
 
+QString TViewBMode::ActivePaneVersion() const
+{
+    const QString& version = FPanes[FSession.ActivePane()].Version();
+    return version.isEmpty() ? ViewB.ViewEKKind->currentText() : version;
+}
+
+void TViewBMode::FollowSync(const TOsisVerse& verse)
+{
+    if (!ViewBEntered) {
+        FPendingSync = verse;
+        return;
+    }
+    ViewB.edClause->setText(KoreanReference(verse));
+    // A pane that lacks the verse says so in the status bar: the speaker moves on anyway.
+    FSession.NavigateTo({verse.book, verse.chapter}, verse.verse,
+                        [this](const QString& message) { FHost.SetStatusText(u' ' + message); });
+}
+
+TViewSyncWindow& TViewBMode::SyncWindow()
+{
+    if (!FSyncWindow)
+        FSyncWindow = new TViewSyncWindow(
+            FSync, [this] { WriteViewSyncSettings(SettingsFile(), FSync.Settings()); },
+            [this](const TOsisVerse& verse) { FollowSync(verse); }, ViewB.pnlViewB->window());
+    return *FSyncWindow;
+}
+
+void TViewBMode::ShowBibleSync()
+{
+    TViewSyncWindow& window = SyncWindow();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void TViewBMode::ShowPaneVersions()
 {
     QString text;
@@ -426,7 +475,7 @@ std::vector<TModePopupItem> TViewBMode::PopupItems() const
 {
     return {{u"pmnVersionSelect"_s},  {u"pmnBookPrior"_s, 118}, {u"pmnBookNext"_s, 121},
             {u"pmnChapPrior"_s, 119}, {u"pmnChapNext"_s, 120},  {u"pmnHisPrior"_s},
-            {u"pmnHisNext"_s},        {u"pmnHisView"_s}};
+            {u"pmnHisNext"_s},        {u"pmnHisView"_s},        {u"pmnBibleSync"_s}};
 }
 
 // The view's panes take no paste; select all and copy act on the active pane.

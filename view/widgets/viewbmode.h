@@ -11,14 +11,18 @@
 #include "view/viewbsettings.h"
 #include "view/viewsession.h"
 #include "view/widgets/viewbpanel.h"
+#include "view/widgets/viewbsync.h"
 #include "view/widgets/viewpane.h"
 #include "view/widgets/viewpanescreen.h"
 
 #include <QList>
 
+#include <optional>
+
 #include <vector>
 
 class QEvent;
+class TViewSyncWindow;
 
 class TViewBMode final : public TSarovelMode
 {
@@ -55,6 +59,7 @@ public:
     void ChooseVersion() override;
     void DataFilesChanged() override { MarkMissingVersions(ViewB.ViewEKKind); }
     QAbstractButton* CommandButton(TModeCommand command) const override;
+    void ShowBibleSync() override;
 
     void ViewBEnter();
     void SaveViewBSettings();
@@ -95,6 +100,11 @@ public:
     void btnViewBHistoryClick();
     void LB2Click();
 
+    // BibleSync: the view moves to the verse the speaker followed sent, as a typed reference
+    // would, its messages in the status bar, and sends nothing back out.
+    void FollowSync(const TOsisVerse& verse);
+    const TViewBSync& Sync() const { return FSync; }
+
     // RE1..RE8.
     const TViewPane& Pane(int k) const { return FPanes[k]; }
     // Buttn1..Buttn66 and Button1..Button150 as the panel built them.
@@ -120,6 +130,9 @@ private:
     void StepView(TViewBStep step);
     void ShowHistoryEntry(const std::optional<QString>& entry);
     void PlacePicker(QWidget* picker, QWidget* under);
+    // The translation the active pane shows.
+    QString ActivePaneVersion() const;
+    TViewSyncWindow& SyncWindow();
 
     TModeHost& FHost;
     TViewBControls ViewB;
@@ -133,4 +146,8 @@ private:
     QString FPassedReference;
     bool ViewBEntered = false;
     TBibleFileCache FFiles;
+    TViewBSync FSync;
+    TViewSyncWindow* FSyncWindow = nullptr;
+    // A verse sent before the view was first entered, shown at that entry.
+    std::optional<TOsisVerse> FPendingSync;
 };

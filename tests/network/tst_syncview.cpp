@@ -1,0 +1,138 @@
+// The real main window's Bible view in a BibleSync group, inside the test's own network
+// namespace: a speaker's sync moves it as a typed reference would and goes no further, the
+// view's own moves go out as the active pane's verse, and a list waits as a choice.
+
+#include "app/widgets/fsarovel.h"
+#include "support/datafolder.h"
+#include "support/netnamespace.h"
+#include "support/widgets/controls.h"
+#include "support/widgets/typetext.h"
+#include "support/widgets/windowfixture.h"
+#include "sync/udp/synclink.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// The leader's program: another session on this machine.
+struct TLeader {
+    TSyncLink link{{{u"Xiphos"_s, u"4.2.1"_s, u"Linux"_s, u"leader"_s, u"목사"_s,
+                     u"BibleSync"_s},
+                    TSyncMode::Personal,
+                    true}};
+    QList<TSyncEvent> navigations;
+
+    TLeader()
+    {
+        link.Session().SetEventListener([this](const TSyncEvent& event) {
+            if (event.kind == TSyncEventKind::Navigation)
+                navigations.append(event);
+        });
+    }
+};
+
+struct TSyncWindow {
+    TWindowFixture fixture;
+    TfrmSarovel* w = nullptr;
+
+    bool Start()
+    {
+        const QString dir = QFileInfo(fixture.SettingsPath()).absolutePath() + u'/';
+        PlaceBundledFiles(dir, BundledFileNames(), TDataFolder::TMode::Link);
+        fixture.Write(u"성경보기"_s, u"번역판0"_s, u"개역한글판"_s);
+        fixture.Write(u"성경보기"_s, u"번역판1"_s, u"영문KJV"_s);
+        fixture.Write(u"BibleSync"_s, u"사용"_s, u"1"_s);
+        w = fixture.Start();
+        if (!w)
+            return false;
+        w->resize(1000, 700);
+        QTest::keyClick(w, Qt::Key_F5);
+        return w->CurrentMode() == TMode::ViewB;
+    }
+    // The verse label of the line at the top of pane RE1 ("(요 3:16, ...").
+    QString TopLine() const
+    {
+        QTextEdit* pane = Control<QTextEdit>(w, "RE1");
+        return pane->cursorForPosition(QPoint(8, 8)).block().text().left(12);
+    }
+    QString Word() const { return Control<QLabel>(w, "sb1Sync")->text(); }
+};
+
+} // namespace
+
+class tst_syncview : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { REQUIRE_PRIVATE_NETWORK(); }
+
+    void followedSync_movesTheViewAndGoesNoFurther()
+    {
+        TSyncWindow view;
+        QVERIFY(view.Start());
+        QCOMPARE(view.Word(), u"BibleSync: 인도자 기다림"_s);
+        TLeader leader;
+        QCOMPARE(leader.link.Open(), QString());
+        QTRY_COMPARE(view.Word(), u"BibleSync: 목사 따라감"_s);
+        QVERIFY(leader.link.Session().SendVerse(u"KJV"_s, u"John.3.16"_s, u"John 3:16"_s));
+        QTRY_COMPARE(Control<QLineEdit>(view.w, "edClause")->text(), u"요 3:16"_s);
+        QVERIFY2(view.TopLine().contains(u"3:16"_s), qPrintable(view.TopLine()));
+        QTest::qWait(300);
+        QVERIFY(leader.navigations.isEmpty());
+        QVERIFY(view.fixture.Messages.isEmpty());
+    }
+
+    void viewMoves_goOutAsTheActivePanesVerse()
+    {
+        // The leader hears the view's first beacon.
+        TLeader leader;
+        QCOMPARE(leader.link.Open(), QString());
+        TSyncWindow view;
+        QVERIFY(view.Start());
+        QTRY_VERIFY(!leader.link.Session().Speakers().isEmpty());
+        QLineEdit* entry = Control<QLineEdit>(view.w, "edClause");
+        entry->clear();
+        TypeText(entry, u"시 23:1"_s);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QTRY_COMPARE(leader.navigations.size(), 1);
+        QCOMPARE(leader.navigations[0].packet.verse, u"Ps.23.1"_s);
+        QCOMPARE(leader.navigations[0].packet.altVerse, u"시 23:1"_s);
+        QCOMPARE(leader.navigations[0].packet.bibleAbbrev, u"KRV"_s);
+        // The next chapter's key sends its first verse.
+        QTest::keyClick(view.w, Qt::Key_F9);
+        QTRY_COMPARE(leader.navigations.size(), 2);
+        QCOMPARE(leader.navigations[1].packet.verse, u"Ps.24.1"_s);
+    }
+
+    void aListOfVerses_waitsAsAChoice()
+    {
+        TSyncWindow view;
+        QVERIFY(view.Start());
+        TLeader leader;
+        QCOMPARE(leader.link.Open(), QString());
+        QTRY_COMPARE(view.Word(), u"BibleSync: 목사 따라감"_s);
+        const QString before = view.TopLine();
+        leader.link.Session().SendVerse(u"KJV"_s, u"John.3.16;Rom.8.28"_s, {});
+        QListWidget* choices = nullptr;
+        QTRY_VERIFY((choices = view.w->findChild<QListWidget*>(u"lbSyncChoices"_s)) &&
+                    choices->count() == 2);
+        QCOMPARE(choices->item(1)->text(), u"롬 8:28"_s);
+        QCOMPARE(view.TopLine(), before);
+        choices->setCurrentRow(1);
+        emit choices->itemClicked(choices->item(1));
+        QCOMPARE(Control<QLineEdit>(view.w, "edClause")->text(), u"롬 8:28"_s);
+        QVERIFY(view.fixture.Messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_syncview)
+#include "tst_syncview.moc"
