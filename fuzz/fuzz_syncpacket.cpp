@@ -2,10 +2,10 @@
 // that encodes back to one decoding the same, a session hearing it never fails, and the
 // verse it names is a verse of the Bible or nothing.
 
+#include "store/catalogue.h"
 #include "sync/osisreference.h"
 #include "sync/syncpacket.h"
 #include "sync/syncsession.h"
-#include "store/catalogue.h"
 
 #include "fuzzsupport.h"
 
