@@ -25,8 +25,7 @@ namespace
 
 // The leader's program: another session on this machine.
 struct TLeader {
-    TSyncLink link{{{u"Xiphos"_s, u"4.2.1"_s, u"Linux"_s, u"leader"_s, u"목사"_s,
-                     u"BibleSync"_s},
+    TSyncLink link{{{u"Xiphos"_s, u"4.2.1"_s, u"Linux"_s, u"leader"_s, u"목사"_s, u"BibleSync"_s},
                     TSyncMode::Personal,
                     true}};
     QList<TSyncEvent> navigations;

@@ -17,8 +17,9 @@ TSyncIdentity IdentityOf(const TViewSyncSettings& settings)
 #else
     const QString os = u"Linux"_s;
 #endif
-    return {u"사로벨"_s,      QCoreApplication::applicationVersion(), os, QSysInfo::machineHostName(),
-            user, settings.passphrase};
+    return {u"사로벨"_s, QCoreApplication::applicationVersion(),
+            os,          QSysInfo::machineHostName(),
+            user,        settings.passphrase};
 }
 
 QString SpeakerName(const TSyncSpeaker& speaker)
@@ -28,9 +29,7 @@ QString SpeakerName(const TSyncSpeaker& speaker)
 
 } // namespace
 
-TViewBSync::TViewBSync(THooks hooks, QObject* parent) : QObject(parent), FHooks(std::move(hooks))
-{
-}
+TViewBSync::TViewBSync(THooks hooks, QObject* parent) : QObject(parent), FHooks(std::move(hooks)) {}
 
 TViewBSync::~TViewBSync() = default;
 
