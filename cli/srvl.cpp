@@ -4,6 +4,7 @@
 #include "cli/importcommand.h"
 #include "cli/lookupcommand.h"
 #include "cli/searchcommand.h"
+#include "cli/synccommand.h"
 #include "cli/viewcommand.h"
 #include "settings/settingsfile.h"
 #include "settings/sharedsettings.h"
@@ -39,6 +40,9 @@ const TSrvlCommand SrvlCommands[] = {
     {u"import"_s, SrvlImportHelp, RunSrvlImportProgram,
      u"설치된 SWORD 성경 모듈을 번역판의 성경 파일로 바꿉니다 (srvl import --list)\n"
      u"turns an installed SWORD Bible module into a translation's data files"_s},
+    {u"sync"_s, SrvlSyncHelp, RunSrvlSync,
+     u"BibleSync 모임을 듣거나 성경절 하나를 보냅니다 (srvl sync --send 요 3:16)\n"
+     u"listens to a BibleSync group, or sends it one verse"_s},
 };
 
 // What the subcommands are for, before their helps.

@@ -1,4 +1,4 @@
-#include "sync/udp/synclink.h"
+#include "sync/synclink.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 // namespace: one follows the other, privacy holds from the very first packet, and a sync
 // from a sender that never beaconed moves nothing.
 
+#include "sync/synclink.h"
 #include "sync/syncpacket.h"
-#include "sync/udp/synclink.h"
 
 #include "support/netnamespace.h"
 

@@ -1,7 +1,7 @@
 // This program's BibleSync against the field's reference library (Debian's libbiblesync,
 // the one Xiphos is built on), both ways, inside the test's own network namespace.
 
-#include "sync/udp/synclink.h"
+#include "sync/synclink.h"
 
 #include "support/netnamespace.h"
 

@@ -8,7 +8,7 @@
 #include "support/widgets/controls.h"
 #include "support/widgets/typetext.h"
 #include "support/widgets/windowfixture.h"
-#include "sync/udp/synclink.h"
+#include "sync/synclink.h"
 
 #include <QFileInfo>
 #include <QLabel>

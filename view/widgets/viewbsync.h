@@ -6,7 +6,7 @@
 // brings up a message box: what the user should know goes into the status bar's word.
 
 #include "sync/osisreference.h"
-#include "sync/udp/synclink.h"
+#include "sync/synclink.h"
 #include "view/viewnavigation.h"
 #include "view/viewsync.h"
 

@@ -3,7 +3,8 @@
 // The BibleSync group on the network: a UDP socket joined to the multicast group, its
 // time-to-live set before anything is sent (0 keeps every packet on this machine, 1 on the
 // local network), and what arrives handed on with its sender's address. Qt's socket on Linux;
-// Winsock on Windows, whose Qt is built without Qt Network.
+// Winsock on Windows, whose Qt is built without Qt Network. Its code is in sync/udp/, the
+// library sarovel_sync_udp, the one part of the floor that needs a network library.
 
 #include "sync/syncsession.h"
 

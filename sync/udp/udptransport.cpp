@@ -1,4 +1,4 @@
-#include "sync/udp/udpsynctransport.h"
+#include "sync/udptransport.h"
 
 void TUdpSyncTransport::Take(const QByteArray& datagram, const QString& address)
 {

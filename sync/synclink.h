@@ -1,10 +1,11 @@
 #pragma once
 
 // A running BibleSync session on the network: the socket, the session over it and the
-// second's tick that sends its beacons and forgets silent speakers.
+// second's tick that sends its beacons and forgets silent speakers. Its code is in sync/udp/
+// beside the socket's (sarovel_sync_udp).
 
 #include "sync/syncsession.h"
-#include "sync/udp/udpsynctransport.h"
+#include "sync/udptransport.h"
 
 #include <QElapsedTimer>
 #include <QObject>

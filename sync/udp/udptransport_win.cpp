@@ -1,4 +1,4 @@
-#include "sync/udp/udpsynctransport.h"
+#include "sync/udptransport.h"
 
 #include <QSocketNotifier>
 
