@@ -58,7 +58,8 @@ TSyncArguments ParseSyncArguments(const QStringList& arguments)
              [&](const auto& value) { parsed.seconds = SecondsOf(*value); }},
             {u"--network"_s, V::None, [&](const auto&) { parsed.network = true; }},
             {u"--private"_s, V::None, [&](const auto&) { parsed.network = false; }},
-            {u"--passphrase"_s, V::Required, [&](const auto& value) { parsed.passphrase = *value; }},
+            {u"--passphrase"_s, V::Required,
+             [&](const auto& value) { parsed.passphrase = *value; }},
             {u"--name"_s, V::Required, [&](const auto& value) { parsed.name = *value; }},
         });
     parsed.help = common.help;
@@ -144,11 +145,9 @@ int RunSyncCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
                                  QSysInfo::machineHostName(),
                                  name.isEmpty() ? SystemUserName() : name,
                                  parsed.passphrase.value_or(settings.passphrase)};
-    const bool privateToMachine =
-        parsed.network ? !*parsed.network : settings.privateToMachine;
+    const bool privateToMachine = parsed.network ? !*parsed.network : settings.privateToMachine;
     // Sending takes a speaker's part, whose beacon comes first; listening only listens.
-    TSyncLink link({identity, verse ? TSyncMode::Personal : TSyncMode::Audience,
-                    privateToMachine});
+    TSyncLink link({identity, verse ? TSyncMode::Personal : TSyncMode::Audience, privateToMachine});
     // A listener on the command line reports every speaker's navigation.
     link.Session().SetFollow(TSyncFollow::AnySpeaker);
     link.Session().SetEventListener([&](const TSyncEvent& event) {
@@ -157,8 +156,8 @@ int RunSyncCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     });
     const QString problem = link.Open();
     if (!problem.isEmpty()) {
-        err << u"srvl sync: BibleSync 모임에 들 수 없습니다 (cannot join the group): "_s
-            << problem << u'\n';
+        err << u"srvl sync: BibleSync 모임에 들 수 없습니다 (cannot join the group): "_s << problem
+            << u'\n';
         return SrvlFailed;
     }
     if (verse) {
@@ -176,7 +175,8 @@ int RunSyncCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
 QString SrvlSyncHelp()
 {
     return u"srvl sync [--send 참조] [옵션]\n"
-           u"  BibleSync 모임을 듣고 일마다 한 줄씩 씁니다: 무엇, 누가(이름@주소), 프로그램, 성경절.\n"
+           u"  BibleSync 모임을 듣고 일마다 한 줄씩 씁니다: 무엇, 누가(이름@주소), 프로그램, "
+           u"성경절.\n"
            u"  --send 참조     성경절 하나를 보냅니다 (\"요 3:16\")\n"
            u"  --bible 이름    보내는 번역판 (KJV, 개역 …; 기본 KJV)\n"
            u"  --seconds N     N초 동안 듣습니다 (기본: 들을 때는 끝없이, 보낼 때는 0)\n"

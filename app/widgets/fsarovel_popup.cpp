@@ -70,7 +70,7 @@ const std::vector<TPopupItemDef>& PopupItemDefs()
         {u"pmnHisPrior"_s, u"이전 찾은 곳으로(&8)"_s, 16503, &T::pmnHisPriorClick, false},
         {u"pmnHisNext"_s, u"이후 찾은 곳으로(&9)"_s, 16504, &T::pmnHisNextClick, false},
         {u"pmnHisView"_s, u"히스토리 보기(&1)"_s, 16505, &T::pmnHisViewClick, false},
-        {u"pmnBibleSync"_s, u"BibleSync 함께 보기(&B)"_s, 16450, &T::pmnBibleSyncClick, false},
+        {u"pmnBibleSync"_s, u"BibleSync 함께 보기(&L)"_s, 24642, &T::pmnBibleSyncClick, false},
         {u"N2"_s, {}, 0, nullptr},
         {u"pmnToViewB"_s, u"선택절 성경보기로 보기(&G)"_s, 16455, &T::btnPassToViewClick, false},
         {u"pmnToHWP"_s, {}, 16456, &T::btnToHWPClick}, // caption from the HWP version

@@ -42,7 +42,8 @@ private slots:
         QVERIFY(srvl.waitForFinished(10'000));
         QCOMPARE(srvl.exitCode(), 0);
         const QStringList lines = QString::fromUtf8(srvl.readAllStandardOutput()).split(u'\n');
-        QVERIFY2(lines.contains(u"speaker\t목사@127.0.0.1\t사로벨\t"_s), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.contains(u"speaker\t목사@127.0.0.1\t사로벨\t"_s),
+                 qPrintable(lines.join(u'|')));
         QVERIFY2(lines.contains(u"sync\t목사@127.0.0.1\t사로벨\tKJV John.3.16 요 3:16"_s),
                  qPrintable(lines.join(u'|')));
     }
