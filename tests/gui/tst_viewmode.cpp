@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -223,6 +224,24 @@ private slots:
         // The missing files are said in the panes, not in boxes.
         QVERIFY(view.fixture.Messages.isEmpty());
         QVERIFY(view.fixture.Errors.isEmpty());
+    }
+
+    // Switched on, it sends: the tests that do run in a network namespace (tests/network).
+    void bibleSyncWindow_opensOffByDefault()
+    {
+        TViewWindow view;
+        QVERIFY(view.Start());
+        QVERIFY(Control<QLabel>(view.w, "sb1Sync")->isHidden());
+        QTest::keyClick(view.w, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        QWidget* window = nullptr;
+        QTRY_VERIFY((window = view.w->findChild<QWidget*>(u"frmBibleSync"_s)) &&
+                    window->isVisible());
+        QVERIFY(!Control<QCheckBox>(window, "cbSyncOn")->isChecked());
+        QCOMPARE(Control<QComboBox>(window, "cbSyncNetwork")->currentText(), u"이 컴퓨터만"_s);
+        QCOMPARE(Control<QLineEdit>(window, "edSyncPassphrase")->text(), u"BibleSync"_s);
+        QVERIFY(Control<QLabel>(window, "lblSyncNote")->text().contains(u"암호화되지 않습니다"_s));
+        // Opening it writes nothing: the section comes with the first change.
+        QCOMPARE(view.fixture.Read(u"BibleSync"_s, u"사용"_s), u"<absent>"_s);
     }
 
     void storedChoicesThatAreNoItemsUseTheDefaults()

@@ -10,6 +10,8 @@
 #include "support/widgets/windowfixture.h"
 #include "sync/synclink.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,13 +45,14 @@ struct TSyncWindow {
     TWindowFixture fixture;
     TfrmSarovel* w = nullptr;
 
-    bool Start()
+    bool Start(bool on = true)
     {
         const QString dir = QFileInfo(fixture.SettingsPath()).absolutePath() + u'/';
         PlaceBundledFiles(dir, BundledFileNames(), TDataFolder::TMode::Link);
         fixture.Write(u"성경보기"_s, u"번역판0"_s, u"개역한글판"_s);
         fixture.Write(u"성경보기"_s, u"번역판1"_s, u"영문KJV"_s);
-        fixture.Write(u"BibleSync"_s, u"사용"_s, u"1"_s);
+        if (on)
+            fixture.Write(u"BibleSync"_s, u"사용"_s, u"1"_s);
         w = fixture.Start();
         if (!w)
             return false;
@@ -130,6 +133,43 @@ private slots:
         emit choices->itemClicked(choices->item(1));
         QCOMPARE(Control<QLineEdit>(view.w, "edClause")->text(), u"롬 8:28"_s);
         QVERIFY(view.fixture.Messages.isEmpty());
+    }
+
+    void theWindow_switchesItOnAndPicksWhomToFollow()
+    {
+        TSyncWindow view;
+        QVERIFY(view.Start(false));
+        QTest::keyClick(view.w, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        QWidget* window = view.w->findChild<QWidget*>(u"frmBibleSync"_s);
+        QVERIFY(window);
+        Control<QCheckBox>(window, "cbSyncOn")->click();
+        QCOMPARE(view.Word(), u"BibleSync: 인도자 기다림"_s);
+        QVERIFY(!Control<QLabel>(view.w, "sb1Sync")->isHidden());
+        QCOMPARE(view.fixture.Read(u"BibleSync"_s, u"사용"_s), u"1"_s);
+        QCOMPARE(view.fixture.Read(u"BibleSync"_s, u"이컴퓨터만"_s), u"1"_s);
+
+        TLeader first;
+        QCOMPARE(first.link.Open(), QString());
+        TSyncLinkOptions second = {
+            {u"사로벨"_s, {}, {}, u"pc2"_s, u"전도사"_s, u"BibleSync"_s}, TSyncMode::Speaker, true};
+        TSyncLink helper(second);
+        QCOMPARE(helper.Open(), QString());
+        QComboBox* follow = Control<QComboBox>(window, "cbSyncFollow");
+        QTRY_COMPARE(follow->count(), 4);
+        QCOMPARE(view.Word(), u"BibleSync: 목사 따라감"_s);
+        QCOMPARE(follow->itemText(3), u"전도사 (pc2, 사로벨)"_s);
+        // Picking a speaker from the list is the user's choice for this session only.
+        follow->setCurrentIndex(3);
+        emit follow->activated(3);
+        QCOMPARE(view.Word(), u"BibleSync: 전도사 따라감"_s);
+        QCOMPARE(view.fixture.Read(u"BibleSync"_s, u"따르기"_s), u"처음"_s);
+        first.link.Session().SendVerse(u"KJV"_s, u"Gen.1.1"_s, {});
+        helper.Session().SendVerse(u"KJV"_s, u"Rev.22.21"_s, {});
+        QTRY_COMPARE(Control<QLineEdit>(view.w, "edClause")->text(), u"계 22:21"_s);
+
+        Control<QCheckBox>(window, "cbSyncOn")->click();
+        QVERIFY(Control<QLabel>(view.w, "sb1Sync")->isHidden());
+        QCOMPARE(view.fixture.Read(u"BibleSync"_s, u"사용"_s), u"0"_s);
     }
 };
 
