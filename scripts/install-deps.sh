@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for a purpose: build, test or run.
-# Usage: scripts/install-deps.sh build|test|run|bench|package|windows|fuzz|sanitize ...
+# Usage: scripts/install-deps.sh build|test|run|bench|package|windows|fuzz|sanitize|xiphos ...
 set -euo pipefail
 
 packages=()
@@ -13,6 +13,10 @@ for purpose in "$@"; do
         run)   packages+=(fonts-nanum adwaita-icon-theme qt6-gtk-platformtheme xdg-utils
                        qt6-translations-l10n) ;;
         bench) packages+=(diatheke sword-text-kjv sword-text-web libsword-utils hyperfine) ;;
+        # The BibleSync check against the real Xiphos (scripts/xiphos-check.sh): Xiphos and
+        # its KJV module on a virtual display, driven through the accessibility bus.
+        xiphos) packages+=(xiphos sword-text-kjv xvfb dbus at-spi2-core python3-pyatspi xdotool
+                           imagemagick) ;;
         package) packages+=(dpkg-dev file lintian appstream desktop-file-utils) ;;
         # Cross-building for Windows and running the result under wine on a virtual display;
         # only the 64-bit toolchain (the mingw-w64 metapackage would add the 32-bit one).
