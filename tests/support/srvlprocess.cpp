@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
+
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <stdlib.h>
@@ -32,6 +35,26 @@ constexpr int SrvlTimeLimit = 120000;
 // fail before srvl runs at all, which says nothing about srvl.
 constexpr int StartAttempts = 3;
 
+// The exit codes of a Windows process whose start-up failed before any of its own code ran:
+// its image or a DLL could not be mapped or set up (no memory, the address range taken, a DLL
+// missing or failing its start). srvl's own faults end with other codes (an access violation,
+// a stack overrun) and fail at once; a start-up fault that repeats fails on the last attempt.
+bool FailedInStartUp(const QProcess& process)
+{
+    constexpr std::array<quint32, 6> StartUpStatuses{
+        0xC0000017, // STATUS_NO_MEMORY
+        0xC0000018, // STATUS_CONFLICTING_ADDRESSES
+        0xC000007B, // STATUS_INVALID_IMAGE_FORMAT
+        0xC0000135, // STATUS_DLL_NOT_FOUND
+        0xC0000139, // STATUS_ENTRYPOINT_NOT_FOUND
+        0xC0000142, // STATUS_DLL_INIT_FAILED
+    };
+    if (process.error() == QProcess::FailedToStart)
+        return true;
+    return process.exitStatus() == QProcess::CrashExit &&
+           std::ranges::find(StartUpStatuses, quint32(process.exitCode())) != StartUpStatuses.end();
+}
+
 // Why srvl gave no exit code, for the test's failure message.
 QString NoExitCode(const QProcess& process, bool finished)
 {
@@ -49,13 +72,17 @@ TSrvlRun RunSrvlIn(const TDataFolder& folder, const QStringList& arguments)
     QProcess process;
     // Another working directory shows that srvl looks beside itself, not where it is started.
     process.setWorkingDirectory(QDir::rootPath());
-    for (int attempt = 0; attempt < StartAttempts; ++attempt) {
+    bool finished = false;
+    for (int attempt = 1; attempt <= StartAttempts; ++attempt) {
         process.start(folder.Path() + ProgramFile(u"srvl"_s), arguments);
-        if (process.waitForStarted(SrvlTimeLimit) || process.error() != QProcess::FailedToStart)
+        finished = process.waitForStarted(SrvlTimeLimit) && process.waitForFinished(SrvlTimeLimit);
+        if (!FailedInStartUp(process) || attempt == StartAttempts)
             break;
+        // In the test's log, so that a start-up that fails now and then shows its code.
+        qWarning("srvl's start-up failed (%s), started again",
+                 qPrintable(NoExitCode(process, finished)));
     }
     TSrvlRun run;
-    const bool finished = process.waitForFinished(SrvlTimeLimit);
     if (!finished || process.exitStatus() != QProcess::NormalExit) {
         run.err = NoExitCode(process, finished);
         return run;
