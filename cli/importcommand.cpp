@@ -261,8 +261,9 @@ QString WithModulePlaces(const QString& help)
                  u"(없으면 SWORD_PATH의 폴더,\n                    "
                  u"%ALLUSERSPROFILE%\\Application Data\\Sword, %APPDATA%\\Sword)"_s)
         .replace(u"instead of every\n                    place SWORD looks."_s,
-                 u"instead of the folder\n                    SWORD_PATH names, "
-                 u"%ALLUSERSPROFILE%\\Application Data\\Sword and %APPDATA%\\Sword."_s);
+                 u"instead of\n                    the folder SWORD_PATH names, "
+                 u"%ALLUSERSPROFILE%\\Application Data\\Sword\n                    and "
+                 u"%APPDATA%\\Sword."_s);
 #else
     return help;
 #endif
