@@ -341,7 +341,8 @@ private:
 };
 
 // The blank (U+0020) as one unit of the encoding: a byte of its own in CP949 and UTF-8, where
-// no byte of a character of two or more is below 0x41 (CP949) or 0x80 (UTF-8).
+// no byte of a longer character is below 0x41 (CP949) or 0x80 (UTF-8), so a blank byte read at
+// a character's start is a blank.
 QByteArrayView BlankBytes(TTextEncoding encoding)
 {
     static const char little[] = {' ', '\0'};
@@ -724,9 +725,9 @@ private:
     }
 
     // The whole piece, without reading every line's book number, when the walk below would take
-    // it all: its first line is of a book in the range (or later than the range's start once
-    // that has begun, as a sorted file has it) and no later line is of a book past the range.
-    // The decoded path, the reference, always walks.
+    // it all: its first line is of a book no later than the range's last (and not before its
+    // first, unless the range began in an earlier piece) and no later line is of a book past the
+    // range, as in every file sorted by book. The decoded path, the reference, always walks.
     std::optional<TSpan> WholePieceInRange(const TUnits& text)
     {
         if (FPath != TScanPath::Bytes)

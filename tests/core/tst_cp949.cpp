@@ -79,6 +79,17 @@ class tst_cp949 : public QObject
     Q_OBJECT
 
 private slots:
+    // No pair ends in a byte below 0x41, so a blank (0x20) is a character of its own wherever
+    // it stands: the word search skips blanks in a file's bytes.
+    void noPairEndsInABlank()
+    {
+        for (int lead = 0; lead < 0x80; ++lead) {
+            for (int trail = 0; trail < 0x41; ++trail)
+                QCOMPARE(Cp949Pairs[lead << 8 | trail], char16_t(0));
+        }
+        QCOMPARE(DecodeCp949("\xB0 \xB0\xA1"), u"\uFFFD 가"_s);
+    }
+
     // Every byte and every lead with every trail byte: the character iconv reads, or not one
     // character where iconv reads none.
     void everyCode_decodesAsIconv()
