@@ -296,7 +296,7 @@ int RunViewCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
         parsed.versions ? NamesOfList(*parsed.versions) : ShownPaneVersions(settings);
     const int width = parsed.sideBySide ? TerminalWidth(parsed.width) : 0;
 
-    const TViewReference ref = ParseViewReference(
+    const TViewReference ref = ReadViewEntry(
         parsed.reference.join(u' '), [&](const QString& message) { err << message << u'\n'; });
     if (ref.FOutcome != TViewEntry::Accepted)
         return SrvlFailed;

@@ -1,5 +1,6 @@
 #include "lookup/lookupengine.h"
 
+#include "mode/referencereader.h"
 #include "store/biblebytes.h"
 #include "store/biblefile.h"
 
@@ -252,6 +253,93 @@ void TLookupRun::Write(const QString& text)
     FOutput.ShowLines(lines);
 }
 
+// The references of an entry of several write into one run: only the first verse found begins
+// the output, so that "지움" clears the pane once.
+class TOneRunOutput final : public TResultOutput
+{
+public:
+    explicit TOneRunOutput(TResultOutput& output) : FOutput(output) {}
+    Q_DISABLE_COPY_MOVE(TOneRunOutput)
+
+    TOutputTarget Target() const override { return FOutput.Target(); }
+    void BeginOutput() override
+    {
+        if (!std::exchange(FBegun, true))
+            FOutput.BeginOutput();
+    }
+    void Send(const QString& text) override { FOutput.Send(text); }
+    void HandOver() override { FOutput.HandOver(); }
+    qsizetype DeliveredTexts() const override { return FOutput.DeliveredTexts(); }
+    void ShowLines(const QList<TResultLine>& lines) override { FOutput.ShowLines(lines); }
+    bool ShowsColours() const override { return FOutput.ShowsColours(); }
+
+private:
+    TResultOutput& FOutput;
+    bool FBegun = false;
+};
+
+// Whether the entry checks and the parser take a reference as typed.
+bool ReadsAsTyped(const QString& reference)
+{
+    const MessageSink silent = [](const QString&) {};
+    TReference ref;
+    TClaSPosition position;
+    try {
+        return CheckReferenceEntry(reference, silent) &&
+               ParseReference(reference, ref, position, silent);
+    } catch (const ConvertError&) {
+        return false;
+    }
+}
+
+TReferenceEntry ReadLookupEntry(const QString& entryText)
+{
+    return ReadReferenceEntry(entryText, ReadsAsTyped);
+}
+
+bool IsLookedUp(const TEntryPart& part)
+{
+    return part.IsRead() &&
+           std::all_of(part.references.begin(), part.references.end(), ReadsAsTyped);
+}
+
+// The message of a reference looked up alone; a number it cannot read ends such a lookup
+// silently, but in an entry of several the reference is named with the form's message.
+QString MessageAlone(const QString& reference)
+{
+    QString message = EntryFormMessage();
+    const MessageSink record = [&message](const QString& shown) { message = shown; };
+    TReference ref;
+    TClaSPosition position;
+    try {
+        if (CheckReferenceEntry(reference, record))
+            ParseReference(reference, ref, position, record);
+    } catch (const ConvertError&) {
+    }
+    return message;
+}
+
+// One reference, entered alone: the entry checks, the parse and the run.
+TLookupOutcome LookUpReference(const QString& reference, const TVersionChecks& checks,
+                               const TLookupOptions& options, TReference& ref,
+                               TClaSPosition& position, TResultOutput& output,
+                               const MessageSink& showMessage)
+{
+    // Every failure past the messages ends the lookup where it is, keeping what was written.
+    try {
+        if (!CheckReferenceEntry(reference, showMessage) ||
+            !ParseReference(reference, ref, position, showMessage))
+            return TLookupOutcome::Refused;
+        TCheckedVersions versions;
+        BuildCheckedVersions(checks, versions);
+        return TLookupRun(reference, ref, options, output).Run(versions, showMessage);
+    } catch (const TSendFailure&) {
+        return TLookupOutcome::SendFailed;
+    } catch (const std::exception&) {
+        return TLookupOutcome::Stopped;
+    }
+}
+
 } // namespace
 
 void TPaneLines::ShowLines(const QList<TResultLine>& lines)
@@ -268,17 +356,30 @@ TLookupOutcome RunLookup(const QString& entryText, const TVersionChecks& checks,
                          const TLookupOptions& options, TReference& ref, TClaSPosition& position,
                          TResultOutput& output, const MessageSink& showMessage)
 {
-    // Every failure past the messages ends the lookup where it is, keeping what was written.
-    try {
-        if (!CheckReferenceEntry(entryText, showMessage) ||
-            !ParseReference(entryText, ref, position, showMessage))
-            return TLookupOutcome::Refused;
-        TCheckedVersions versions;
-        BuildCheckedVersions(checks, versions);
-        return TLookupRun(entryText, ref, options, output).Run(versions, showMessage);
-    } catch (const TSendFailure&) {
-        return TLookupOutcome::SendFailed;
-    } catch (const std::exception&) {
-        return TLookupOutcome::Stopped;
+    const TReferenceEntry entry = ReadLookupEntry(entryText);
+    const auto unread = std::find_if_not(entry.parts.begin(), entry.parts.end(), IsLookedUp);
+    // One reference the written forms do not read either is refused as it always was.
+    if (entry.asTyped || (entry.parts.size() == 1 && unread != entry.parts.end()))
+        return LookUpReference(entryText, checks, options, ref, position, output, showMessage);
+    if (unread != entry.parts.end()) {
+        showMessage(PartMessage(unread->typed, MessageAlone(unread->typed)));
+        return TLookupOutcome::Refused;
     }
+    TOneRunOutput run(output);
+    bool found = false;
+    for (const TEntryPart& part : entry.parts) {
+        for (const QString& reference : part.references) {
+            const TLookupOutcome outcome =
+                LookUpReference(reference, checks, options, ref, position, run, showMessage);
+            if (outcome != TLookupOutcome::Found && outcome != TLookupOutcome::NotFound)
+                return outcome;
+            found = found || outcome == TLookupOutcome::Found;
+        }
+    }
+    return found ? TLookupOutcome::Found : TLookupOutcome::NotFound;
+}
+
+QString ShownLookupEntry(const QString& entryText)
+{
+    return ReadLookupEntry(entryText).Shown(entryText);
 }

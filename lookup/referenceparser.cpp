@@ -136,6 +136,11 @@ TClaSPosition ListPosition(const TReference& ref)
 
 } // namespace
 
+QString EntryFormMessage()
+{
+    return u"성경절의 입력 형식이 틀렸습니다."_s;
+}
+
 bool CheckReferenceEntry(const QString& entryText, const MessageSink& showMessage)
 {
     const QString s = TrimBlanks(entryText);
@@ -144,7 +149,7 @@ bool CheckReferenceEntry(const QString& entryText, const MessageSink& showMessag
         return false;
     }
     if (!s.contains(u' ')) {
-        showMessage(u"성경절의 입력 형식이 틀렸습니다."_s);
+        showMessage(EntryFormMessage());
         return false;
     }
     return true;
@@ -200,4 +205,23 @@ QString CitedReference(const QString& entryText, const TReference& ref)
     // A comma typed after the last verse taken, with nothing after it, is left as typed.
     const bool moreFollow = comma >= 0 && comma + 1 < s.size();
     return moreFollow ? s.left(comma) : s;
+}
+
+bool ReplaceSemicolonsForColons(QString& text, bool entryComplete)
+{
+    bool replaced = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u';')
+            continue;
+        qsizetype next = i + 1;
+        while (next < text.size() && text.at(next) == u' ')
+            ++next;
+        const bool partsReferences = next < text.size() && text.at(next).isLetter();
+        const bool pending = next == text.size() && !entryComplete;
+        if (partsReferences || pending)
+            continue;
+        text[i] = u':';
+        replaced = true;
+    }
+    return replaced;
 }

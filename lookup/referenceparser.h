@@ -29,6 +29,9 @@ struct TClaSPosition {
     int FClaSVerse = 0;
 };
 
+// "성경절의 입력 형식이 틀렸습니다.": an entry in none of the reference forms.
+QString EntryFormMessage();
+
 // The lookup's entry checks on the trimmed entry text; false after showing the message.
 bool CheckReferenceEntry(const QString& entryText, const MessageSink& showMessage);
 
@@ -41,3 +44,9 @@ bool ParseReference(const QString& entryText, TReference& ref, TClaSPosition& po
 // The trimmed entry text as far as the parsed reference uses it, for its citation: a list of
 // more verses than it takes ends after the last one taken.
 QString CitedReference(const QString& entryText, const TReference& ref);
+
+// The entry takes ";" for ":", so that a reference can be typed without the shift key; a ";"
+// followed, past blanks, by a letter parts two references ("롬 8:28; 빌 4:13") and stays. One
+// that only blanks follow stays while the entry is typed and becomes ":" once it is complete.
+// True when a ";" was replaced.
+bool ReplaceSemicolonsForColons(QString& text, bool entryComplete);

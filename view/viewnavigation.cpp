@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "base/textparts.h"
+#include "mode/referencereader.h"
 #include "store/bookindex.h"
 #include "store/catalogue.h"
 
@@ -51,6 +52,29 @@ TViewReference Refused(TViewEntry outcome)
     TViewReference ref;
     ref.FOutcome = outcome;
     return ref;
+}
+
+bool ViewReadsAsTyped(const QString& reference)
+{
+    try {
+        const TViewReference ref = ParseViewReference(reference, [](const QString&) {});
+        return ref.FOutcome == TViewEntry::Accepted;
+    } catch (const ConvertError&) {
+        return false;
+    }
+}
+
+// A reference as if it had been entered alone: in the program's own form when the written
+// forms read it and it has numbers the view can read, else as typed, with its own message.
+TViewReference ReadReferenceAlone(const TEntryPart& part, const MessageSink& showMessage)
+{
+    if (part.IsRead()) {
+        try {
+            return ParseViewReference(part.references.front(), showMessage);
+        } catch (const ConvertError&) {
+        }
+    }
+    return ParseViewReference(part.typed, showMessage);
 }
 
 } // namespace
@@ -117,6 +141,25 @@ TViewReference ParseViewReference(const QString& entryText, const MessageSink& s
         ref.FOutcome = TViewEntry::ChapterOutOfRange;
     }
     return ref;
+}
+
+TViewReference ReadViewEntry(const QString& entryText, const MessageSink& showMessage)
+{
+    const TReferenceEntry entry = ReadReferenceEntry(entryText, ViewReadsAsTyped);
+    if (entry.asTyped)
+        return ParseViewReference(entryText, showMessage);
+    const TEntryPart& first = entry.parts.front();
+    if (entry.parts.size() == 1)
+        return ReadReferenceAlone(first, showMessage);
+    const MessageSink named = [&](const QString& message) {
+        showMessage(PartMessage(first.typed, message));
+    };
+    try {
+        return ReadReferenceAlone(first, named);
+    } catch (const ConvertError& error) {
+        named(error.message());
+        return Refused(TViewEntry::BadForm);
+    }
 }
 
 int ChapterPickerHeight(int book)

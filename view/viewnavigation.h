@@ -49,6 +49,13 @@ struct TViewReference {
 // chapter or verse is not a number.
 TViewReference ParseViewReference(const QString& entryText, const MessageSink& showMessage);
 
+// The view's entry: as ParseViewReference reads it when it takes it as typed, else its first
+// reference in the written forms of mode/referencereader.h ("요한복음 3장 16절" is 요 3:16,
+// "롬 8:28; 빌 4:13" 롬 8:28), read in the program's own form as if typed alone. The message
+// for the first of several references names it. Throws ConvertError as ParseViewReference for
+// a single reference.
+TViewReference ReadViewEntry(const QString& entryText, const MessageSink& showMessage);
+
 // The chapter picker shows five, ten or fifteen rows of ten buttons, as many as the book's
 // chapters need: its height in pixels is 157, 310 or 463.
 int ChapterPickerHeight(int book);

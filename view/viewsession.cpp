@@ -44,7 +44,7 @@ bool TViewSession::EnterPane(int k)
 
 TViewEntry TViewSession::EnterReference(const QString& text)
 {
-    const TViewReference ref = ParseViewReference(text, FShowMessage);
+    const TViewReference ref = ReadViewEntry(text, FShowMessage);
     // Refused, and also for a chapter out of range, the view stays where it is, so the step
     // buttons go on from what it shows.
     if (ref.FOutcome == TViewEntry::Accepted)

@@ -134,6 +134,7 @@ bool TClaSMode::ClaSEvent(QObject* watched, QEvent* event)
 
 void TClaSMode::btnOkClauseClick()
 {
+    EndPendingSemicolon();
     const QString entryText = ClaS.edClaSWord->text();
     try {
         FinishClaSLookup(RunClaSLookup(entryText), entryText);
@@ -172,8 +173,9 @@ void TClaSMode::FinishClaSLookup(TLookupOutcome outcome, const QString& entryTex
     const TOutputSwitchStates switches = FHost.OutputSwitches();
     if (outcome == TLookupOutcome::Found && !HandOverClaSOutput(OutputTargetOf(switches)))
         outcome = TLookupOutcome::SendFailed;
+    const QString shownEntry = ShownLookupEntry(entryText);
     if (outcome == TLookupOutcome::SendFailed) {
-        FHost.SetStatusText(entryText + SendFailedNote);
+        FHost.SetStatusText(shownEntry + SendFailedNote);
         ClaS.edClaSWord->setFocus();
         ClaS.edClaSWord->selectAll();
         return;
@@ -188,8 +190,8 @@ void TClaSMode::FinishClaSLookup(TLookupOutcome outcome, const QString& entryTex
     if (outcome == TLookupOutcome::NotFound)
         ShowMessage(NotFoundMessage());
     else
-        FClaSHistory.AddFound(entryText);
-    FHost.SetStatusText(entryText);
+        FClaSHistory.AddFound(shownEntry);
+    FHost.SetStatusText(shownEntry);
     ClaS.edClaSWord->setFocus();
     ClaS.edClaSWord->selectAll();
 }
@@ -207,16 +209,26 @@ bool TClaSMode::HandOverClaSOutput(TOutputTarget target)
     }
 }
 
-// So that a reference can be typed without the shift key.
+// So that a reference can be typed without the shift key. A ";" before a book name parts two
+// references and stays; one at the end waits for what follows it.
 void TClaSMode::edClaSWordChange()
 {
     const QString text = ClaS.edClaSWord->text();
     QString replaced = text;
-    replaced.replace(u';', u':').replace(u'"', u'-').replace(u'.', u',');
+    ReplaceSemicolonsForColons(replaced, false);
+    replaced.replace(u'"', u'-').replace(u'.', u',');
     if (replaced == text)
         return;
     ClaS.edClaSWord->setText(replaced);
     ClaS.edClaSWord->end(false);
+}
+
+// A ";" that nothing follows is a colon typed without the shift key after all.
+void TClaSMode::EndPendingSemicolon()
+{
+    QString text = ClaS.edClaSWord->text();
+    if (ReplaceSemicolonsForColons(text, true))
+        ClaS.edClaSWord->setText(text);
 }
 
 void TClaSMode::cbBibleChange(QComboBox* sender)

@@ -62,6 +62,7 @@ public:
 
 private:
     void BindClaSEvents();
+    void EndPendingSemicolon();
     // edClaSWordKeyDown, LBKeyDown, LBKeyPress and LBExit.
     bool ClaSEvent(QObject* watched, QEvent* event);
     TLookupOutcome RunClaSLookup(const QString& entryText);

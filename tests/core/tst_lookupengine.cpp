@@ -239,7 +239,8 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << u" "_s << u"찾을 성경절을 먼저 입력하세요."_s;
-        QTest::newRow("no space") << u"창12:1"_s << u"성경절의 입력 형식이 틀렸습니다."_s;
+        // "창12:1" is read as "창 12:1" now; a text with neither blank nor number is no reference.
+        QTest::newRow("no space") << u"창세기"_s << u"성경절의 입력 형식이 틀렸습니다."_s;
         QTest::newRow("unknown book") << u"Gen 1:1"_s << u"성경 책명을 잘못 입력하셨습니다."_s;
     }
     void refusedEntries()
@@ -269,7 +270,7 @@ private slots:
         QTest::addColumn<int>("begun");
         QTest::addColumn<int>("texts");
         QTest::newRow("a number that is not one")
-            << u"창 12:1-5,7"_s << QList<int>{Gaeyeok} << 1 << 0 << 0;
+            << u"창 12:1,,3"_s << QList<int>{Gaeyeok} << 1 << 0 << 0;
         QTest::newRow("nothing found") << u"창 12:50-12:60"_s << QList<int>{Gaeyeok} << 1 << 0 << 0;
         QTest::newRow("no translation checked") << u"창 1:1"_s << QList<int>() << 1 << 0 << 0;
         QTest::newRow("found") << u"창 1:1-2"_s << QList<int>{Gaeyeok} << 1 << 1 << 2;
@@ -475,6 +476,186 @@ private slots:
         const TLookupResult result = Lookup(u"잠 2:22-3:1"_s, {Gaeyeok}, options);
         QCOMPARE(result.lines,
                  (QStringList{u"잠 2:22-3:1, 개역 22 "_s + P2v22, u"3:1 "_s + P3v1, QString()}));
+    }
+
+    // A reference written out finds what its own form finds and is cited, kept in the history
+    // and shown in the status line in that form.
+    void writtenFormsLookUpTheirOwnForm_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("own");
+        QTest::newRow("chapter and verse") << u"창세기 12장 1절"_s << u"창 12:1"_s;
+        QTest::newRow("verses of a chapter") << u"창세기 12장 1-5절"_s << u"창 12:1-5"_s;
+        QTest::newRow("across chapters") << u"창세기 12장 5절-13장 3절"_s << u"창 12:5-13:3"_s;
+        QTest::newRow("a chapter") << u"창세기 12장"_s << u"창 12"_s;
+        QTest::newRow("chapters") << u"창세기 5-7장"_s << u"창 5-7"_s;
+        QTest::newRow("John") << u"요한복음 3장 16절"_s << u"요 3:16"_s;
+        QTest::newRow("a psalm") << u"시편 23편"_s << u"시 23"_s;
+        QTest::newRow("verses of a psalm") << u"시편 23편 1-6절"_s << u"시 23:1-6"_s;
+        QTest::newRow("a verse of a psalm") << u"시 119편 105절"_s << u"시 119:105"_s;
+        QTest::newRow("~ for the dash") << u"창 12:1~5"_s << u"창 12:1-5"_s;
+        QTest::newRow("full-width ～") << u"창 12:5～13:3"_s << u"창 12:5-13:3"_s;
+        QTest::newRow("full-width colon") << u"요 3：16"_s << u"요 3:16"_s;
+        QTest::newRow("no blank after the book") << u"요3:16"_s << u"요 3:16"_s;
+        QTest::newRow("no blank at all") << u"창세기12장1절"_s << u"창 12:1"_s;
+        QTest::newRow("a psalm without a blank") << u"시23"_s << u"시 23"_s;
+        QTest::newRow("a book name with a blank") << u"요한 복음 3:16"_s << u"요 3:16"_s;
+        QTest::newRow("1 Samuel") << u"사무엘 상 1:1"_s << u"삼상 1:1"_s;
+        QTest::newRow("2 Kings") << u"열왕기 하 2:11"_s << u"왕하 2:11"_s;
+        QTest::newRow("1 Corinthians") << u"고린도 전서 13:4"_s << u"고전 13:4"_s;
+        QTest::newRow("1 John with a number") << u"요한 1서 1:9"_s << u"요일 1:9"_s;
+        QTest::newRow("1 John written out") << u"요한 일서 1:9"_s << u"요일 1:9"_s;
+        QTest::newRow("탈출기") << u"탈출기 3:14"_s << u"출 3:14"_s;
+        QTest::newRow("판관기") << u"판관기 6:12"_s << u"삿 6:12"_s;
+        QTest::newRow("코헬렛") << u"코헬렛 1:2"_s << u"전 1:2"_s;
+        QTest::newRow("마태오 복음서") << u"마태오 복음서 5:3"_s << u"마 5:3"_s;
+        QTest::newRow("코린토 1서") << u"코린토 1서 13:4"_s << u"고전 13:4"_s;
+    }
+    void writtenFormsLookUpTheirOwnForm()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, own);
+        const TLookupOptions options = OptionsOf(2, u"판"_s);
+        const TLookupResult written = Lookup(entry, {Gaeyeok, Kjv}, options);
+        const TLookupResult typedOwn = Lookup(own, {Gaeyeok, Kjv}, options);
+        QCOMPARE(written.outcome, TLookupOutcome::Found);
+        QCOMPARE(written.messages, QStringList());
+        QCOMPARE(written.lines, typedOwn.lines);
+        QVERIFY(written.lines.first().startsWith(u'(' + own + u", "_s));
+        QCOMPARE(ShownLookupEntry(entry), own);
+    }
+
+    // What the parser takes as typed is looked up as typed: its citation, history item and
+    // status line keep the typing.
+    void formsReadTodayKeepTheirTyping_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("cited");
+        QTest::newRow("full name, blanks around") << u" 창세기 12:1-2 "_s << u"창세기 12:1-2"_s;
+        QTest::newRow("blanks around the colon") << u"창  12 : 1-2"_s << u"창  12 : 1-2"_s;
+        QTest::newRow("스") << u"스 1:1"_s << u"스 1:1"_s;
+        QTest::newRow("에") << u"에 1:1"_s << u"에 1:1"_s;
+        QTest::newRow("a list of seven takes five")
+            << u"창 12:1,2,3,4,5,6,7"_s << u"창 12:1,2,3,4,5"_s;
+        QTest::newRow("four blanks after the dash")
+            << u"창 12:5-    13:3"_s << u"창 12:5-    13:3"_s;
+        QTest::newRow("a chapter with its colon") << u"창 12:"_s << u"창 12:"_s;
+        QTest::newRow("chapters with their colons") << u"창 5:-7:"_s << u"창 5:-7:"_s;
+        QTest::newRow("a semicolon past the chapter's ten characters")
+            << u"창 12        ;"_s << u"창 12        ;"_s;
+    }
+    void formsReadTodayKeepTheirTyping()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, cited);
+        const TLookupResult result = Lookup(entry, {Gaeyeok}, OptionsOf(1, u"판"_s));
+        QCOMPARE(result.outcome, TLookupOutcome::Found);
+        QVERIFY2(result.lines.first().startsWith(u'(' + cited + u", 개역)"_s),
+                 qPrintable(result.lines.first()));
+        QCOMPARE(ShownLookupEntry(entry), entry);
+    }
+
+    // Several references: each looked up as if entered alone, in the order typed, into one run.
+    void severalReferencesInOneRun_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("alone");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("three verses") << u"롬 8:28; 빌 4:13; 요 3:16"_s
+                                      << QStringList{u"롬 8:28"_s, u"빌 4:13"_s, u"요 3:16"_s}
+                                      << u"롬 8:28; 빌 4:13; 요 3:16"_s;
+        QTest::newRow("a verse list, then a verse")
+            << u"창 12:1,3; 출 3:14"_s << QStringList{u"창 12:1,3"_s, u"출 3:14"_s}
+            << u"창 12:1,3; 출 3:14"_s;
+        QTest::newRow("a range followed by a verse")
+            << u"창 12:1-5,7"_s << QStringList{u"창 12:1-5"_s, u"창 12:7"_s} << u"창 12:1-5,7"_s;
+        QTest::newRow("typed and written parts")
+            << u"창세기 12:1;시편 23편 1-2절"_s << QStringList{u"창세기 12:1"_s, u"시 23:1-2"_s}
+            << u"창세기 12:1; 시 23:1-2"_s;
+        QTest::newRow("a part that finds nothing")
+            << u"창 99:1; 요 3:16"_s << QStringList{u"창 99:1"_s, u"요 3:16"_s}
+            << u"창 99:1; 요 3:16"_s;
+    }
+    void severalReferencesInOneRun()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, alone);
+        const QList<int> checked{Gaeyeok, Kjv};
+        const TLookupOptions options = OptionsOf(2, u"판 이름"_s);
+        QStringList expected;
+        TClaSPosition lastPosition;
+        for (const QString& reference : alone) {
+            TReference ref;
+            TPaneLines pane;
+            RunLookup(reference, ChecksOfSlots(checked), options, ref, lastPosition, pane,
+                      [](const QString&) {});
+            expected += pane.Lines();
+        }
+        TReference ref;
+        TClaSPosition position;
+        TRecordingOutput output(TOutputTarget::Pane);
+        const TLookupOutcome outcome =
+            RunLookup(entry, ChecksOfSlots(checked), options, ref, position, output,
+                      [](const QString& text) { QFAIL(qPrintable(text)); });
+        QCOMPARE(outcome, TLookupOutcome::Found);
+        QCOMPARE(output.Begun(), 1);
+        QCOMPARE(output.Texts().join(u'\n').split(u'\n'), expected);
+        QCOMPARE(position.FClaSBook, lastPosition.FClaSBook);
+        QCOMPARE(position.FClaSChapter, lastPosition.FClaSChapter);
+        QCOMPARE(position.FClaSVerse, lastPosition.FClaSVerse);
+        QTEST(ShownLookupEntry(entry), "shown");
+    }
+
+    void severalReferencesGoToWordInOrder()
+    {
+        TReference ref;
+        TClaSPosition position;
+        TRecordingOutput output(TOutputTarget::Word);
+        const auto outcome =
+            RunLookup(u"창 1:1; 잠 2:13-14"_s, ChecksOfSlots({Gaeyeok}), OptionsOf(1, u"판"_s), ref,
+                      position, output, [](const QString& text) { QFAIL(qPrintable(text)); });
+        QCOMPARE(outcome, TLookupOutcome::Found);
+        QCOMPARE(output.Begun(), 1);
+        QCOMPARE(output.Texts(),
+                 (QStringList{u"(창 1:1, 개역) 『"_s + G1v1 + u"』\n\n"_s,
+                              u"(잠 2:13-14, 개역) 『[13] %1 [14] %2』\n\n"_s.arg(P2v13, P2v14)}));
+    }
+
+    void severalReferencesNoneFound()
+    {
+        const TLookupResult result = Lookup(u"창 99:1; 출 99:1"_s, {Gaeyeok}, OptionsOf(1, {}));
+        QCOMPARE(result.outcome, TLookupOutcome::NotFound);
+        QCOMPARE(result.lines, QStringList());
+    }
+
+    // A part that cannot be read stops the entry before anything is looked up, with the message
+    // it gives alone, naming it.
+    void unreadPartStopsTheEntry_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("an unknown book")
+            << u"롬 8:28; 빌립 4:13"_s << u"\"빌립 4:13\" : 성경 책명을 잘못 입력하셨습니다."_s;
+        QTest::newRow("no blank and no number")
+            << u"요 3:16; 빌립보서"_s << u"\"빌립보서\" : 성경절의 입력 형식이 틀렸습니다."_s;
+        QTest::newRow("a number that is not one, which alone stops silently")
+            << u"창 12:1,,3; 요 3:16"_s << u"\"창 12:1,,3\" : 성경절의 입력 형식이 틀렸습니다."_s;
+    }
+    void unreadPartStopsTheEntry()
+    {
+        QFETCH(QString, entry);
+        TReference ref;
+        TClaSPosition position{0, 1, 1};
+        TRecordingOutput output(TOutputTarget::Pane);
+        QStringList messages;
+        const auto outcome =
+            RunLookup(entry, ChecksOfSlots({Gaeyeok}), TLookupOptions(), ref, position, output,
+                      [&](const QString& text) { messages << text; });
+        QCOMPARE(outcome, TLookupOutcome::Refused);
+        QTEST(messages.join(u'|'), "message");
+        QCOMPARE(output.Begun(), 0);
+        QCOMPARE(output.Texts(), QStringList());
+        QCOMPARE(position.FClaSChapter, 1);
     }
 
 private:

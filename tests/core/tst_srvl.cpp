@@ -107,7 +107,7 @@ private slots:
             << QStringList{u"lookup"_s, u"--versions"_s, u"개역"_s, u"창 12:50-12:60"_s} << 2
             << u"찾는 성경절이 없습니다."_s;
         QTest::newRow("no space in the reference")
-            << QStringList{u"lookup"_s, u"--versions"_s, u"개역"_s, u"창12:1"_s} << 1
+            << QStringList{u"lookup"_s, u"--versions"_s, u"개역"_s, u"창세기"_s} << 1
             << u"성경절의 입력 형식이 틀렸습니다."_s;
         QTest::newRow("no reference")
             << QStringList{u"lookup"_s} << 1 << u"찾을 성경절을 먼저 입력하세요."_s;

@@ -114,7 +114,7 @@ private slots:
                                  << 0 << u"성경절의 입력 형식이 틀렸습니다.\n"_s;
         QTest::newRow("no reference") << QStringList{u"--versions=개역"_s} << SrvlFailed << 0
                                       << u"먼저 찾을 성경절을 입력해 주세요.\n"_s;
-        QTest::newRow("an unknown book") << QStringList{u"창3:1"_s} << SrvlFailed << 0
+        QTest::newRow("an unknown book") << QStringList{u"Gen 3:1"_s} << SrvlFailed << 0
                                          << u"성경 책명을 잘못 입력하셨습니다.\n"_s;
         QTest::newRow("a chapter that is not a number")
             << QStringList{u"창 가"_s} << SrvlFailed << 0

@@ -128,6 +128,99 @@ private slots:
         }
     }
 
+    // The view's entry: its own forms as before, the written forms, and the first of several
+    // references, each as if typed alone in the program's own form.
+    void enteredReference_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<TViewEntry>("outcome");
+        QTest::addColumn<int>("book");
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<int>("verse");
+        QTest::addColumn<QString>("message");
+        using E = TViewEntry;
+        const QString badForm = u"성경절의 입력 형식이 틀렸습니다."_s;
+        // Read as before.
+        QTest::newRow("창 3:16") << u"창 3:16"_s << E::Accepted << 0 << 3 << 16 << QString();
+        QTest::newRow("요 3 : 16 with blanks")
+            << u" 요 3 : 16 "_s << E::Accepted << 42 << 3 << 16 << QString();
+        QTest::newRow("창 3:") << u"창 3:"_s << E::Accepted << 0 << 3 << 1 << QString();
+        QTest::newRow("창 3:1,3:") << u"창 3:1,3:"_s << E::Accepted << 0 << 3 << 1 << QString();
+        QTest::newRow("시편 119") << u"시편 119"_s << E::Accepted << 18 << 119 << 1 << QString();
+        QTest::newRow("a range is refused")
+            << u"창 3:1-5"_s << E::BadForm << 0 << 1 << 1 << badForm;
+        QTest::newRow("a chapter past the book") << u"창 51"_s << E::ChapterOutOfRange << 0 << 51
+                                                 << 1 << u"성경 장수의 범위를 벗어났습니다."_s;
+        QTest::newRow("an unknown book") << u"Gen 3:1"_s << E::UnknownBook << 0 << 1 << 1
+                                         << u"성경 책명을 잘못 입력하셨습니다."_s;
+        // The written forms.
+        QTest::newRow("창세기 12장 1절")
+            << u"창세기 12장 1절"_s << E::Accepted << 0 << 12 << 1 << QString();
+        QTest::newRow("창세기 12장")
+            << u"창세기 12장"_s << E::Accepted << 0 << 12 << 1 << QString();
+        QTest::newRow("요한복음 3장 16절")
+            << u"요한복음 3장 16절"_s << E::Accepted << 42 << 3 << 16 << QString();
+        QTest::newRow("시편 23편") << u"시편 23편"_s << E::Accepted << 18 << 23 << 1 << QString();
+        QTest::newRow("시 119편 105절")
+            << u"시 119편 105절"_s << E::Accepted << 18 << 119 << 105 << QString();
+        QTest::newRow("요3:16") << u"요3:16"_s << E::Accepted << 42 << 3 << 16 << QString();
+        QTest::newRow("full-width colon")
+            << u"요 3：16"_s << E::Accepted << 42 << 3 << 16 << QString();
+        QTest::newRow("창세기12장1절")
+            << u"창세기12장1절"_s << E::Accepted << 0 << 12 << 1 << QString();
+        QTest::newRow("시23") << u"시23"_s << E::Accepted << 18 << 23 << 1 << QString();
+        QTest::newRow("요한 1서 1:9")
+            << u"요한 1서 1:9"_s << E::Accepted << 61 << 1 << 9 << QString();
+        QTest::newRow("탈출기 3:14")
+            << u"탈출기 3:14"_s << E::Accepted << 1 << 3 << 14 << QString();
+        QTest::newRow("a chapter past the book, written out")
+            << u"시편 151편"_s << E::ChapterOutOfRange << 18 << 151 << 1
+            << u"성경 장수의 범위를 벗어났습니다."_s;
+        QTest::newRow("a range written out is a range")
+            << u"창세기 12장 1-5절"_s << E::BadForm << 0 << 1 << 1 << badForm;
+        QTest::newRow("a range with ~ is a range")
+            << u"창 12:1~5"_s << E::BadForm << 0 << 1 << 1 << badForm;
+        // Several references: the first.
+        QTest::newRow("the first of three")
+            << u"롬 8:28; 빌 4:13; 요 3:16"_s << E::Accepted << 44 << 8 << 28 << QString();
+        QTest::newRow("the first written out")
+            << u"시편 23편; 요 3:16"_s << E::Accepted << 18 << 23 << 1 << QString();
+        QTest::newRow("the first unknown")
+            << u"빌립 4:13; 요 3:16"_s << E::UnknownBook << 0 << 1 << 1
+            << u"\"빌립 4:13\" : 성경 책명을 잘못 입력하셨습니다."_s;
+        QTest::newRow("the first a list") << u"창 12:1,3; 출 3:14"_s << E::BadForm << 0 << 1 << 1
+                                          << u"\"창 12:1,3\" : 성경절의 입력 형식이 틀렸습니다."_s;
+        QTest::newRow("the first with a number that is none")
+            << u"창 가; 출 3:14"_s << E::BadForm << 0 << 1 << 1
+            << u"\"창 가\" : '가'은(는) 올바른 정수 값이 아닙니다."_s;
+    }
+    void enteredReference()
+    {
+        QFETCH(QString, entry);
+        QFETCH(TViewEntry, outcome);
+        QFETCH(int, book);
+        QFETCH(int, chapter);
+        QFETCH(int, verse);
+        QFETCH(QString, message);
+        QStringList messages;
+        const TViewReference ref =
+            ReadViewEntry(entry, [&](const QString& text) { messages << text; });
+        QCOMPARE(ref.FOutcome, outcome);
+        QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+        if (outcome == TViewEntry::Accepted || outcome == TViewEntry::ChapterOutOfRange) {
+            QCOMPARE(ref.FPlace, Place(book, chapter));
+            QCOMPARE(ref.FViewVerse, verse);
+        }
+    }
+
+    // A single reference the view cannot number still ends in the window's standard error box.
+    void enteredNumbersThatAreNoneThrow()
+    {
+        QVERIFY_THROWS_EXCEPTION(ConvertError, ReadViewEntry(u"창 가"_s, [](const QString&) {}));
+        QVERIFY_THROWS_EXCEPTION(ConvertError,
+                                 ReadViewEntry(u"창 3장 가"_s, [](const QString&) {}));
+    }
+
     void numbersThatAreNoneThrow_data()
     {
         QTest::addColumn<QString>("entry");

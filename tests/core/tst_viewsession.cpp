@@ -314,7 +314,7 @@ private slots:
         QTest::addColumn<TViewEntry>("outcome");
         QTest::newRow("empty") << u"  "_s << TViewEntry::Empty;
         QTest::newRow("a range") << u"창 3:1-5"_s << TViewEntry::BadForm;
-        QTest::newRow("no blank after the book") << u"창3:1"_s << TViewEntry::UnknownBook;
+        QTest::newRow("an unknown book") << u"Gen 3:1"_s << TViewEntry::UnknownBook;
         QTest::newRow("chapter beyond the book") << u"창 51"_s << TViewEntry::ChapterOutOfRange;
     }
     void refusedReferenceLeavesTheView()
