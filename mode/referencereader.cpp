@@ -87,10 +87,10 @@ std::optional<QList<TToken>> Tokens(const QString& numbers)
 // A chapter, a verse or both, as one end of a reference stands: "12", "12장", "12:", "12:1",
 // "12장 1절", "5절".
 struct TPoint {
-    QString chapter;      // empty for a verse alone
-    QString verse;        // empty for a chapter alone
-    bool marked = false;  // a chapter alone followed by 장, 편 or ":"
-    bool colon = false;   // the mark was ":"
+    QString chapter;     // empty for a verse alone
+    QString verse;       // empty for a chapter alone
+    bool marked = false; // a chapter alone followed by 장, 편 or ":"
+    bool colon = false;  // the mark was ":"
 };
 
 // Reads the tokens from a position on, one part of the grammar at a time.

@@ -61,8 +61,8 @@ private slots:
         QTest::newRow("a range and a verse")
             << u"창 12:1-5,7"_s << QStringList{u"창 12:1-5"_s, u"창 12:7"_s} << u"창 12:1-5,7"_s;
         QTest::newRow("verses between ranges go together")
-            << u"창 12:1,3-5,7,9"_s
-            << QStringList{u"창 12:1"_s, u"창 12:3-5"_s, u"창 12:7,9"_s} << u"창 12:1,3-5,7,9"_s;
+            << u"창 12:1,3-5,7,9"_s << QStringList{u"창 12:1"_s, u"창 12:3-5"_s, u"창 12:7,9"_s}
+            << u"창 12:1,3-5,7,9"_s;
         QTest::newRow("a range and a verse written out")
             << u"창세기 12장 1-5, 7절"_s << QStringList{u"창 12:1-5"_s, u"창 12:7"_s}
             << u"창 12:1-5,7"_s;
@@ -124,15 +124,13 @@ private slots:
             << u"롬 8:28; 빌 4:13; 요 3:16"_s;
         QTest::newRow("a part read as typed keeps its typing")
             << u"창세기 12:1;요3:16"_s << false << QStringList{u"창세기 12:1"_s, u"요3:16"_s}
-            << QList<QStringList>{{u"창세기 12:1"_s}, {u"요 3:16"_s}}
-            << u"창세기 12:1; 요 3:16"_s;
+            << QList<QStringList>{{u"창세기 12:1"_s}, {u"요 3:16"_s}} << u"창세기 12:1; 요 3:16"_s;
         QTest::newRow("blank parts are left out")
             << u"; 요 3:16 ;; "_s << false << QStringList{u"요 3:16"_s}
             << QList<QStringList>{{u"요 3:16"_s}} << u"요 3:16"_s;
-        QTest::newRow("a part in no form") << u"요 3:16; 빌립 4:13"_s << false
-                                           << QStringList{u"요 3:16"_s, u"빌립 4:13"_s}
-                                           << QList<QStringList>{{u"요 3:16"_s}, {}}
-                                           << u"요 3:16; 빌립 4:13"_s;
+        QTest::newRow("a part in no form")
+            << u"요 3:16; 빌립 4:13"_s << false << QStringList{u"요 3:16"_s, u"빌립 4:13"_s}
+            << QList<QStringList>{{u"요 3:16"_s}, {}} << u"요 3:16; 빌립 4:13"_s;
         QTest::newRow("nothing but semicolons")
             << u" ; "_s << false << QStringList{u";"_s} << QList<QStringList>{{}} << u";"_s;
     }

@@ -36,6 +36,17 @@ private slots:
                            u"개역"_s,   u"잠"_s,       u"2:13-14"_s}
             << QStringList{u"(잠 2:13, 개역) 『"_s + P2v13 + u"』"_s,
                            u"(잠 2:14, 개역) 『"_s + P2v14 + u"』"_s};
+        QTest::newRow("written out, split over arguments")
+            << QStringList{u"lookup"_s, u"--versions=개역"_s, u"잠언"_s, u"2장"_s, u"13~15절"_s}
+            << QStringList{worked, QString()};
+        QTest::newRow("no blank after the book")
+            << QStringList{u"lookup"_s, u"--versions=개역"_s, u"--format=4"_s, u"잠2:13"_s}
+            << QStringList{u"(잠 2:13, 개역) 『"_s + P2v13 + u"』"_s};
+        QTest::newRow("several references in the order typed")
+            << QStringList{u"lookup"_s, u"--versions=개역"_s, u"--format=4"_s,
+                           u"잠 2:14; 잠 2:13"_s}
+            << QStringList{u"(잠 2:14, 개역) 『"_s + P2v14 + u"』"_s,
+                           u"(잠 2:13, 개역) 『"_s + P2v13 + u"』"_s};
         QTest::newRow("translations in slot order, labels in any case")
             << QStringList{u"lookup"_s,   u"--versions"_s, u"kjv, 개역"_s,
                            u"--format"_s, u"4"_s,          u"잠 2:13"_s}
@@ -117,6 +128,9 @@ private slots:
         QTest::newRow("a verse that is not a number")
             << QStringList{u"lookup"_s, u"--versions"_s, u"개역"_s, u"창 12:1,,3"_s} << 1
             << u"srvl: "_s;
+        QTest::newRow("a reference of several in no form")
+            << QStringList{u"lookup"_s, u"--versions=개역"_s, u"창 1:1; 빌립 4:13"_s} << 1
+            << u"\"빌립 4:13\" : 성경 책명을 잘못 입력하셨습니다.\n"_s;
         QTest::newRow("the default translations have no data files here")
             << QStringList{u"lookup"_s, u"창 1:1"_s} << 1 << u"korKTV1.bdf)이 없습니다."_s;
         QTest::newRow("unknown label")

@@ -68,6 +68,24 @@ private slots:
         QVERIFY(run.out.at(33).startsWith(GenesisLine(1, u"KJV"_s) + u"In the beginning"_s));
     }
 
+    // The written forms, and the first of several references.
+    void writtenReferences_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("written out") << u"창세기 1장 1절"_s;
+        QTest::newRow("no blank after the book") << u"창1:1"_s;
+        QTest::newRow("the first of several") << u"창 1:1; 요 3:16"_s;
+    }
+    void writtenReferences()
+    {
+        QFETCH(QString, reference);
+        const TViewRun run = RunView({u"--versions=개역"_s, reference});
+        QCOMPARE(run.exitCode, SrvlFound);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out.size(), 1 + 31);
+        QCOMPARE(run.out.at(1), GenesisLine(1, u"개역"_s) + KnownVerses::G1v1);
+    }
+
     // Without --versions the visible panes of the stored count and arrangement are shown.
     void storedPanesAndOptions()
     {

@@ -194,6 +194,10 @@ private slots:
         QTest::newRow("창 12;1") << u"창 12;1"_s << u"창 12:1"_s;
         QTest::newRow("창 12:1.3") << u"창 12:1.3"_s << u"창 12:1,3"_s;
         QTest::newRow("quotation mark for the dash") << u"창 12;1\"5"_s << u"창 12:1-5"_s;
+        QTest::newRow("a semicolon before a book parts references")
+            << u"롬 8;28; 빌 4;13"_s << u"롬 8:28; 빌 4:13"_s;
+        QTest::newRow("a semicolon at the end waits") << u"창 12;"_s << u"창 12;"_s;
+        QTest::newRow("a semicolon before a dash") << u"창 5;\"7;"_s << u"창 5:-7;"_s;
     }
     void typingAvoidsTheShiftKey()
     {
@@ -245,6 +249,62 @@ private slots:
         QTest::keyClick(Control<QLineEdit>(lookup.w, "edClaSWord"), Qt::Key_Return,
                         Qt::ControlModifier);
         QCOMPARE(lookup.PaneLines(), QStringList{G1v1Line});
+    }
+
+    // A colon typed as ";" at the end is a colon once the lookup runs, as it always was.
+    void semicolonAtTheEndIsAColonWhenLookedUp()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.LookUp(u"잠 2;"_s);
+        QCOMPARE(lookup.Entry(), u"잠 2:"_s);
+        QCOMPARE(lookup.w->StatusText(), u"잠 2:"_s);
+        QVERIFY(lookup.PaneLines().first().startsWith(u"(잠 2:, 개역)"_s));
+    }
+
+    // Several references: one run after one clearing of the pane, one history item, and the
+    // status line in the program's form.
+    void severalReferencesInOneLookup()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        Control<QTextEdit>(lookup.w, "ClaSRE1")->setPlainText(u"earlier output"_s);
+        lookup.LookUp(u"창세기 1장 1절; 잠 2:13-15"_s);
+        QCOMPARE(lookup.PaneLines(),
+                 (QStringList{
+                     G1v1Line,
+                     u"(잠 2:13-15, 개역) 『[13] %1 [14] %2 [15] %3』"_s.arg(P2v13, P2v14, P2v15),
+                     QString()}));
+        QCOMPARE(lookup.w->StatusText(), u"창 1:1; 잠 2:13-15"_s);
+        QCOMPARE(lookup.fixture.Messages, QStringList());
+        lookup.Button(u"btnHistory"_s)->click();
+        QListWidget* list = Control<QListWidget>(lookup.w, "LB");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), u"창 1:1; 잠 2:13-15"_s);
+    }
+
+    void severalReferencesGoToHwpInOneHandOver()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        lookup.wordProcessors->RunHwp(u"HwpApp : 8.0"_s);
+        Control<QCheckBox>(lookup.w, "cbWordToHan")->setChecked(true);
+        lookup.LookUp(u"창 1:1; 창1:1"_s);
+        const QStringList pasted = lookup.wordProcessors->PastedTexts();
+        QCOMPARE(pasted.size(), 1);
+        QCOMPARE(pasted.first().count(G1v1Line), 2);
+        QCOMPARE(lookup.w->StatusText(), u"창 1:1; 창 1:1"_s);
+    }
+
+    void unreadReferenceOfSeveralIsNamed()
+    {
+        TLookupWindow lookup;
+        QVERIFY(lookup.Start());
+        Control<QTextEdit>(lookup.w, "ClaSRE1")->setPlainText(u"earlier output"_s);
+        lookup.LookUp(u"창 1:1; 빌립 4:13"_s);
+        QCOMPARE(lookup.fixture.Messages,
+                 QStringList{u"\"빌립 4:13\" : 성경 책명을 잘못 입력하셨습니다."_s});
+        QCOMPARE(lookup.PaneLines(), QStringList{u"earlier output"_s});
     }
 
     void withoutClearingEachLookupAppends()
