@@ -118,6 +118,9 @@ UTF-8로 표준 출력에 씁니다. 메시지는 표준 오류로 나갑니다.
 
   성경절            창 12:1, 창 12:1-5, 창 12:5-13:3, 창 12, 창 5-7, 창 12:1,3,5,9
                     처럼 씁니다. 여러 인자로 나누어 써도 됩니다: srvl lookup 창 12:1-5
+                    풀어 쓴 장절(창세기 12장 1-5절, 시편 23편), ~ 범위(창 12:1~5),
+                    붙여 쓴 책명(요3:16), 다른 책 이름(요한 1서, 탈출기)도 됩니다.
+                    ";"로 나눈 여러 성경절은 차례로 찾습니다: 롬 8:28; 빌 4:13
   --versions 목록   찾을 번역판의 약칭을 쉼표로 나누어 씁니다 (예: 개역,KJV).
                     없으면 srvl.opt [성경절찾기]에 체크된 번역판을 찾습니다.
   --format N        출력 형식: 1 절 번호 포함, 2 절 줄 바꾸어, 3 절 번호 없이,
@@ -140,6 +143,10 @@ Looks up a Bible reference and prints, as UTF-8 on standard output, exactly the 
   REFERENCE         Korean book abbreviation or name with chapter and verses, such as
                     창 12:1, 창 12:1-5, 창 12:5-13:3, 창 12, 창 5-7 or 창 12:1,3,5,9;
                     it may span several arguments: srvl lookup 창 12:1-5
+                    It may also be written out (창세기 12장 1-5절, 시편 23편), with ~
+                    for the dash (창 12:1~5), without a blank (요3:16) or with other
+                    book names (요한 1서, 탈출기); references parted by ";" are looked
+                    up in turn: 롬 8:28; 빌 4:13
   --versions LIST   translation labels separated by commas (for example 개역,KJV);
                     default: the translations checked in [성경절찾기] of srvl.opt
   --format N        output format: 1 verse numbers inline, 2 one verse per line,

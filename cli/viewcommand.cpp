@@ -68,6 +68,9 @@ QString SrvlViewHelp()
 
   성경절              성경보기의 입력란처럼 씁니다: 창 3, 창 3:, 창 3:16.
                       여러 인자로 나누어 써도 됩니다: srvl view 요 3:16
+                      풀어 쓴 장절(요한복음 3장 16절, 시편 23편), 붙여 쓴 책명(요3:16),
+                      다른 책 이름(요한 1서)도 됩니다. ";"로 나눈 여러 성경절은 첫
+                      성경절로 갑니다.
   --versions 목록     창마다 보일 번역판을 쉼표로 나누어 씁니다. 약칭(개역, KJV)이나
                       번역판 이름(개역한글판, 영문KJV) 모두 됩니다. 없으면 srvl.opt
                       [성경보기]에 저장된 보이는 창들의 번역판을 씁니다.
@@ -93,6 +96,9 @@ to standard error.
 
   REFERENCE             what the view's input box takes: 창 3, 창 3:, 창 3:16; it may
                         span several arguments: srvl view 요 3:16
+                        It may also be written out (요한복음 3장 16절, 시편 23편),
+                        without a blank (요3:16) or with other book names (요한 1서);
+                        of references parted by ";" the first is shown
   --versions LIST       the translation of each pane, separated by commas, as labels
                         (개역, KJV) or view names (개역한글판, 영문KJV); default: the stored
                         translations of the visible panes in [성경보기] of srvl.opt
