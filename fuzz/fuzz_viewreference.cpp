@@ -1,5 +1,6 @@
-// The view's typed reference: an accepted one names a chapter of its book, the chapter loads
-// from the bundled 개역한글판, and every step from it lands on a chapter of a book.
+// The view's typed reference, in its own forms or as readers write it: an accepted one names a
+// chapter of its book, the chapter loads from the bundled 개역한글판, and every step from it
+// lands on a chapter of a book.
 
 #include "base/errors.h"
 #include "base/exedir.h"
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString entry = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     TViewReference ref;
     try {
-        ref = ParseViewReference(entry, [](const QString&) {});
+        ref = ReadViewEntry(entry, [](const QString&) {});
     } catch (const ConvertError&) {
         return 0; // the conversion-error message, as the window shows it
     }

@@ -13,6 +13,8 @@ namespace
 
 // Longer names are not looked for among the characters in front of a number.
 constexpr qsizetype LongestBookName = 24;
+// No chapter or verse has more digits; a longer number is left to the mode to refuse.
+constexpr qsizetype LongestNumber = 3;
 
 bool IsDigit(QChar c)
 {
@@ -71,6 +73,8 @@ std::optional<QList<TToken>> Tokens(const QString& numbers)
             const qsizetype start = i;
             while (i < numbers.size() && IsDigit(numbers.at(i)))
                 ++i;
+            if (i - start > LongestNumber)
+                return std::nullopt;
             tokens.append({TTokenKind::Number, numbers.mid(start, i - start)});
             continue;
         }

@@ -96,6 +96,7 @@ private slots:
         QTest::newRow("a list after chapters") << u"창 5-7,9"_s;
         QTest::newRow("a letter among the numbers") << u"창 12:1a"_s;
         QTest::newRow("a semicolon inside") << u"창 12;1"_s;
+        QTest::newRow("a number of four digits") << u"창 1:1-1000:1"_s;
     }
     void notWrittenForms()
     {

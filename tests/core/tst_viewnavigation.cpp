@@ -31,6 +31,30 @@ Q_DECLARE_METATYPE(TViewEntry)
 Q_DECLARE_METATYPE(TViewPlace)
 Q_DECLARE_METATYPE(QList<TViewPlace>)
 
+namespace
+{
+
+// The row's entry read by a reading of the view, against the row's outcome, place and message.
+void CompareReading(TViewReference (*read)(const QString&, const MessageSink&))
+{
+    QFETCH(QString, entry);
+    QFETCH(TViewEntry, outcome);
+    QFETCH(int, book);
+    QFETCH(int, chapter);
+    QFETCH(int, verse);
+    QFETCH(QString, message);
+    QStringList messages;
+    const TViewReference ref = read(entry, [&](const QString& text) { messages << text; });
+    QCOMPARE(ref.FOutcome, outcome);
+    QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+    if (outcome == TViewEntry::Accepted || outcome == TViewEntry::ChapterOutOfRange) {
+        QCOMPARE(ref.FPlace, Place(book, chapter));
+        QCOMPARE(ref.FViewVerse, verse);
+    }
+}
+
+} // namespace
+
 class tst_viewnavigation : public QObject
 {
     Q_OBJECT
@@ -109,24 +133,7 @@ private slots:
             << u"창 0:0"_s << E::ChapterOutOfRange << 0 << 0 << 0
             << u"성경 장수의 범위를 벗어났습니다."_s;
     }
-    void typedReference()
-    {
-        QFETCH(QString, entry);
-        QFETCH(TViewEntry, outcome);
-        QFETCH(int, book);
-        QFETCH(int, chapter);
-        QFETCH(int, verse);
-        QFETCH(QString, message);
-        QStringList messages;
-        const TViewReference ref =
-            ParseViewReference(entry, [&](const QString& text) { messages << text; });
-        QCOMPARE(ref.FOutcome, outcome);
-        QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
-        if (outcome == TViewEntry::Accepted || outcome == TViewEntry::ChapterOutOfRange) {
-            QCOMPARE(ref.FPlace, Place(book, chapter));
-            QCOMPARE(ref.FViewVerse, verse);
-        }
-    }
+    void typedReference() { CompareReading(ParseViewReference); }
 
     // The view's entry: its own forms as before, the written forms, and the first of several
     // references, each as if typed alone in the program's own form.
@@ -194,24 +201,7 @@ private slots:
             << u"창 가; 출 3:14"_s << E::BadForm << 0 << 1 << 1
             << u"\"창 가\" : '가'은(는) 올바른 정수 값이 아닙니다."_s;
     }
-    void enteredReference()
-    {
-        QFETCH(QString, entry);
-        QFETCH(TViewEntry, outcome);
-        QFETCH(int, book);
-        QFETCH(int, chapter);
-        QFETCH(int, verse);
-        QFETCH(QString, message);
-        QStringList messages;
-        const TViewReference ref =
-            ReadViewEntry(entry, [&](const QString& text) { messages << text; });
-        QCOMPARE(ref.FOutcome, outcome);
-        QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
-        if (outcome == TViewEntry::Accepted || outcome == TViewEntry::ChapterOutOfRange) {
-            QCOMPARE(ref.FPlace, Place(book, chapter));
-            QCOMPARE(ref.FViewVerse, verse);
-        }
-    }
+    void enteredReference() { CompareReading(ReadViewEntry); }
 
     // A single reference the view cannot number still ends in the window's standard error box.
     void enteredNumbersThatAreNoneThrow()
