@@ -401,8 +401,8 @@ private slots:
                  before.leftMargin());
     }
 
-    // A new indent, size or font reaches every line, but before the next paint only what is
-    // seen is laid out again; the rest follows from the event loop.
+    // A new indent, size or font reaches every line, and only what is seen is laid out
+    // again: the lines below stay unlaid until they come into view.
     void appearanceBoxes_layOutWhatIsSeenFirst_data()
     {
         QTest::addColumn<QString>("box");
@@ -417,9 +417,11 @@ private slots:
         QVERIFY(s.Start());
         QVERIFY(s.Search({u"하나님"_s}));
         QTextDocument* document = s.Pane()->document();
-        document->documentLayout()->documentSize(); // the whole pane laid out, as after a while
+        s.Pane()->viewport()->repaint();
+        const QTextBlock first = document->firstBlock();
         const QTextBlock last = document->lastBlock();
-        QVERIFY(last.layout()->lineCount() > 0);
+        QVERIFY(first.layout()->lineCount() > 0);
+        QCOMPARE(last.layout()->lineCount(), 0);
 
         if (box == u"edWordSIndent"_s) {
             Control<QLineEdit>(s.w, "edWordSIndent")->setText(u"20"_s);
@@ -438,8 +440,12 @@ private slots:
             QCOMPARE(document->defaultFont().family(), fonts->itemText(other));
         }
         QCOMPARE(s.Pane()->document(), document);
+        s.Pane()->viewport()->repaint();
+        QVERIFY(first.layout()->lineCount() > 0);
         QCOMPARE(last.layout()->lineCount(), 0);
-        QVERIFY(QTest::qWaitFor([&] { return last.layout()->lineCount() > 0; }, 20000));
+        QTest::keyClick(s.Pane(), Qt::Key_End, Qt::ControlModifier);
+        s.Pane()->viewport()->repaint();
+        QVERIFY(last.layout()->lineCount() > 0);
     }
 
     // HWP receives one hand-over per translation, the last slot first.

@@ -1,5 +1,6 @@
 #include "wordsearch/widgets/wordspane.h"
 
+#include "base/widgets/lazypanelayout.h"
 #include "settings/widgets/panetext.h"
 
 #include <QElapsedTimer>
@@ -44,6 +45,7 @@ QTextDocument* TakeDocument(QTextEdit* pane, QTextDocument* document)
     old->setParent(nullptr);
     document->setParent(pane);
     document->setUndoRedoEnabled(true);
+    UseLazyPaneLayout(pane, document);
     pane->setDocument(document);
     return old;
 }
@@ -169,6 +171,7 @@ struct TWordSPaneFill::TFill {
 TWordSPaneFill::TWordSPaneFill(QTextEdit* pane, std::chrono::milliseconds stepBudget)
     : QObject(pane), FPane(pane), FStepBudget(stepBudget)
 {
+    UseLazyPaneLayout(pane, pane->document());
     FNextStep.setSingleShot(true);
     connect(&FNextStep, &QTimer::timeout, this, &TWordSPaneFill::WriteStep);
     for (QObject* part : std::initializer_list<QObject*>{
