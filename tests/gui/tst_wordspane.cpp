@@ -1,14 +1,17 @@
 // The word search's result pane filled in steps: the first screen at once, and in the end the
 // same document, paragraph by paragraph and format by format, as writing everything in one go;
-// also when the pane is read, changed or refilled before the steps are over.
+// also when the pane is scrolled, read, changed or refilled before the steps are over.
 
+#include "exchange/widgets/panefiles.h"
 #include "wordsearch/widgets/wordspane.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include <memory>
@@ -107,6 +110,52 @@ QString FirstDifference(const QTextDocument& actual, const QTextDocument& expect
     return {};
 }
 
+// The pane as a former version wrote a run: into a new document, the run's lines and then the
+// whole earlier content as one fragment, its first paragraph in the pane's text colour.
+void WriteAsFormerly(QTextEdit& pane, const QList<TResultLine>& lines,
+                     const std::array<QColor, MaxSearchWords>& colours, int indentPoints)
+{
+    auto* document = new QTextDocument(&pane);
+    document->setDefaultFont(pane.font());
+    const double indent = indentPoints * double(pane.logicalDpiX()) / 72.0;
+    QTextBlockFormat hanging;
+    hanging.setLeftMargin(indent);
+    hanging.setTextIndent(-indent);
+    QTextCursor cursor(document);
+    cursor.setBlockFormat(hanging);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock(hanging, QTextCharFormat());
+        qsizetype at = 0;
+        for (const TColourRange& range : lines[i].colours) {
+            if (range.start > at)
+                cursor.insertText(lines[i].text.mid(at, range.start - at), QTextCharFormat());
+            QTextCharFormat word;
+            word.setForeground(colours[range.word]);
+            cursor.insertText(lines[i].text.mid(range.start, range.length), word);
+            at = range.start + range.length;
+        }
+        if (at < lines[i].text.size())
+            cursor.insertText(lines[i].text.mid(at), QTextCharFormat());
+    }
+    const QTextDocument* earlier = pane.document();
+    if (!earlier->isEmpty()) {
+        cursor.insertBlock(earlier->firstBlock().blockFormat(), QTextCharFormat());
+        QTextCursor all(const_cast<QTextDocument*>(earlier));
+        all.select(QTextCursor::Document);
+        cursor.insertFragment(all.selection());
+    }
+    pane.setDocument(document);
+}
+
+QByteArray SavedBytes(const QTextEdit& pane, const QString& path,
+                      void (*save)(const QTextEdit&, const QString&))
+{
+    save(pane, path);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 enum class TAction { NewRun, Indent, ControlEnd, ScrollBarClick, Wheel, Empty };
 
 } // namespace
@@ -138,21 +187,51 @@ private slots:
 
         TFilledPane stepwise(earlierLines, emptyLines);
         stepwise.fill->PutHitsAtTop(lines, RunColours, RunIndent);
-        QVERIFY(stepwise.fill->Filling());
-        // The first screen is there at once, more than fills the pane, and is the top of
-        // what the pane finally holds.
+        // More lines than a screen holds take steps. The first screen is there at once, more
+        // than fills the pane, and is the top of what the pane finally holds.
+        QCOMPARE(stepwise.fill->Filling(), lines.size() > 100);
         const QTextDocument* first = stepwise.pane.document();
-        QVERIFY(first->blockCount() < expected.blockCount());
         QVERIFY(first->documentLayout()->documentSize().height() >
                 stepwise.pane.viewport()->height());
-        QVERIFY(expected.toPlainText().startsWith(first->toPlainText()));
+        for (int paragraph = 0; paragraph < 20; ++paragraph)
+            QCOMPARE(first->findBlockByNumber(paragraph).text(),
+                     expected.findBlockByNumber(paragraph).text());
         QVERIFY(stepwise.WaitForTheFill());
         QCOMPARE(FirstDifference(*stepwise.pane.document(), expected), QString());
         QVERIFY(stepwise.pane.document()->isUndoRedoEnabled());
+        // The caret stays at the top, where the lines went in, without a selection.
+        QCOMPARE(stepwise.pane.textCursor().position(), 0);
+        QVERIFY(!stepwise.pane.textCursor().hasSelection());
+    }
+
+    // Two runs stacked, the later above: the same paragraphs and formats, and the same bytes
+    // saved, as the pane held when it wrote each run into a document of its own.
+    void runsStacked_asFormerlyWritten()
+    {
+        const QList<TResultLine> earlierLines = Lines(120, u"빛"_s, true);
+        const QList<TResultLine> laterLines = Lines(200, u"있으라"_s, false);
+        TFilledPane pane(0, false);
+        pane.fill->PutHitsAtTop(earlierLines, EarlierColours, EarlierIndent);
+        QVERIFY(pane.WaitForTheFill());
+        pane.fill->PutHitsAtTop(laterLines, RunColours, RunIndent);
+        QVERIFY(pane.WaitForTheFill());
+
+        QTextEdit former;
+        former.resize(pane.pane.size());
+        WriteAsFormerly(former, earlierLines, EarlierColours, EarlierIndent);
+        WriteAsFormerly(former, laterLines, RunColours, RunIndent);
+        QCOMPARE(FirstDifference(*pane.pane.document(), *former.document()), QString());
+
+        QTemporaryDir dir;
+        QCOMPARE(SavedBytes(pane.pane, dir.filePath(u"now.rtf"_s), SavePaneAsRtf),
+                 SavedBytes(former, dir.filePath(u"former.rtf"_s), SavePaneAsRtf));
+        QCOMPARE(SavedBytes(pane.pane, dir.filePath(u"now.txt"_s), SavePaneAsUtf8Text),
+                 SavedBytes(former, dir.filePath(u"former.txt"_s), SavePaneAsUtf8Text));
     }
 
     // Whatever comes while the steps are still writing finds, or leaves, the pane as if they
-    // had all been written before; input into the pane has them written at once.
+    // had all been written before; input that edits the pane or goes to its end has them
+    // written at once, the wheel and the scroll bar only move through what is in so far.
     void actionDuringTheFill_data()
     {
         QTest::addColumn<TAction>("action");
@@ -207,8 +286,9 @@ private slots:
         QVERIFY(stepwise.fill->Filling());
         act(stepwise);
         // A new run starts a fill of its own.
+        const bool looksOnly = action == TAction::Wheel || action == TAction::ScrollBarClick;
         if (action != TAction::NewRun)
-            QVERIFY(!stepwise.fill->Filling());
+            QCOMPARE(stepwise.fill->Filling(), looksOnly);
         QVERIFY(stepwise.WaitForTheFill());
         QCoreApplication::processEvents();
         QCOMPARE(FirstDifference(*stepwise.pane.document(), *inOneGo.pane.document()), QString());

@@ -6,11 +6,11 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -25,7 +25,7 @@ constexpr qsizetype FirstScreenExtraParagraphs = 10;
 // Paragraphs written between two looks at the clock.
 constexpr qsizetype ParagraphsPerSlice = 64;
 
-// A document like the pane's own, before anything is written into it, without undo steps.
+// A document like the pane's own, before anything is written into it.
 QTextDocument* NewPaneDocument(const QTextEdit* pane)
 {
     const QTextDocument* current = pane->document();
@@ -33,26 +33,19 @@ QTextDocument* NewPaneDocument(const QTextEdit* pane)
     document->setDefaultFont(pane->font());
     document->setDefaultTextOption(current->defaultTextOption());
     document->setDocumentMargin(current->documentMargin());
-    document->setUndoRedoEnabled(false);
     return document;
 }
 
-// Hands the pane its new document, which it then owns, and returns the old one, which it no
-// longer owns; the pane would delete its own one at once.
-QTextDocument* TakeDocument(QTextEdit* pane, QTextDocument* document)
+// The pane owns its new document and would delete its old one at once, which may hold
+// hundreds of thousands of lines: that one goes when the window is idle again.
+void ReplaceDocument(QTextEdit* pane, QTextDocument* document)
 {
     QTextDocument* old = pane->document();
     old->setParent(nullptr);
     document->setParent(pane);
-    document->setUndoRedoEnabled(true);
     UseLazyPaneLayout(pane, document);
     pane->setDocument(document);
-    return old;
-}
-
-void ReplaceDocument(QTextEdit* pane, QTextDocument* document)
-{
-    TakeDocument(pane, document)->deleteLater();
+    old->deleteLater();
 }
 
 QTextBlockFormat HangingFormat(const QTextEdit* pane, int indentPoints)
@@ -71,15 +64,31 @@ qsizetype FirstScreenParagraphs(const QTextEdit* pane)
     return pane->viewport()->height() / lineHeight + FirstScreenExtraParagraphs;
 }
 
-bool IsInputIntoPane(QEvent::Type type)
+// Moving through the pane needs only what is in so far; Ctrl+End goes to the end of it all.
+bool IsMoveKey(const QKeyEvent& key)
 {
-    switch (type) {
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return !(key.modifiers() & Qt::ControlModifier);
+    default:
+        return false;
+    }
+}
+
+bool NeedsWholePane(const QEvent& event)
+{
+    switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
+        return !IsMoveKey(static_cast<const QKeyEvent&>(event));
     case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
     case QEvent::ContextMenu:
     case QEvent::DragEnter:
         return true;
@@ -90,31 +99,38 @@ bool IsInputIntoPane(QEvent::Type type)
 
 } // namespace
 
-// Writes the run's lines and then the pane's earlier content, in this order, to the end of one
-// document, as many paragraphs at a time as asked.
+// Writes the run's lines into the pane's document above what it held, in their order, as many
+// paragraphs at a time as asked, with no undo steps until the fill ends.
 class TWordSPaneFill::TWriter
 {
 public:
-    TWriter(QTextDocument* target, const QList<TResultLine>& lines, const QTextDocument* earlier,
-            const QTextBlockFormat& hanging, const std::array<QColor, MaxSearchWords>& wordColors)
-        : FCursor(target), FLines(lines), FHanging(hanging),
-          FEarlier(earlier->isEmpty() ? QTextBlock() : earlier->begin())
+    TWriter(QTextDocument* target, const QList<TResultLine>& lines, const QTextBlockFormat& hanging,
+            const std::array<QColor, MaxSearchWords>& wordColors)
+        : FCursor(target), FLines(lines), FHanging(hanging)
     {
         for (int w = 0; w < MaxSearchWords; ++w)
             FWordFormats[w].setForeground(wordColors[w]);
+        target->setUndoRedoEnabled(false);
+        FCursor.beginEditBlock();
+        // What the pane held starts a paragraph of its own below the lines, keeping its first
+        // paragraph's format and taking the pane's text colour for it.
+        if (!target->isEmpty()) {
+            FCursor.insertBlock(target->firstBlock().blockFormat(), FPlain);
+            FCursor.setPosition(0);
+            FCursor.setBlockCharFormat(QTextCharFormat());
+        }
         FCursor.setBlockFormat(FHanging);
+        FCursor.endEditBlock();
     }
+    bool Done() const { return FNextLine == FLines.size(); }
+    QTextDocument* Document() const { return FCursor.document(); }
+    int Position() const { return FCursor.position(); }
 
-    bool Done() const { return FNextLine == FLines.size() && !FEarlier.isValid(); }
-
-    // With paragraphs as large as what is left, the earlier content goes in as one fragment.
     void Write(qsizetype paragraphs)
     {
         FCursor.beginEditBlock();
         for (; paragraphs > 0 && FNextLine < FLines.size(); --paragraphs, ++FNextLine)
             WriteLine(FLines.at(FNextLine));
-        if (paragraphs > 0 && FEarlier.isValid())
-            WriteEarlier(paragraphs);
         FCursor.endEditBlock();
     }
 
@@ -134,38 +150,12 @@ private:
             FCursor.insertText(line.text.mid(at), FPlain);
     }
 
-    // The earlier content's first paragraph keeps its own format and takes the pane's text
-    // colour; the others come with both of theirs.
-    void WriteEarlier(qsizetype paragraphs)
-    {
-        const QTextBlock first = FEarlier;
-        QTextBlock last = first;
-        while (--paragraphs > 0 && last.next().isValid())
-            last = last.next();
-        FEarlier = last.next();
-
-        QTextCursor selection(first);
-        selection.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-        const bool atTop = !first.previous().isValid();
-        FCursor.insertBlock(first.blockFormat(), atTop ? FPlain : first.charFormat());
-        FCursor.insertFragment(QTextDocumentFragment(selection));
-    }
-
     QTextCursor FCursor;
     QList<TResultLine> FLines;
     QTextBlockFormat FHanging;
     std::array<QTextCharFormat, MaxSearchWords> FWordFormats;
     const QTextCharFormat FPlain; // the pane's own text colour
     qsizetype FNextLine = 0;
-    QTextBlock FEarlier; // the next earlier paragraph to write
-};
-
-// A fill in progress: the pane shows the first screenful, the whole document is written beside
-// it from the earlier content, which the fill keeps until then.
-struct TWordSPaneFill::TFill {
-    std::unique_ptr<QTextDocument> earlier;
-    std::unique_ptr<QTextDocument> whole;
-    std::unique_ptr<TWriter> writer;
 };
 
 TWordSPaneFill::TWordSPaneFill(QTextEdit* pane, std::chrono::milliseconds stepBudget)
@@ -188,26 +178,16 @@ void TWordSPaneFill::PutHitsAtTop(const QList<TResultLine>& lines,
     if (lines.isEmpty())
         return;
     Complete();
-    QTextDocument* earlier = FPane->document();
-    const QTextBlockFormat hanging = HangingFormat(FPane, indentPoints);
-
-    QTextDocument* firstScreen = NewPaneDocument(FPane);
-    TWriter firstWriter(firstScreen, lines, earlier, hanging, wordColors);
-    firstWriter.Write(FirstScreenParagraphs(FPane));
-    if (firstWriter.Done()) {
-        ReplaceDocument(FPane, firstScreen);
-        return;
-    }
-    auto fill = std::make_unique<TFill>();
-    fill->whole.reset(NewPaneDocument(FPane));
-    fill->writer =
-        std::make_unique<TWriter>(fill->whole.get(), lines, earlier, hanging, wordColors);
-    fill->earlier.reset(TakeDocument(FPane, firstScreen));
-    // The earlier content is only copied from now on: its layout would go on in the
-    // background, and selecting a part of it for a copy would first lay it out up to there.
-    fill->earlier->setDocumentLayout(nullptr);
-    FFill = std::move(fill);
-    FNextStep.start(0);
+    FFill = std::make_unique<TWriter>(FPane->document(), lines, HangingFormat(FPane, indentPoints),
+                                      wordColors);
+    FFill->Write(FirstScreenParagraphs(FPane));
+    // The caret, which went along with the first lines, and the view go to the top, as for a
+    // new document; the steps write below the caret.
+    FPane->moveCursor(QTextCursor::Start);
+    if (FFill->Done())
+        EndFill();
+    else
+        FNextStep.start(0);
 }
 
 void TWordSPaneFill::WriteStep()
@@ -217,9 +197,9 @@ void TWordSPaneFill::WriteStep()
     QElapsedTimer clock;
     clock.start();
     do
-        FFill->writer->Write(ParagraphsPerSlice);
-    while (!FFill->writer->Done() && clock.elapsed() < FStepBudget.count());
-    if (FFill->writer->Done())
+        FFill->Write(ParagraphsPerSlice);
+    while (!FFill->Done() && clock.elapsed() < FStepBudget.count());
+    if (FFill->Done())
         EndFill();
     else
         FNextStep.start(0);
@@ -229,27 +209,21 @@ void TWordSPaneFill::Complete()
 {
     if (!FFill)
         return;
-    FFill->writer->Write(std::numeric_limits<qsizetype>::max());
+    FFill->Write(std::numeric_limits<qsizetype>::max());
     EndFill();
 }
 
 void TWordSPaneFill::EndFill()
 {
     FNextStep.stop();
-    const std::unique_ptr<TFill> fill = std::move(FFill);
-    fill->writer.reset();
-    ReplaceDocument(FPane, fill->whole.release());
-    fill->earlier.release()->deleteLater();
+    FFill->Document()->setUndoRedoEnabled(true);
+    FFill.reset();
 }
 
 void TWordSPaneFill::Empty()
 {
     FNextStep.stop();
-    if (const std::unique_ptr<TFill> fill = std::move(FFill)) {
-        fill->writer.reset();
-        fill->whole.release()->deleteLater();
-        fill->earlier.release()->deleteLater();
-    }
+    FFill.reset();
     ReplaceDocument(FPane, NewPaneDocument(FPane));
 }
 
@@ -270,7 +244,7 @@ void TWordSPaneFill::Hang(int indentPoints)
 
 bool TWordSPaneFill::eventFilter(QObject* watched, QEvent* event)
 {
-    if (FFill && IsInputIntoPane(event->type()))
+    if (FFill && NeedsWholePane(*event))
         Complete();
     return QObject::eventFilter(watched, event);
 }

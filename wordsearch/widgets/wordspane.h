@@ -17,11 +17,11 @@
 class QTextEdit;
 
 // Fills the pane in steps, so that its first screen paints at once and the window answers
-// while tens of thousands of lines go in: the first screenful goes into the pane at once, the
-// whole content into a document of its own in steps from the event loop, which the pane then
-// takes in one piece. Whoever reads or changes the pane calls Complete() first and finds it as
-// one edit would have left it; input into the pane (keys, clicks, the wheel, the scroll bars)
-// completes it by itself.
+// while hundreds of thousands of lines go in: the first screenful goes into the pane at once,
+// the rest in steps from the event loop, below it and above what the pane held before. The
+// pane scrolls, and a click places the caret, over what is in so far; whoever reads or changes
+// the pane as a whole calls Complete() first and finds it as one edit would have left it, and
+// input that edits it or goes to its end (typing, Ctrl+End, a drop) completes it by itself.
 class TWordSPaneFill final : public QObject
 {
     Q_OBJECT
@@ -42,7 +42,7 @@ public:
     void PutHitsAtTop(const QList<TResultLine>& lines,
                       const std::array<QColor, MaxSearchWords>& wordColors, int indentPoints);
     // A new, empty document; what was still to come is dropped. The old document, which may
-    // hold tens of thousands of laid-out lines, goes when the window is idle again.
+    // hold hundreds of thousands of lines, goes when the window is idle again.
     void Empty();
     // First lines at the left margin, their wrapped continuations indentPoints further right;
     // what is not seen is laid out later, from the event loop.
@@ -56,14 +56,12 @@ protected:
 
 private:
     class TWriter;
-    struct TFill;
 
     void WriteStep();
-    // The whole document goes into the pane.
     void EndFill();
 
     QTextEdit* FPane;
     std::chrono::milliseconds FStepBudget;
-    std::unique_ptr<TFill> FFill;
+    std::unique_ptr<TWriter> FFill;
     QTimer FNextStep;
 };
