@@ -177,6 +177,8 @@ void Report(const QString& slotsFolder, const TCase& c)
     const int lines = pane->document()->blockCount();
     QCoreApplication::processEvents();
     const double cpu = CpuSeconds() - cpuBefore;
+    // What the pane holds, not what the allocator keeps back of what was freed.
+    malloc_trim(0);
     const double held = ResidentMegabytes() - before;
     const double peak = StatusMegabytes("VmHWM:") - before;
 

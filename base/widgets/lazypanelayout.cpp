@@ -83,18 +83,41 @@ double TLazyPaneLayout::TextWidth() const
     return std::max(1.0, page - margins.left - margins.right);
 }
 
-// The length at the font's average character width, wrapped at the paragraph's width; the
-// pane's Korean and Latin mix comes out close enough for a scroll bar.
-double TLazyPaneLayout::GuessedHeight(const QTextBlock& block) const
+// Guesses a paragraph's height from its length at the font's average character width,
+// wrapped at the paragraph's width; the pane's Korean and Latin mix comes out close enough for
+// a scroll bar. The result pane's lines share a few formats, each looked at once.
+class TLazyPaneLayout::THeightGuess
 {
-    const QFontMetricsF metrics(document()->defaultFont());
-    const QTextBlockFormat format = block.blockFormat();
-    const double width = TextWidth() - format.leftMargin() - format.rightMargin() -
-                         std::max(0.0, format.textIndent());
-    const double textWidth = (block.length() - 1) * metrics.averageCharWidth() * 1.3;
-    const double lines = std::max(1.0, std::ceil(textWidth / std::max(1.0, width)));
-    return format.topMargin() + format.bottomMargin() + lines * metrics.lineSpacing();
-}
+public:
+    explicit THeightGuess(const TLazyPaneLayout& layout)
+    {
+        const QFontMetricsF metrics(layout.document()->defaultFont());
+        FCharWidth = metrics.averageCharWidth() * 1.3;
+        FLineHeight = metrics.lineSpacing();
+        FTextWidth = layout.TextWidth();
+    }
+
+    double Height(const QTextBlock& block)
+    {
+        if (block.blockFormatIndex() != FFormat) {
+            FFormat = block.blockFormatIndex();
+            const QTextBlockFormat format = block.blockFormat();
+            FWidth = std::max(1.0, FTextWidth - format.leftMargin() - format.rightMargin() -
+                                       std::max(0.0, format.textIndent()));
+            FMargins = format.topMargin() + format.bottomMargin();
+        }
+        const double lines = std::max(1.0, std::ceil((block.length() - 1) * FCharWidth / FWidth));
+        return FMargins + lines * FLineHeight;
+    }
+
+private:
+    double FCharWidth = 0;
+    double FLineHeight = 0;
+    double FTextWidth = 0;
+    int FFormat = -1;
+    double FWidth = 1;
+    double FMargins = 0;
+};
 
 void TLazyPaneLayout::GuessAll()
 {
@@ -110,28 +133,11 @@ void TLazyPaneLayout::GuessAll()
     FLaidOut.assign(count, false);
     FLaidOutCount = 0;
     FWidestLine = 0;
-    // Paragraphs of one format are guessed alike; the result pane's lines share a few.
-    const QFontMetricsF metrics(doc->defaultFont());
-    const double charWidth = metrics.averageCharWidth() * 1.3;
-    const double lineHeight = metrics.lineSpacing();
-    const double width = TextWidth();
-    int lastFormat = -1;
-    double formatWidth = 1;
-    double formatMargins = 0;
+    THeightGuess guess(*this);
     int number = 0;
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next(), ++number) {
-        if (block.blockFormatIndex() != lastFormat) {
-            lastFormat = block.blockFormatIndex();
-            const QTextBlockFormat format = block.blockFormat();
-            formatWidth = std::max(1.0, width - format.leftMargin() - format.rightMargin() -
-                                            std::max(0.0, format.textIndent()));
-            formatMargins = format.topMargin() + format.bottomMargin();
-        }
-        const double lines =
-            std::max(1.0, std::ceil((block.length() - 1) * charWidth / formatWidth));
-        FHeights[number] = formatMargins + lines * lineHeight;
-    }
-    RebuildSums();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next(), ++number)
+        FHeights[number] = guess.Height(block);
+    RebuildSumsFrom(0);
 }
 
 // The paragraphs first..lastNow replace first..lastBefore of before the change.
@@ -149,22 +155,29 @@ void TLazyPaneLayout::GuessRange(int first, int lastNow, int lastBefore)
     FHeights.insert(FHeights.begin() + first, added, 0.0);
     FMeasured.insert(FMeasured.begin() + first, added, false);
     FLaidOut.insert(FLaidOut.begin() + first, added, false);
+    THeightGuess guess(*this);
     QTextBlock block = document()->findBlockByNumber(first);
     for (int number = first; number <= lastNow && block.isValid(); ++number, block = block.next())
-        FHeights[number] = GuessedHeight(block);
-    RebuildSums();
+        FHeights[number] = guess.Height(block);
+    RebuildSumsFrom(0);
 }
 
-void TLazyPaneLayout::RebuildSums()
+// The tree's nodes from the paragraph on, after the heights from there on changed or moved;
+// those before it cover only heights above it. A fill that writes at the end so costs what it
+// writes, not the whole pane.
+void TLazyPaneLayout::RebuildSumsFrom(int first)
 {
     const size_t count = FHeights.size();
-    FSums.assign(count + 1, 0);
-    for (size_t i = 1; i <= count; ++i) {
-        FSums[i] += FHeights[i - 1];
-        const size_t parent = i + (i & (~i + 1));
-        if (parent <= count)
-            FSums[parent] += FSums[i];
-    }
+    FSums.resize(count + 1);
+    std::vector<double> tail(count - first + 1);
+    tail[0] = Above(first);
+    for (size_t i = first; i < count; ++i)
+        tail[i - first + 1] = tail[i - first] + FHeights[i];
+    const auto above = [&](size_t number) {
+        return number >= size_t(first) ? tail[number - first] : Above(int(number));
+    };
+    for (size_t node = first + 1; node <= count; ++node)
+        FSums[node] = above(node) - above(node - (node & (~node + 1)));
 }
 
 // A paragraph wholly above the top of the pane's view moves what is seen when its height
@@ -189,12 +202,17 @@ void TLazyPaneLayout::SetHeight(int number, double height)
     emit const_cast<TLazyPaneLayout*>(this)->update();
 }
 
-double TLazyPaneLayout::Top(int number) const
+double TLazyPaneLayout::Above(int number) const
 {
-    double sum = FrameMargins().top;
+    double sum = 0;
     for (size_t i = number; i > 0; i -= i & (~i + 1))
         sum += FSums[i];
     return sum;
+}
+
+double TLazyPaneLayout::Top(int number) const
+{
+    return FrameMargins().top + Above(number);
 }
 
 double TLazyPaneLayout::Total() const

@@ -58,13 +58,16 @@ private:
         double right = 0;
     };
 
+    class THeightGuess;
+
     TMargins FrameMargins() const;
     double TextWidth() const;
-    double GuessedHeight(const QTextBlock& block) const;
     void GuessAll();
     void GuessRange(int first, int lastNow, int lastBefore);
-    void RebuildSums();
+    void RebuildSumsFrom(int first);
     void SetHeight(int number, double height);
+    // The height of the paragraphs above it; from the frame's top.
+    double Above(int number) const;
     double Top(int number) const;
     double Total() const;
     // The paragraph at that height of the document, the last one below the end.

@@ -126,11 +126,20 @@ public:
     QTextDocument* Document() const { return FCursor.document(); }
     int Position() const { return FCursor.position(); }
 
-    void Write(qsizetype paragraphs)
+    // As one edit, which the pane's layout then takes in at once; a step of the fill also
+    // stops when its time is spent.
+    void Write(qsizetype paragraphs,
+               std::chrono::milliseconds budget = std::chrono::milliseconds::max())
     {
+        QElapsedTimer clock;
+        clock.start();
         FCursor.beginEditBlock();
-        for (; paragraphs > 0 && FNextLine < FLines.size(); --paragraphs, ++FNextLine)
+        for (qsizetype written = 1; paragraphs > 0 && !Done(); --paragraphs, ++written) {
             WriteLine(FLines.at(FNextLine));
+            ++FNextLine;
+            if (written % ParagraphsPerSlice == 0 && clock.elapsed() >= budget.count())
+                break;
+        }
         FCursor.endEditBlock();
     }
 
@@ -194,11 +203,7 @@ void TWordSPaneFill::WriteStep()
 {
     if (!FFill)
         return;
-    QElapsedTimer clock;
-    clock.start();
-    do
-        FFill->Write(ParagraphsPerSlice);
-    while (!FFill->Done() && clock.elapsed() < FStepBudget.count());
+    FFill->Write(std::numeric_limits<qsizetype>::max(), FStepBudget);
     if (FFill->Done())
         EndFill();
     else
