@@ -120,12 +120,13 @@ double WheelStep(QTextEdit* pane)
     return Milliseconds(clock);
 }
 
+// The last line whole in the view.
 bool LastLineInView(QTextEdit* pane)
 {
     const QTextBlock last = pane->document()->lastBlock();
     const QRectF rect = pane->document()->documentLayout()->blockBoundingRect(last);
     const int top = pane->verticalScrollBar()->value();
-    return rect.top() >= top && rect.top() < top + pane->viewport()->height();
+    return rect.top() >= top && rect.bottom() <= top + pane->viewport()->height();
 }
 
 void Report(const QString& slotsFolder, const TCase& c)
@@ -170,6 +171,8 @@ void Report(const QString& slotsFolder, const TCase& c)
 
     QElapsedTimer endClock;
     endClock.start();
+    // As a user does it: a click into the pane, then Ctrl+End.
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(300, 200));
     QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
     pane->viewport()->repaint();
     const double controlEnd = Milliseconds(endClock);

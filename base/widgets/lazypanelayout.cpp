@@ -193,12 +193,15 @@ void TLazyPaneLayout::SetHeight(int number, double height)
         FSums[i] += change;
     if (!aboveView)
         return;
-    AnnounceSize();
     FShiftLeft += change;
     const int shift = int(std::lround(FShiftLeft));
     FShiftLeft -= shift;
+    const int target = FScrollBar->value() + shift;
+    // The scroll range shrinks or grows first; a view at its end would otherwise be moved by
+    // the range as well.
     const QSignalBlocker quiet(FScrollBar);
-    FScrollBar->setValue(FScrollBar->value() + shift);
+    AnnounceSize();
+    FScrollBar->setValue(target);
     emit const_cast<TLazyPaneLayout*>(this)->update();
 }
 
@@ -405,8 +408,13 @@ QRectF TLazyPaneLayout::blockBoundingRect(const QTextBlock& block) const
 {
     if (!block.isValid())
         return {};
+    // The pane scrolls by this rect at once (Ctrl+End), within a scroll range that must
+    // already count the heights just laid out.
+    const double total = Total();
     LayOutScreenAbove(block.blockNumber());
     LayOut(block);
+    if (Total() != total)
+        AnnounceSize();
     const QTextLayout* layout = block.layout();
     return QRectF(layout->position(), QSizeF(TextWidth(), layout->boundingRect().height()));
 }

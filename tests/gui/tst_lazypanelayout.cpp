@@ -26,9 +26,11 @@ namespace
 constexpr double IndentPixels = 53;
 const QColor WordColour(255, 0, 0);
 
+const QString KoreanVerse = u" 하나님이 천지를 창조하시니라"_s;
+
 // Result lines as a search writes them: a hanging indent, some long enough to wrap several
 // times, some empty, one coloured word in each that is not empty.
-void WriteLines(QTextDocument* document, int count)
+void WriteLines(QTextDocument* document, int count, const QString& verse = KoreanVerse)
 {
     QTextBlockFormat hanging;
     hanging.setLeftMargin(IndentPixels);
@@ -46,8 +48,7 @@ void WriteLines(QTextDocument* document, int count)
         cursor.insertText(u"(창 %1:%2, 개역) 『태초에 "_s.arg(i / 30 + 1).arg(i % 30 + 1),
                           QTextCharFormat());
         cursor.insertText(u"■■■■"_s, word);
-        cursor.insertText(u" 하나님이 천지를 창조하시니라"_s.repeated(1 + i % 6) + u"』"_s,
-                          QTextCharFormat());
+        cursor.insertText(verse.repeated(1 + i % 6) + u"』"_s, QTextCharFormat());
     }
     cursor.endEditBlock();
 }
@@ -56,12 +57,12 @@ void WriteLines(QTextDocument* document, int count)
 struct TPane {
     QTextEdit edit;
 
-    TPane(int lines, bool lazy)
+    TPane(int lines, bool lazy, const QString& verse = KoreanVerse)
     {
         edit.resize(420, 300);
         auto* document = new QTextDocument(&edit);
         document->setDefaultFont(edit.font());
-        WriteLines(document, lines);
+        WriteLines(document, lines, verse);
         if (lazy)
             UseLazyPaneLayout(&edit, document);
         edit.setDocument(document);
@@ -132,18 +133,28 @@ private slots:
         QCOMPARE(lazy.Lazy()->documentSize().height(), qt.Document()->size().height());
     }
 
-    // Ctrl+End shows the last line, laid out with its coloured word, while all but a few
-    // screens of the pane stay unlaid.
+    // Ctrl+End shows the last line at the bottom, laid out with its coloured word, while all
+    // but a few screens of the pane stay unlaid; also where the paragraphs laid out turn out
+    // lower than guessed, and the scroll range shrinks under the view.
+    void controlEnd_showsTheLastLineInItsColours_data()
+    {
+        QTest::addColumn<QString>("verse");
+        QTest::newRow("Korean, taller than guessed") << KoreanVerse;
+        QTest::newRow("narrow letters, lower than guessed") << u" ill fit lit"_s;
+    }
     void controlEnd_showsTheLastLineInItsColours()
     {
-        TPane pane(40000, true);
+        QFETCH(QString, verse);
+        TPane pane(40000, true, verse);
         QVERIFY(pane.Lazy()->LaidOutParagraphs() < 100);
         QTest::keyClick(&pane.edit, Qt::Key_End, Qt::ControlModifier);
         QCoreApplication::processEvents();
         const QTextBlock last = pane.Document()->lastBlock();
         const double shownAt = pane.ShownAt(last);
+        const double below = pane.edit.viewport()->height() - shownAt - pane.Rect(last).height();
         QVERIFY(shownAt >= 0);
-        QVERIFY(shownAt + pane.Rect(last).height() <= pane.edit.viewport()->height());
+        QVERIFY2(below >= 0 && below < 2 * last.layout()->lineAt(0).height(),
+                 qPrintable(QString::number(below)));
         QVERIFY(pane.Lazy()->LaidOutParagraphs() < 200);
 
         const QImage shown = pane.edit.viewport()->grab().toImage();
