@@ -238,9 +238,8 @@ void TViewBMode::ViewBEnter()
                                         : ViewBDefaults::FallbackFontName;
         RestoreViewB(ReadViewBSettings(SettingsFile(), defaultFont));
         ViewBEntered = true;
+        // BibleSync runs from the view's first entry on, also while another mode is shown.
         FSync.Apply(ReadViewSyncSettings(SettingsFile()));
-        if (FPendingSync)
-            FollowSync(*std::exchange(FPendingSync, std::nullopt));
     }
     ShowPaneVersions();
     // The tool bar shows the active pane's values before a handed-over verse can bring a
@@ -419,10 +418,6 @@ QString TViewBMode::ActivePaneVersion() const
 
 void TViewBMode::FollowSync(const TOsisVerse& verse)
 {
-    if (!ViewBEntered) {
-        FPendingSync = verse;
-        return;
-    }
     ViewB.edClause->setText(KoreanReference(verse));
     // A pane that lacks the verse says so in the status bar: the speaker moves on anyway.
     FSession.NavigateTo({verse.book, verse.chapter}, verse.verse,

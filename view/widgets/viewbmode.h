@@ -17,8 +17,6 @@
 
 #include <QList>
 
-#include <optional>
-
 #include <vector>
 
 class QEvent;
@@ -148,6 +146,4 @@ private:
     TBibleFileCache FFiles;
     TViewBSync FSync;
     TViewSyncWindow* FSyncWindow = nullptr;
-    // A verse sent before the view was first entered, shown at that entry.
-    std::optional<TOsisVerse> FPendingSync;
 };

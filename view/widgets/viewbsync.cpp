@@ -86,10 +86,7 @@ void TViewBSync::FollowSpeaker(const QUuid& speaker)
 {
     if (!FLink)
         return;
-    if (speaker.isNull())
-        FLink->Session().SetFollow(FSettings.follow);
-    else
-        FLink->Session().SetFollow(TSyncFollow::ChosenSpeaker, speaker);
+    FLink->Session().SetFollow(TSyncFollow::ChosenSpeaker, speaker);
     Refresh();
 }
 

@@ -46,7 +46,7 @@ public:
     QUuid FollowedSpeaker() const;
     // The speaker picked from the list, null while the settings' rule holds.
     QUuid ChosenSpeaker() const;
-    // Follows only this speaker (for this session), or again as the settings say (a null id).
+    // Follows only this speaker, for this session; applying settings again ends it.
     void FollowSpeaker(const QUuid& speaker);
 
     // The status bar's word as it stands.

@@ -145,7 +145,6 @@ void TViewSyncWindow::FollowPicked()
         TViewSyncSettings settings = FSync.Settings();
         settings.follow = row == FollowAnyRow ? TSyncFollow::AnySpeaker : TSyncFollow::FirstSpeaker;
         FSync.Apply(settings);
-        FSync.FollowSpeaker({});
         FSaveSettings();
         return;
     }
