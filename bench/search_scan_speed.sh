@@ -53,6 +53,8 @@ for prefix in "${english[@]}"; do
     done
 done
 [ "$(ls "$slots"/*.bdf | wc -l)" -eq 189 ] || { echo "not 189 data files" >&2; exit 1; }
+# 143 MB just written: their write-back would be timed with the first commands.
+sync
 # The other build's program beside the same files.
 [ -z "$other_dir" ] || for f in "$slots"/*.bdf "$slots/srvl.opt"; do ln -s "$f" "$work/other/"; done
 
@@ -92,7 +94,7 @@ if [ -n "$other_dir" ]; then
                -n "other srvl 3 all cores" "$(quote "$other_dir/bin/srvl" "${args3[@]}")")
 fi
 echo "load before: $(uptime)"
-hyperfine --warmup 3 --runs "$runs" -N --output=pipe --export-csv "$work/times.csv" "${commands[@]}"
+hyperfine --warmup 10 --runs "$runs" -N --output=pipe --export-csv "$work/times.csv" "${commands[@]}"
 echo "load after: $(uptime)"
 
 mean() { awk -F, -v name="$1" '$1 == name { print $2 }' "$work/times.csv"; }
