@@ -152,7 +152,8 @@ int main(int argc, char* argv[])
 
     ReportWindow(u"하나님"_s, {2, 3, 23}, runs); // 개역, 改譯, KJV
     ReportWindow(u"the"_s, {23}, runs);
-    ReportWindow(u"그때에"_s, {2, 3, 23}, runs);
+    // Blanks ignored against the spelling most verses have, for panes of about as many lines.
+    ReportWindow(u"그 때에"_s, {2, 3, 23}, runs);
     ReportWindow(u"그때에"_s, {2, 3, 23}, runs, true);
     ReportDiatheke(std::max(3, runs / 4));
     return 0;
