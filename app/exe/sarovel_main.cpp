@@ -3,6 +3,7 @@
 #include "app/widgets/sarovelapp.h"
 #include "app/widgets/wordprocessorplatform.h"
 #include "base/errors.h"
+#include "base/runningmark.h"
 #include "base/widgets/messagebox.h"
 
 #include <exception>
@@ -10,6 +11,7 @@
 // An error while the window is created or first shown ends the program after its box.
 int main(int argc, char* argv[])
 {
+    HoldRunningMark();
     TSarovelApplication app(argc, argv);
     InitSharedObjects();
     try {

@@ -1,5 +1,6 @@
 // srvl-import: "srvl import" with the SWORD library (see srvl import --help).
 
+#include "base/runningmark.h"
 #include "cli/commandline.h"
 #include "cli/consoleoutput.h"
 #include "cli/importcommand.h"
@@ -11,6 +12,8 @@
 
 int main(int argc, char* argv[])
 {
+    // An import runs for many seconds with the Qt DLLs locked.
+    HoldRunningMark();
     QCoreApplication app(argc, argv);
     TConsoleStream out(stdout);
     TConsoleStream err(stderr);

@@ -2,6 +2,7 @@
 // cli/srvl.cpp (see srvl --help).
 
 #include "app/startup.h"
+#include "base/runningmark.h"
 #include "cli/consoleoutput.h"
 #include "cli/srvl.h"
 #include "settings/settingsfile.h"
@@ -11,6 +12,8 @@
 
 int main(int argc, char* argv[])
 {
+    // A srvl that runs long (its output piped into a pager) keeps the Qt DLLs locked too.
+    HoldRunningMark();
     // srvl runs no glib main loop: Qt's own event dispatcher is set up in a fraction of the time
     // (about 0.3 ms of every run).
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
