@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Checks what a Windows user downloads, under wine on the X display DISPLAY, as the user would:
-#   the portable zip, unpacked: the programs carry their manifest; srvl.exe looks up 요 3:16; the window opens with its Korean
-#   caption, a lookup of 요 3:16 typed into it fills its pane with what srvl.exe prints;
-#   srvl.exe import lists the KJV module placed in %APPDATA%\Sword;
-#   the installer: a silent install (/S) into Program Files with its Start-menu entry, the
-#   installed srvl.exe and window, which keep their settings in %APPDATA%\sarovel\, and a
-#   silent uninstall that leaves those settings; an installation into another folder (/D=)
-#   that a second silent install upgrades in place, with one uninstall entry, and whose
-#   uninstaller removes the installed files and leaves a file a user added to share\sarovel.
+#   the portable zip, unpacked: the licence texts; the programs carry their manifest; srvl.exe
+#   looks up 요 3:16; the window opens with its Korean caption, a lookup of 요 3:16 typed into it
+#   fills its pane with what srvl.exe prints; srvl.exe import lists the KJV module placed in
+#   %APPDATA%\Sword;
+#   the installer: a silent install (/S) into Program Files with its Start-menu entry and the
+#   licence texts, the installed srvl.exe and window, which keep their settings in
+#   %APPDATA%\sarovel\; a silent upgrade and uninstall while the window runs, which stop with
+#   exit code 2 and touch no file; a silent uninstall that leaves those settings; its Korean
+#   pages, started while the window runs; an installation into another folder (/D=) that a
+#   second silent install upgrades in place, with one uninstall entry, removing what only an
+#   older version installed, and whose uninstaller removes the installed files and leaves a
+#   file a user added to share\sarovel.
 #   With FAKES (the folder of the fake HWP and fake Word), the portable window's lookup of
 #   요 3:16 sent with "한글 2010으로" and with "MS Word로" reaches each fake byte for byte.
 # Usage: scripts/windows-desktop-check.sh BUILD ZIP SETUP [FAKES]
 # The wine prefix is BUILD/wine-desktop/, with Korean fonts placed as Windows keeps them.
-# Screenshots of the window go to BUILD/screenshots/.
+# Screenshots of the window and the installer's pages go to BUILD/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The window is the real one on the display, whichever platform the caller's tests use.
@@ -246,12 +250,36 @@ manifest_check() {
     done
 }
 
+# The licence texts a download carries in licenses\ of the folder, with Windows' line ends.
+licences_check() {
+    local dir=$1/licenses where=$2 file
+    for file in Sarovel-GPL-2.0-or-later.txt:"GNU GENERAL PUBLIC LICENSE" \
+        Qt-LGPL-3.0.txt:"qtbase-everywhere-src-" LGPL-3.0.txt:"GNU LESSER GENERAL PUBLIC LICENSE" \
+        GPL-3.0.txt:"GNU GENERAL PUBLIC LICENSE" Qt-copyright.txt:"Files: src/3rdparty/" \
+        Bible-texts.txt:"대한성서공회" Adwaita-icons.txt:"CC-BY-SA-3.0" \
+        mingw-w64-runtime.txt:"winpthreads"; do
+        [ -f "$dir/${file%%:*}" ] || fail "$where has no licenses\\${file%%:*}"
+        grep -qF "${file#*:}" "$dir/${file%%:*}" ||
+            fail "licenses\\${file%%:*} of $where lacks \"${file#*:}\""
+        if grep -q $'[^\r]$' "$dir/${file%%:*}"; then
+            fail "licenses\\${file%%:*} of $where has lines without CR LF"
+        fi
+    done
+    # Qt for Windows is built from the source of Debian's qt6-base of this machine.
+    local debian upstream
+    debian=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    upstream=${debian%%+*}
+    grep -qF "Qt ${upstream#*:} " "$dir/Qt-LGPL-3.0.txt" && grep -qF "$debian" "$dir/Qt-LGPL-3.0.txt" ||
+        fail "licenses\\Qt-LGPL-3.0.txt of $where names not Qt ${upstream#*:} and qt6-base $debian"
+}
+
 portable_check() {
     local dir="$work/portable" expected pane
     mkdir -p "$dir"
     (cd "$dir" && cmake -E tar xf "$zip")
     dir=$(find "$dir" -mindepth 1 -maxdepth 1 -type d | head -n1)
     [ -f "$dir/srvl.opt" ] || fail "the zip has no srvl.opt beside the programs"
+    licences_check "$dir" "the zip"
     manifest_check "$dir/sarovel.exe"
     manifest_check "$dir/srvl.exe"
     manifest_check "$dir/srvl-import.exe"
@@ -276,7 +304,8 @@ portable_check() {
     grep -q '최종=성경절찾기' <(iconv -f CP949 -t UTF-8 "$dir/srvl.opt" 2>/dev/null ||
         cat "$dir/srvl.opt") || fail "the portable window kept no settings beside itself"
     echo "portable copy: the programs carry their manifest (DPI, common controls 6, OS list)"
-    echo "portable copy: srvl.exe and the window look up 요 3:16 alike; settings beside it"
+    echo "portable copy: srvl.exe and the window look up 요 3:16 alike; settings beside it;" \
+        "the licence texts in licenses\\"
     import_list_check "$dir"
 }
 
@@ -313,6 +342,7 @@ installer_check() {
         [ -f "$program_dir/$file" ] || fail "the installer left out $file"
     done
     [ -f "$menu" ] || fail "the installer made no Start-menu entry"
+    licences_check "$program_dir" "the installation"
 
     out=$(srvl_lookup "$program_dir/bin")
     case "$out" in
@@ -328,6 +358,11 @@ installer_check() {
     import -window root "$shots/installed-lookup.png"
     same_text "$out" "$(copy_lookup_pane "$window")" ||
         fail "the installed window's pane differs from srvl.exe lookup 요 3:16"
+    while_running_check "$program_dir"
+    close_window
+    # The window takes keys only a moment after it shows.
+    start_window "$program_dir/bin"
+    sleep 2
     close_window
 
     wine_run "$program_dir/uninstall.exe" /S
@@ -337,6 +372,100 @@ installer_check() {
     [ -f "$appdata/srvl.opt" ] || fail "the uninstaller removed the user's settings"
     echo "installer: installed, looked up 요 3:16 in srvl.exe and the window, uninstalled;" \
         "the user's settings stay"
+    echo "installer: an upgrade or uninstall while the window runs stops with exit code 2," \
+        "every file intact; the window starts again afterwards"
+}
+
+# Each file of the folder with its checksum.
+checksums_of() {
+    (cd "$1" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum)
+}
+
+# A silent upgrade and a silent uninstall while the installation's window runs: both stop with
+# exit code 2 before touching a file. The uninstaller runs in place (_?=), as its copy in the
+# temporary folder would end at once without the real exit code.
+while_running_check() {
+    local dir=$1 before status
+    before=$(checksums_of "$dir")
+    status=0
+    wine_run "$setup" /S || status=$?
+    [ "$status" = 2 ] || fail "a silent upgrade while 사로벨 runs ended with $status, not 2"
+    [ "$(checksums_of "$dir")" = "$before" ] || fail "a silent upgrade while 사로벨 runs changed files"
+    # Wine quotes an argument with a space, and the uninstaller takes _?= only unquoted: the
+    # folder goes as words.
+    local in_place
+    read -ra in_place <<<"_?=$(windows_path_of "$dir")"
+    status=0
+    wine_run "$dir/uninstall.exe" /S "${in_place[@]}" || status=$?
+    [ "$status" = 2 ] || fail "a silent uninstall while 사로벨 runs ended with $status, not 2"
+    [ "$(checksums_of "$dir")" = "$before" ] || fail "a silent uninstall while 사로벨 runs changed files"
+}
+
+# The Windows path of a folder in the prefix's drive C.
+windows_path_of() {
+    local path=${1#"$WINEPREFIX/drive_c/"}
+    printf 'C:\\%s' "${path//\//\\}"
+}
+
+# Waits up to 60 s for the window to be gone.
+wait_until_closed() {
+    for _ in $(seq 120); do
+        xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+        sleep 0.5
+    done
+    fail "$2 did not close"
+}
+
+# The installer as a user meets it, in Korean, while the installation's window runs: it asks
+# for 사로벨 to be closed, and once it is, Retry goes on to its pages (welcome, licence, folder,
+# progress, finish); Esc asks before it cancels; the finish page's "사로벨 실행" starts the
+# window. Each page's screenshot goes to BUILD/screenshots/installer-*.png.
+installer_pages_check() {
+    local program_dir="$WINEPREFIX/drive_c/Program Files/Sarovel" setup_window stamp
+    wine_run "$setup" /S
+    wait_for_wine
+    start_window "$program_dir/bin"
+    wine_run "$setup" </dev/null >/dev/null 2>&1 &
+    sleep 3
+    setup_window=$(window_titled "사로벨 3.7.7 설치") || fail "the installer did not start"
+    import -window root "$shots/installer-running.png"
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+x
+    wait_until_closed "$window" "the window"
+    xdotool windowactivate --sync "$setup_window" key --clearmodifiers Return
+    sleep 2
+    setup_window=$(window_titled "사로벨 3.7.7 설치") ||
+        fail "the installer did not go on once 사로벨 was closed"
+    import -window root "$shots/installer-welcome.png"
+    xdotool windowactivate --sync "$setup_window" key --clearmodifiers Escape
+    sleep 1
+    import -window root "$shots/installer-cancel.png"
+    xdotool key --clearmodifiers n
+    sleep 1
+    xdotool windowactivate --sync "$setup_window" key --clearmodifiers Return
+    sleep 1
+    import -window root "$shots/installer-licence.png"
+    xdotool key --clearmodifiers Return
+    sleep 1
+    import -window root "$shots/installer-folder.png"
+    stamp="$work/before-install"
+    touch "$stamp"
+    xdotool key --clearmodifiers Return
+    for _ in $(seq 120); do
+        [ "$program_dir/uninstall.exe" -nt "$stamp" ] && break
+        sleep 0.5
+    done
+    [ "$program_dir/uninstall.exe" -nt "$stamp" ] || fail "the installer's pages installed nothing"
+    sleep 2
+    import -window root "$shots/installer-finish.png"
+    xdotool windowactivate --sync "$setup_window" key --clearmodifiers Return
+    wait_until_closed "$setup_window" "the installer's finish page"
+    window=$(window_titled "사로벨 3.7.7  ") || fail "\"사로벨 실행\" did not start the window"
+    sleep 2
+    close_window
+    wine_run "$program_dir/uninstall.exe" /S
+    wait_for_wine
+    echo "installer: its Korean pages, Esc asking first, retried once the window closed;" \
+        "\"사로벨 실행\" starts the window (screenshots installer-*.png)"
 }
 
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
@@ -345,6 +474,20 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 uninstall_entries_in() {
     wine_run reg query "$uninstall_key" /s | tr -d '\r' |
         grep -E '^ +UninstallString ' | grep -cF "\"$1\\uninstall.exe\"" || true
+}
+
+# Makes the installation in the folder look like one of an older version that installed files
+# this one does not: they are in its folder and in its list.
+pretend_older_version() {
+    local dir=$1 list="$1/installed-files.txt"
+    mkdir -p "$dir/share/sarovel/manual/old"
+    printf 'an older plugin\r\n' >"$dir/bin/plugins/styles/qwindowsstyle.dll"
+    printf '<p>an older page</p>\r\n' >"$dir/share/sarovel/manual/old/old.html"
+    { iconv -f UTF-16 -t UTF-8 "$list"
+        printf '%s\r\n' 'bin\plugins\styles\qwindowsstyle.dll' \
+            'share\sarovel\manual\old\old.html' 'share\sarovel\manual\old\'
+    } | iconv -f UTF-8 -t UTF-16 >"$list.new"
+    mv "$list.new" "$list"
 }
 
 # An installation in another folder is where a second silent install, given no folder, goes: one
@@ -358,9 +501,17 @@ upgrade_check() {
     wait_for_wine
     [ -f "$program_dir/bin/sarovel.exe" ] || fail "the installer did not install into /D=$folder"
     printf 'a translation the user imported\r\n' >"$added"
+    pretend_older_version "$program_dir"
 
     wine_run "$setup" /S
     wait_for_wine
+    for left in bin/plugins/styles/qwindowsstyle.dll share/sarovel/manual/old/old.html \
+        share/sarovel/manual/old; do
+        [ ! -e "$program_dir/$left" ] || fail "the upgrade left $left of the older version"
+    done
+    if iconv -f UTF-16 -t UTF-8 "$program_dir/installed-files.txt" | grep -qF old.html; then
+        fail "the upgrade kept the older version's files in installed-files.txt"
+    fi
     [ ! -e "$default_dir/bin/sarovel.exe" ] ||
         fail "the upgrade went into Program Files, not where 사로벨 was installed"
     [ "$(uninstall_entries_in "$folder")" = 1 ] ||
@@ -373,12 +524,14 @@ upgrade_check() {
     [ "$left" = share/sarovel/engESV1.bdf ] ||
         fail "the uninstaller did not leave exactly the user's file: ${left:-nothing}"
     [ "$(uninstall_entries_in "$folder")" = 0 ] || fail "the uninstaller left its uninstall entry"
-    echo "installer: an upgrade stays in the installed folder with one uninstall entry;" \
-        "the uninstaller leaves the user's file in share\\sarovel"
+    echo "installer: an upgrade stays in the installed folder with one uninstall entry and" \
+        "removes the older version's files; the user's file in share\\sarovel stays, also" \
+        "when uninstalled"
 }
 
 wine_run cmd /c exit 0
 place_korean_fonts
 portable_check
 installer_check
+installer_pages_check
 upgrade_check

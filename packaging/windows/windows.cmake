@@ -97,3 +97,37 @@ endif()
 
 install(FILES ${SAROVEL_WINDOWS_RUNTIME} ${SAROVEL_QT_CONF} DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${SAROVEL_QT_KOREAN} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+
+# The licences of what the downloads carry, in licenses\ of the installation and of the portable
+# copy, as text files with Windows' line ends: 사로벨's GPL, Qt's LGPL with where its source is,
+# Qt's copyright with the libraries built into it, the Bible texts' sources and licences,
+# Adwaita's icons, and mingw-w64's runtime, which is linked into every program.
+find_program(SAROVEL_DPKG_QUERY dpkg-query REQUIRED)
+execute_process(COMMAND ${SAROVEL_DPKG_QUERY} -W -f=\${Version} qt6-base-dev
+                OUTPUT_VARIABLE SAROVEL_QT_DEBIAN_VERSION COMMAND_ERROR_IS_FATAL ANY)
+set(SAROVEL_QT_VERSION ${Qt6_VERSION})
+string(REGEX MATCH "^[0-9]+\\.[0-9]+" SAROVEL_QT_SERIES ${Qt6_VERSION})
+set(SAROVEL_LICENSES_DIR ${CMAKE_BINARY_DIR}/licenses)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/licenses/Qt-LGPL-3.0.txt.in
+               ${SAROVEL_LICENSES_DIR}/Qt-LGPL-3.0.txt @ONLY NEWLINE_STYLE CRLF)
+set(SAROVEL_LICENSE_TEXTS
+    Sarovel-GPL-2.0-or-later.txt ${PROJECT_SOURCE_DIR}/LICENSE
+    LGPL-3.0.txt /usr/share/common-licenses/LGPL-3
+    GPL-3.0.txt /usr/share/common-licenses/GPL-3
+    Qt-copyright.txt /usr/share/doc/libqt6core6/copyright
+    Bible-texts.txt ${PROJECT_SOURCE_DIR}/data/SOURCES.md
+    Adwaita-icons.txt ${SAROVEL_ADWAITA_COPYRIGHT}
+    mingw-w64-runtime.txt /usr/share/doc/mingw-w64-common/copyright)
+set(license_texts ${SAROVEL_LICENSE_TEXTS})
+set(license_files ${SAROVEL_LICENSES_DIR}/Qt-LGPL-3.0.txt)
+while(license_texts)
+    list(POP_FRONT license_texts name source)
+    # Read as bytes and written back with CR LF: the texts are kept exactly otherwise.
+    file(READ ${source} text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    file(WRITE ${SAROVEL_LICENSES_DIR}/${name} "${text}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    list(APPEND license_files ${SAROVEL_LICENSES_DIR}/${name})
+endwhile()
+install(FILES ${license_files} DESTINATION licenses)
