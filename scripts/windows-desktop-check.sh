@@ -477,10 +477,11 @@ uninstall_entries_in() {
 }
 
 # Makes the installation in the folder look like one of an older version that installed files
-# this one does not: they are in its folder and in its list.
+# this one does not (they are in its folder and in its list) and whose qt.conf differs.
 pretend_older_version() {
     local dir=$1 list="$1/installed-files.txt"
     mkdir -p "$dir/share/sarovel/manual/old"
+    printf '; an older version\r\n' >>"$dir/bin/qt.conf"
     printf 'an older plugin\r\n' >"$dir/bin/plugins/styles/qwindowsstyle.dll"
     printf '<p>an older page</p>\r\n' >"$dir/share/sarovel/manual/old/old.html"
     { iconv -f UTF-16 -t UTF-8 "$list"
@@ -488,6 +489,32 @@ pretend_older_version() {
             'share\sarovel\manual\old\old.html' 'share\sarovel\manual\old\'
     } | iconv -f UTF-8 -t UTF-16 >"$list.new"
     mv "$list.new" "$list"
+}
+
+# A file of the installation that another program holds as a running program holds its DLLs,
+# without the running mark (a virus scanner, a copy of 사로벨 started after the installer
+# looked): a silent upgrade stops with exit code 2 before it touches a file, neither writing the
+# files it installs before the held one (bin\qt.conf) nor removing the older version's. The held
+# file is one the installer writes last.
+locked_upgrade_check() {
+    local dir=$1 before status ready="$work/held" release="$work/release"
+    before=$(checksums_of "$dir")
+    rm -f "$ready" "$release"
+    wine_run "$fakes/fileholder.exe" "$(windows_path_of "$dir")\\licenses\\Qt-LGPL-3.0.txt" \
+        "Z:$ready" "Z:$release" </dev/null >/dev/null 2>&1 &
+    for _ in $(seq 120); do
+        [ -f "$ready" ] && break
+        sleep 0.5
+    done
+    [ -f "$ready" ] || fail "fileholder.exe did not hold a file within 60 s"
+    status=0
+    wine_run "$setup" /S || status=$?
+    touch "$release"
+    [ "$status" = 2 ] || fail "a silent upgrade with a held file ended with $status, not 2"
+    [ "$(checksums_of "$dir")" = "$before" ] || fail "a silent upgrade with a held file changed files"
+    wait_for_wine
+    echo "installer: a silent upgrade with a file held by another program stops with exit" \
+        "code 2, every file intact"
 }
 
 # An installation in another folder is where a second silent install, given no folder, goes: one
@@ -502,6 +529,7 @@ upgrade_check() {
     [ -f "$program_dir/bin/sarovel.exe" ] || fail "the installer did not install into /D=$folder"
     printf 'a translation the user imported\r\n' >"$added"
     pretend_older_version "$program_dir"
+    [ -z "$fakes" ] || locked_upgrade_check "$program_dir"
 
     wine_run "$setup" /S
     wait_for_wine
