@@ -477,16 +477,19 @@ uninstall_entries_in() {
 }
 
 # Makes the installation in the folder look like one of an older version that installed files
-# this one does not (they are in its folder and in its list) and whose qt.conf differs.
+# this one does not (they are in its folder and in its list) and whose qt.conf differs. Its list
+# also names a file outside the installation, as a list someone changed might.
 pretend_older_version() {
     local dir=$1 list="$1/installed-files.txt"
     mkdir -p "$dir/share/sarovel/manual/old"
+    printf 'not the installation'"'"'s\r\n' >"$dir/../outside.txt"
     printf '; an older version\r\n' >>"$dir/bin/qt.conf"
     printf 'an older plugin\r\n' >"$dir/bin/plugins/styles/qwindowsstyle.dll"
     printf '<p>an older page</p>\r\n' >"$dir/share/sarovel/manual/old/old.html"
     { iconv -f UTF-16 -t UTF-8 "$list"
         printf '%s\r\n' 'bin\plugins\styles\qwindowsstyle.dll' \
-            'share\sarovel\manual\old\old.html' 'share\sarovel\manual\old\'
+            'share\sarovel\manual\old\old.html' 'share\sarovel\manual\old\' \
+            '..\outside.txt' "$(windows_path_of "$(realpath -m "$dir/../outside.txt")")"
     } | iconv -f UTF-8 -t UTF-16 >"$list.new"
     mv "$list.new" "$list"
 }
@@ -537,6 +540,7 @@ upgrade_check() {
         share/sarovel/manual/old; do
         [ ! -e "$program_dir/$left" ] || fail "the upgrade left $left of the older version"
     done
+    [ -f "$program_dir/../outside.txt" ] || fail "the upgrade removed a file outside the installation"
     if iconv -f UTF-16 -t UTF-8 "$program_dir/installed-files.txt" | grep -qF old.html; then
         fail "the upgrade kept the older version's files in installed-files.txt"
     fi
@@ -557,7 +561,15 @@ upgrade_check() {
         "when uninstalled"
 }
 
+# The prefix is kept from run to run: what a run that failed half-way installed goes first, so
+# that no installation of it is where the next one looks.
+forget_installations() {
+    wine_run reg delete "$uninstall_key\\Sarovel" /f >/dev/null 2>&1 || true
+    rm -rf "$WINEPREFIX/drive_c/Program Files/Sarovel" "$WINEPREFIX/drive_c/Bible"
+}
+
 wine_run cmd /c exit 0
+forget_installations
 place_korean_fonts
 portable_check
 installer_check

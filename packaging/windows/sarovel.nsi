@@ -21,6 +21,8 @@ Target amd64-unicode
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "TextFunc.nsh"
+!include "StrFunc.nsh"
+${StrStr}
 !include "${INSTALLED_FILES}"
 
 Name "사로벨 ${VERSION}"
@@ -180,6 +182,20 @@ Function WriteInstalledList
     FileClose $2
 FunctionEnd
 
+; $0 = 1 when a line of the list names a path inside the installation (no drive, no "..", not
+; from the root): a list someone changed in a folder users may write sends the elevated
+; installer nowhere else.
+Function IsInsideInstallation
+    StrCpy $0 0
+    StrCpy $2 $1 1
+    ${IfThen} $2 == "\" ${|} Return ${|}
+    ${StrStr} $2 $1 ":"
+    ${IfThen} $2 != "" ${|} Return ${|}
+    ${StrStr} $2 $1 ".."
+    ${IfThen} $2 != "" ${|} Return ${|}
+    StrCpy $0 1
+FunctionEnd
+
 ; What the previous version's list names and this version does not install goes: its files, then
 ; its folders where they are empty. A first installation has no list.
 Function RemoveStalePaths
@@ -193,6 +209,8 @@ Function RemoveStalePaths
         ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
         ${TrimNewLines} $1 $1
         ${IfThen} $1 == "" ${|} ${Continue} ${|}
+        Call IsInsideInstallation
+        ${IfThen} $0 == 0 ${|} ${Continue} ${|}
         Call IsInstalledPath
         ${IfThen} $0 == 1 ${|} ${Continue} ${|}
         StrCpy $2 $1 "" -1
