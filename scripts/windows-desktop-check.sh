@@ -250,6 +250,13 @@ manifest_check() {
     done
 }
 
+# The licence texts of srvl-import.exe's libsword and zlib, where the folder has it, as NAME:TEXT.
+sword_licences() {
+    [ -n "$(find "$1" -maxdepth 2 -name srvl-import.exe)" ] || return 0
+    echo SWORD.txt:scripts/build-sword-mingw.sh SWORD-copyright.txt:CrossWire \
+        zlib-copyright.txt:Gailly
+}
+
 # The licence texts a download carries in licenses\ of the folder, with Windows' line ends.
 licences_check() {
     local dir=$1/licenses where=$2 file
@@ -257,7 +264,7 @@ licences_check() {
         Qt-LGPL-3.0.txt:"qtbase-everywhere-src-" LGPL-3.0.txt:"GNU LESSER GENERAL PUBLIC LICENSE" \
         GPL-3.0.txt:"GNU GENERAL PUBLIC LICENSE" Qt-copyright.txt:"Files: src/3rdparty/" \
         Bible-texts.txt:"대한성서공회" Adwaita-icons.txt:"CC-BY-SA-3.0" \
-        mingw-w64-runtime.txt:"winpthreads"; do
+        mingw-w64-runtime.txt:"winpthreads" $(sword_licences "$1"); do
         [ -f "$dir/${file%%:*}" ] || fail "$where has no licenses\\${file%%:*}"
         grep -qF "${file#*:}" "$dir/${file%%:*}" ||
             fail "licenses\\${file%%:*} of $where lacks \"${file#*:}\""

@@ -101,7 +101,8 @@ install(FILES ${SAROVEL_QT_KOREAN} DESTINATION ${CMAKE_INSTALL_BINDIR}/translati
 # The licences of what the downloads carry, in licenses\ of the installation and of the portable
 # copy, as text files with Windows' line ends: 사로벨's GPL, Qt's LGPL with where its source is,
 # Qt's copyright with the libraries built into it, the Bible texts' sources and licences,
-# Adwaita's icons, and mingw-w64's runtime, which is linked into every program.
+# Adwaita's icons, mingw-w64's runtime, which is linked into every program, and srvl-import's
+# libsword and zlib with where libsword's source is.
 find_program(SAROVEL_DPKG_QUERY dpkg-query REQUIRED)
 execute_process(COMMAND ${SAROVEL_DPKG_QUERY} -W -f=\${Version} qt6-base-dev
                 OUTPUT_VARIABLE SAROVEL_QT_DEBIAN_VERSION COMMAND_ERROR_IS_FATAL ANY)
@@ -118,8 +119,20 @@ set(SAROVEL_LICENSE_TEXTS
     Bible-texts.txt ${PROJECT_SOURCE_DIR}/data/SOURCES.md
     Adwaita-icons.txt ${SAROVEL_ADWAITA_COPYRIGHT}
     mingw-w64-runtime.txt /usr/share/doc/mingw-w64-common/copyright)
-set(license_texts ${SAROVEL_LICENSE_TEXTS})
 set(license_files ${SAROVEL_LICENSES_DIR}/Qt-LGPL-3.0.txt)
+# srvl-import.exe links libsword and zlib into itself.
+if(TARGET srvl-import)
+    execute_process(COMMAND ${SAROVEL_DPKG_QUERY} -W -f=\${source:Version} libsword-dev
+                    OUTPUT_VARIABLE SAROVEL_SWORD_DEBIAN_VERSION COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCH "^[0-9.]+" SAROVEL_SWORD_VERSION ${SAROVEL_SWORD_DEBIAN_VERSION})
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/licenses/SWORD.txt.in ${SAROVEL_LICENSES_DIR}/SWORD.txt
+                   @ONLY NEWLINE_STYLE CRLF)
+    list(APPEND license_files ${SAROVEL_LICENSES_DIR}/SWORD.txt)
+    list(APPEND SAROVEL_LICENSE_TEXTS
+         SWORD-copyright.txt /usr/share/doc/libsword-dev/copyright
+         zlib-copyright.txt /usr/share/doc/libz-mingw-w64-dev/copyright)
+endif()
+set(license_texts ${SAROVEL_LICENSE_TEXTS})
 while(license_texts)
     list(POP_FRONT license_texts name source)
     # Read as bytes and written back with CR LF: the texts are kept exactly otherwise.
