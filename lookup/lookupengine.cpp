@@ -39,8 +39,11 @@ private:
     bool WritesBlocks() const { return FOptions.FOutputFormat != 4 && FRef.FRefKind != 1; }
     bool Matches(const TVerseLine& verse) const;
     bool IsPastReference(const TVerseLine& verse) const;
+    enum class TLineKind { Other, Verse, LastVerse, Past };
+    TLineKind KindOf(const QString& line, TVerseLine& verse) const;
+    bool EndsScan(const QString& line) const;
 
-    void ScanTranslation(const TBibleFileBytes& file, const QString& label);
+    void ScanTranslation(const QStringList& lines, const QString& label);
     void AppendLookupVerse(const QString& line, const TVerseLine& verse, const QString& label);
     QString VerseLabel(const TVerseLine& verse);
     void AddNameLine(const QString& label);
@@ -66,7 +69,8 @@ private:
 TLookupOutcome TLookupRun::Run(const TCheckedVersions& versions, const MessageSink& showMessage)
 {
     const int group = BookGroupOf(FRef.FRefBook);
-    TBibleFileBytes file; // each translation's file in the memory of the one before
+    QByteArray pieces; // each translation's file in the memory of the one before
+    TBookLinesReader reader(FBook, [this](const QString& line) { return EndsScan(line); });
     for (int slot = 0; slot < VersionCount; ++slot) {
         if (!versions.IsChecked(slot))
             continue;
@@ -80,13 +84,13 @@ TLookupOutcome TLookupRun::Run(const TCheckedVersions& versions, const MessageSi
             return TLookupOutcome::Refused;
         }
         // A file that another program keeps changing cannot be read whole.
-        if (const QString problem = file.Read(path); !problem.isEmpty()) {
+        if (const QString problem = ReadBibleFilePieces(path, pieces, reader); !problem.isEmpty()) {
             showMessage(problem);
             return TLookupOutcome::Refused;
         }
         if (FOptions.FOutputFormat == 4 && FRef.FRefKind != 1)
             AddNameLine(label);
-        ScanTranslation(file, label);
+        ScanTranslation(reader.Lines(), label);
         if (WritesBlocks() && FFoundInTranslation) {
             AddNameLine(label);
             WriteBlock(label);
@@ -135,26 +139,52 @@ bool TLookupRun::IsPastReference(const TVerseLine& verse) const
     }
 }
 
-// Only the lines from the book's first line to where the scan stops are decoded.
-void TLookupRun::ScanTranslation(const TBibleFileBytes& file, const QString& label)
+// What a data line is to the scan. Throws ConvertError at numbers that are none.
+TLookupRun::TLineKind TLookupRun::KindOf(const QString& line, TVerseLine& verse) const
+{
+    if (!SplitVerseLine(line, verse))
+        return TLineKind::Other;
+    if (IsPastReference(verse))
+        return TLineKind::Past;
+    if (!Matches(verse))
+        return TLineKind::Other;
+    return FRef.FRefKind == 1 ? TLineKind::LastVerse : TLineKind::Verse;
+}
+
+// The line where ScanTranslation ends, so that the file is read no further.
+bool TLookupRun::EndsScan(const QString& line) const
 {
     TVerseLine verse;
-    for (qsizetype i = FirstLineOfBook(file, FBook); i < file.LineCount(); ++i) {
-        const QString line = file.Line(i);
-        if (!SplitVerseLine(line, verse))
-            continue;
-        if (IsPastReference(verse))
+    try {
+        const TLineKind kind = KindOf(line, verse);
+        return kind == TLineKind::Past || kind == TLineKind::LastVerse;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+// lines: the file's lines from the book's first line to where this scan ends (EndsScan).
+void TLookupRun::ScanTranslation(const QStringList& lines, const QString& label)
+{
+    TVerseLine verse;
+    for (qsizetype i = FirstLineOfBook(lines, FBook); i < lines.size(); ++i) {
+        switch (KindOf(lines[i], verse)) {
+        case TLineKind::Other:
+            break;
+        case TLineKind::Past:
             return;
-        if (!Matches(verse))
-            continue;
-        FFoundInTranslation = true;
-        FFound = true;
-        if (FRef.FRefKind == 1) {
+        case TLineKind::Verse:
+            FFoundInTranslation = true;
+            FFound = true;
+            AppendLookupVerse(lines[i], verse, label);
+            break;
+        case TLineKind::LastVerse:
+            FFoundInTranslation = true;
+            FFound = true;
             AddNameLine(label);
-            WriteSingleVerseLine(line, label);
+            WriteSingleVerseLine(lines[i], label);
             return;
         }
-        AppendLookupVerse(line, verse, label);
     }
 }
 

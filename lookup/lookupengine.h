@@ -50,12 +50,12 @@ enum class TLookupOutcome {
 QString NotFoundMessage();
 
 // Entry checks, ParseReference (which moves the position) and the scan of every checked
-// translation in slot order. Each data file is read as bytes and only the lines the scan
-// reaches are decoded. An entry the parser does not take as typed is read in the written
-// forms of mode/referencereader.h: each of its references is looked up in turn as if entered
-// alone, into one run (the output begins once), and the position is the last one's. A
-// reference of several that cannot be read stops the entry before anything is looked up,
-// with the message it gives alone, naming it.
+// translation in slot order. Each data file is read piece by piece up to the line where the
+// scan ends, and only the lines from the book's first line on are decoded. An entry the parser
+// does not take as typed is read in the written forms of mode/referencereader.h: each of its
+// references is looked up in turn as if entered alone, into one run (the output begins once),
+// and the position is the last one's. A reference of several that cannot be read stops the
+// entry before anything is looked up, with the message it gives alone, naming it.
 TLookupOutcome RunLookup(const QString& entryText, const TVersionChecks& checks,
                          const TLookupOptions& options, TReference& ref, TClaSPosition& position,
                          TResultOutput& output, const MessageSink& showMessage);

@@ -91,6 +91,90 @@ private:
     qsizetype FFound = -1;
 };
 
+// Where FindWholeLines looks. from: a line's start. textStart: where the file's text begins in
+// the bytes, -1 when they begin after a line break. atEnd: no more bytes follow.
+struct TLineWindow {
+    qsizetype from;
+    qsizetype textStart;
+    bool atEnd;
+};
+
+// Adds the whole lines of text from window.from on. Lines end at CR LF, a lone CR or a lone
+// LF; a break after the last line adds no line, nor does the odd byte of a UTF-16 file cut
+// inside its last break (as DecodeText reads it). With more bytes to come, a line is whole
+// only when a unit follows its break, since a CR's LF may be the next byte. Returns where the
+// first line that is not whole starts (text's size when every line is).
+qsizetype FindWholeLines(QByteArrayView text, TTextEncoding encoding, TLineWindow window,
+                         std::vector<TLineSpan>& lines)
+{
+    const int unit = UnitSize(encoding);
+    TBreakFinder lineFeeds(text, encoding, '\n');
+    TBreakFinder returns(text, encoding, '\r');
+    qsizetype start = window.from;
+    while (start < text.size()) {
+        if (text.size() - start < unit) {
+            if (!window.atEnd)
+                return start;
+            if (start > window.textStart)
+                break;
+        }
+        const qsizetype lf = lineFeeds.Next(start);
+        const qsizetype cr = returns.Next(start);
+        const qsizetype end = std::min(lf, cr);
+        qsizetype next = end + unit;
+        const bool lastLine = end == text.size();
+        if (!window.atEnd && (lastLine || (end == cr && next + unit > text.size())))
+            return start;
+        lines.push_back({start, end});
+        if (lastLine)
+            break;
+        if (end == cr && lf == next)
+            next += unit;
+        start = next;
+    }
+    return text.size();
+}
+
+// Two digits as the first two characters, read straight from the bytes.
+std::optional<int> DigitPair(QByteArrayView bytes, TTextEncoding encoding)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    switch (encoding) {
+    case TTextEncoding::Cp949:
+    case TTextEncoding::Utf8:
+        if (bytes.size() >= 2 && digit(bytes[0]) && digit(bytes[1]))
+            return (bytes[0] - '0') * 10 + (bytes[1] - '0');
+        break;
+    case TTextEncoding::Utf16LE:
+        if (bytes.size() >= 4 && digit(bytes[0]) && bytes[1] == 0 && digit(bytes[2]) &&
+            bytes[3] == 0)
+            return (bytes[0] - '0') * 10 + (bytes[2] - '0');
+        break;
+    case TTextEncoding::Utf16BE:
+        if (bytes.size() >= 4 && bytes[0] == 0 && digit(bytes[1]) && bytes[2] == 0 &&
+            digit(bytes[3]))
+            return (bytes[1] - '0') * 10 + (bytes[3] - '0');
+        break;
+    }
+    return std::nullopt;
+}
+
+int BookNumberOrThrowOf(QByteArrayView line, TTextEncoding encoding)
+{
+    if (const std::optional<int> number = DigitPair(line, encoding))
+        return *number;
+    return LineBookNumber(DecodeBytes(line, encoding));
+}
+
+std::optional<int> BookNumberOf(QByteArrayView line, TTextEncoding encoding)
+{
+    try {
+        return BookNumberOrThrowOf(line, encoding);
+    } catch (const ConvertError&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::optional<QByteArray> SearchBytesOf(const QString& text, TTextEncoding encoding)
@@ -143,78 +227,26 @@ QString TBibleFileBytes::Read(const QString& path)
     return {};
 }
 
-// Lines end at CR LF, a lone CR or a lone LF; a break after the last line adds no line, nor
-// does the odd byte of a UTF-16 file cut inside its last break (as DecodeText reads it).
 void TBibleFileBytes::FindLines(qsizetype textStart)
 {
     FLines.clear();
-    const QByteArrayView text(FBytes);
-    const int unit = UnitSize(FEncoding);
-    TBreakFinder lineFeeds(text, FEncoding, '\n');
-    TBreakFinder returns(text, FEncoding, '\r');
-    qsizetype start = textStart;
-    while (start < text.size()) {
-        if (start > textStart && text.size() - start < unit)
-            break;
-        const qsizetype lf = lineFeeds.Next(start);
-        const qsizetype cr = returns.Next(start);
-        const qsizetype end = std::min(lf, cr);
-        FLines.push_back({start, end});
-        if (end == text.size())
-            break;
-        start = end + unit;
-        if (end == cr && lf == start)
-            start += unit;
-    }
+    FindWholeLines(FBytes, FEncoding, {textStart, textStart, true}, FLines);
 }
 
 QByteArrayView TBibleFileBytes::LineBytes(qsizetype line) const
 {
-    const TSpan& span = FLines[line];
+    const TLineSpan& span = FLines[line];
     return QByteArrayView(FBytes).sliced(span.start, span.end - span.start);
-}
-
-// Two digits as the first two characters, read straight from the bytes.
-std::optional<int> TBibleFileBytes::DigitPair(qsizetype line) const
-{
-    const QByteArrayView bytes = LineBytes(line);
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    switch (FEncoding) {
-    case TTextEncoding::Cp949:
-    case TTextEncoding::Utf8:
-        if (bytes.size() >= 2 && digit(bytes[0]) && digit(bytes[1]))
-            return (bytes[0] - '0') * 10 + (bytes[1] - '0');
-        break;
-    case TTextEncoding::Utf16LE:
-        if (bytes.size() >= 4 && digit(bytes[0]) && bytes[1] == 0 && digit(bytes[2]) &&
-            bytes[3] == 0)
-            return (bytes[0] - '0') * 10 + (bytes[2] - '0');
-        break;
-    case TTextEncoding::Utf16BE:
-        if (bytes.size() >= 4 && bytes[0] == 0 && digit(bytes[1]) && bytes[2] == 0 &&
-            digit(bytes[3]))
-            return (bytes[1] - '0') * 10 + (bytes[3] - '0');
-        break;
-    }
-    return std::nullopt;
 }
 
 std::optional<int> TBibleFileBytes::BookNumber(qsizetype line) const
 {
-    if (const std::optional<int> number = DigitPair(line))
-        return number;
-    try {
-        return LineBookNumber(Line(line));
-    } catch (const ConvertError&) {
-        return std::nullopt;
-    }
+    return BookNumberOf(LineBytes(line), FEncoding);
 }
 
 int TBibleFileBytes::BookNumberOrThrow(qsizetype line) const
 {
-    if (const std::optional<int> number = DigitPair(line))
-        return *number;
-    return LineBookNumber(Line(line));
+    return BookNumberOrThrowOf(LineBytes(line), FEncoding);
 }
 
 qsizetype FirstLineOfBook(const TBibleFileBytes& file, int bookNumber)
@@ -223,4 +255,51 @@ qsizetype FirstLineOfBook(const TBibleFileBytes& file, int bookNumber)
     while (index < file.LineCount() && file.BookNumberOrThrow(index) < bookNumber)
         ++index;
     return index;
+}
+
+TBookLinesReader::TBookLinesReader(int bookNumber, TLineTest endsAt)
+    : FBook(bookNumber), FEndsAt(std::move(endsAt))
+{
+}
+
+void TBookLinesReader::Restart(qint64 /*size*/)
+{
+    FTextBegun = false;
+    FInBook = false;
+    FLines.clear();
+}
+
+// A line of an earlier book, which FirstLineOfBook passes over; numbered is false for a line
+// without a book number.
+bool TBookLinesReader::IsBefore(QByteArrayView line, bool& numbered) const
+{
+    const std::optional<int> book = BookNumberOf(line, FEncoding);
+    numbered = book.has_value();
+    return numbered && *book < FBook;
+}
+
+qsizetype TBookLinesReader::Take(QByteArrayView bytes, bool atEnd)
+{
+    TLineWindow window{0, -1, atEnd};
+    if (!FTextBegun) {
+        const TEncodingMark mark = EncodingOfBytes(bytes);
+        FEncoding = mark.encoding;
+        window.from = window.textStart = mark.length;
+    }
+    FSpans.clear();
+    const qsizetype rest = FindWholeLines(bytes, FEncoding, window, FSpans);
+    if (!FTextBegun && FSpans.empty() && !atEnd)
+        return bytes.size(); // the mark again with the next bytes
+    FTextBegun = true;
+    for (const TLineSpan& span : FSpans) {
+        const QByteArrayView bytesOfLine = bytes.sliced(span.start, span.end - span.start);
+        bool numbered = true;
+        if (!FInBook && IsBefore(bytesOfLine, numbered))
+            continue;
+        FInBook = true;
+        FLines << DecodeBytes(bytesOfLine, FEncoding);
+        if (!numbered || FEndsAt(FLines.back()))
+            return -1;
+    }
+    return bytes.size() - rest;
 }

@@ -5,11 +5,14 @@
 // SplitTextLines(DecodeText(bytes)).
 
 #include "base/codec.h"
+#include "store/biblefile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,6 +21,12 @@
 // with no byte form or with several, a replacement character, a lone surrogate in UTF-8):
 // then only decoding every line finds the text.
 std::optional<QByteArray> SearchBytesOf(const QString& text, TTextEncoding encoding);
+
+// Where a line lies in the bytes that hold it, without its line break.
+struct TLineSpan {
+    qsizetype start;
+    qsizetype end;
+};
 
 class TBibleFileBytes final
 {
@@ -47,16 +56,43 @@ public:
     QByteArrayView Bytes() const { return FBytes; }
 
 private:
-    struct TSpan {
-        qsizetype start;
-        qsizetype end;
-    };
     void FindLines(qsizetype textStart);
-    std::optional<int> DigitPair(qsizetype line) const;
 
     QByteArray FBytes;
     TTextEncoding FEncoding = TTextEncoding::Cp949;
-    std::vector<TSpan> FLines;
+    std::vector<TLineSpan> FLines;
+};
+
+// A test of one decoded line.
+using TLineTest = std::function<bool(const QString& line)>;
+
+// Keeps of a file handed over by ReadBibleFilePieces only the lines from FirstLineOfBook's line
+// for a book on to the first line that endsAt is true for, decoded, and needs no more of the
+// file after that line: a lookup reads the lines its scan reaches, not the books after them.
+// A line before the book without a book number, where FirstLineOfBook throws, is kept alone.
+// No order of the file is assumed: the lines are taken as a walk from its start meets them.
+class TBookLinesReader final : public TBibleFilePieceReader
+{
+public:
+    TBookLinesReader(int bookNumber, TLineTest endsAt);
+    Q_DISABLE_COPY_MOVE(TBookLinesReader)
+
+    void Restart(qint64 size) override;
+    qsizetype Take(QByteArrayView bytes, bool atEnd) override;
+
+    // The kept lines, decoded: line i is the file's line FirstLineOfBook + i.
+    const QStringList& Lines() const { return FLines; }
+
+private:
+    bool IsBefore(QByteArrayView line, bool& numbered) const;
+
+    const int FBook;
+    const TLineTest FEndsAt;
+    TTextEncoding FEncoding = TTextEncoding::Cp949;
+    bool FTextBegun = false; // the byte-order mark is known and a line was whole
+    bool FInBook = false;
+    QStringList FLines;
+    std::vector<TLineSpan> FSpans;
 };
 
 // Index of the first line whose book number is not smaller than bookNumber, or the line count

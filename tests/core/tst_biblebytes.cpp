@@ -48,6 +48,33 @@ QStringList LinesOf(const TBibleFileBytes& file)
     return lines;
 }
 
+// What TBookLinesReader keeps when ReadBibleFilePieces hands it the bytes in pieces of that
+// size; stopped tells whether it asked for no more bytes before the file's end.
+struct TPieceRead {
+    QStringList lines;
+    bool stopped = false;
+};
+
+TPieceRead ReadInPieces(const QByteArray& bytes, qsizetype pieceSize, int book,
+                        const TLineTest& endsAt)
+{
+    TBookLinesReader reader(book, endsAt);
+    reader.Restart(bytes.size());
+    QByteArray held;
+    qsizetype next = 0;
+    for (;;) {
+        held += bytes.mid(next, pieceSize);
+        next = std::min(next + pieceSize, bytes.size());
+        const bool atEnd = next == bytes.size();
+        const qsizetype keep = reader.Take(held, atEnd);
+        if (keep < 0)
+            return {reader.Lines(), !atEnd};
+        if (atEnd)
+            return {reader.Lines(), false};
+        held = held.right(keep);
+    }
+}
+
 const QList<TTextEncoding> AllEncodings{TTextEncoding::Cp949, TTextEncoding::Utf8,
                                         TTextEncoding::Utf16LE, TTextEncoding::Utf16BE};
 
@@ -183,6 +210,58 @@ private slots:
         QCOMPARE(FirstLineOfBook(file, 5), 4);
         const TBibleFileBytes broken(QByteArray("01a\r\nxx\r\n03c"));
         QVERIFY_THROWS_EXCEPTION(ConvertError, FirstLineOfBook(broken, 3));
+    }
+
+    // The lines a lookup's scan walks: from the book's first line (or a line before it without a
+    // book number, which ends the walk) to the line marked "!", in pieces of every size, since
+    // a line, a CR LF or a UTF-16 unit may be cut anywhere.
+    void bookLines_asTheWalkFromTheStartMeetsThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("book");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("sorted, ends inside the file")
+            << u"01a\r\n02b\r\n02c!\r\n02d\r\n03e\r\n"_s << 2 << QStringList{u"02b"_s, u"02c!"_s}
+            << true;
+        QTest::newRow("no end line: to the file's end")
+            << u"01a\r\n02b\r\n\r\n03e"_s << 2 << QStringList{u"02b"_s, QString(), u"03e"_s}
+            << false;
+        QTest::newRow("unsorted: a later book first, the book after it")
+            << u"01a\n03x\n02b!\n02c\n"_s << 2 << QStringList{u"03x"_s, u"02b!"_s} << true;
+        QTest::newRow("a line without a book number before the book")
+            << u"01a\r\nxx\r\n02b\r\n"_s << 2 << QStringList{u"xx"_s} << true;
+        QTest::newRow("an empty line before the book")
+            << u"01a\n\n02b\n"_s << 2 << QStringList{QString()} << true;
+        QTest::newRow("lone CRs and an end line that is the last")
+            << u"01a\r02b\r\r02c!"_s << 2 << QStringList{u"02b"_s, QString(), u"02c!"_s} << false;
+        QTest::newRow("no line of the book or later")
+            << u"01a\r\n01b\r\n"_s << 2 << QStringList() << false;
+        QTest::newRow("Hangul lines, book 43")
+            << u"42눅 24:53 끝\r\n43요 1:1 태초에\r\n43요 1:2 그가!\r\n43요 1:3"_s << 43
+            << QStringList{u"43요 1:1 태초에"_s, u"43요 1:2 그가!"_s} << true;
+        QTest::newRow("empty file") << QString() << 1 << QStringList() << false;
+    }
+    void bookLines_asTheWalkFromTheStartMeetsThem()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, book);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, stopped);
+        const TLineTest endsAt = [](const QString& line) { return line.endsWith(u'!'); };
+        for (const TTextEncoding encoding : AllEncodings) {
+            const QByteArray bytes = WithMark(text, encoding);
+            for (qsizetype size = 1; size <= bytes.size() + 1; ++size) {
+                const TPieceRead read = ReadInPieces(bytes, size, book, endsAt);
+                const auto where = [&] {
+                    return qPrintable(u"encoding %1, pieces of %2"_s.arg(int(encoding)).arg(size));
+                };
+                QVERIFY2(read.lines == lines, where());
+                // Byte by byte, lines after the end line are never handed over.
+                if (size == 1)
+                    QVERIFY2(read.stopped == stopped, where());
+            }
+        }
     }
 
     void load_missingFile_fails()

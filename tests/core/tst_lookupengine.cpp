@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "base/cp949.h"
 #include "lookup/lookupengine.h"
 
 #include "support/datafolder.h"
@@ -428,6 +429,21 @@ private slots:
         QCOMPARE(result.lines.size(), 3);
         QCOMPARE(result.lines[0], u"(창 12:1) 『"_s + G12v1 + u"』"_s);
         QCOMPARE(result.lines[2], u"(창 12:1) 『first』"_s);
+    }
+
+    // The scan takes a file's lines in its order and ends at the first line past the reference:
+    // a line of another book in between ends nothing, a verse after the end line is not read.
+    void unsortedFileGivesTheLinesUpToThePastLine()
+    {
+        TDataFolder folder;
+        QVERIFY(folder.WriteFile(u"korhrv1.bdf"_s, EncodeCp949(u"01창 1:1 a\r\n02출 1:1 x\r\n"
+                                                               u"01창 1:2 b\r\n01창 2:1 c\r\n"
+                                                               u"01창 1:3 d\r\n"_s)
+                                                       .value()));
+        SetExeDirForTests(folder.Path());
+        const TLookupResult result = Lookup(u"창 1"_s, {Gaeyeok}, OptionsOf(2, QString()));
+        QCOMPARE(result.outcome, TLookupOutcome::Found);
+        QCOMPARE(result.lines, (QStringList{u"(창 1) 『[1] a"_s, u"[2] b』"_s, QString()}));
     }
 
     void formatCitation_data()
