@@ -5,7 +5,8 @@
 //
 // Input: one byte of choices (AND or OR, the range of books within the file's group, the
 // reference after the text, an empty line after each hit), the words in UTF-8 separated by
-// tabs up to the first line feed, then the data file's bytes.
+// tabs up to the first line feed (after a U+0001 when blanks are ignored), then the data file's
+// bytes.
 
 #include "base/codec.h"
 #include "base/errors.h"
@@ -46,12 +47,30 @@ std::optional<int> BookNumberOf(const QString& line)
     }
 }
 
+// A text without its blanks, but for one between the halves of a surrogate pair: a word's
+// characters may have blanks between them, a character's halves not.
+QString WithoutBlanks(const QString& text)
+{
+    QString kept;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u' ' && !(i > 0 && text[i - 1].isHighSurrogate() && i + 1 < text.size() &&
+                                 text[i + 1].isLowSurrogate()))
+            continue;
+        kept += text[i];
+    }
+    return kept;
+}
+
 bool NaiveMatch(const QString& body, const TWordSRequest& request)
 {
     const bool any = request.combination == TWordCombination::Or;
     int found = 0;
-    for (int w = 0; w < request.wordCount; ++w)
-        found += body.contains(request.FSearchWords[w]) ? 1 : 0;
+    for (int w = 0; w < request.wordCount; ++w) {
+        const QString& word = request.FSearchWords[w];
+        found += request.ignoreSpaces
+                     ? (WithoutBlanks(body).contains(QString(word).remove(u' ')) ? 1 : 0)
+                     : (body.contains(word) ? 1 : 0);
+    }
     return request.wordCount == 1 || !any ? found == request.wordCount : found > 0;
 }
 
@@ -86,15 +105,22 @@ TWordSOptions OptionsOf(uchar choices)
     return options;
 }
 
-TWordSRequest RequestOf(uchar choices, const QString& words)
+// Words that begin with U+0001 are searched with blanks ignored.
+TWordSRequest RequestOf(uchar choices, QString words)
 {
+    const bool ignoreSpaces = words.startsWith(u'\x01');
+    if (ignoreSpaces)
+        words.remove(0, 1);
     const QStringList parts = words.split(u'\t');
     std::array<QString, MaxSearchWords> boxes;
     for (int w = 0; w < MaxSearchWords && w < parts.size(); ++w)
         boxes[w] = parts.at(w);
     const int first = choices % BooksOfGroupOne;
     const int last = std::min(BooksOfGroupOne - 1, first + (choices >> 2) % BooksOfGroupOne);
-    return MakeWordSRequest(boxes, (choices & 0x80) ? u"OR"_s : u"AND"_s, first, last);
+    TWordSRequest request =
+        MakeWordSRequest(boxes, (choices & 0x80) ? u"OR"_s : u"AND"_s, first, last);
+    request.ignoreSpaces = ignoreSpaces;
+    return request;
 }
 
 } // namespace

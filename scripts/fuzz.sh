@@ -35,9 +35,9 @@ head -n 30 data/korhrv1.bdf | iconv -f CP949 -t UTF-16 > "$seeds/biblebytes/utf1
 head -n 30 data/korhrv1.bdf | iconv -f CP949 -t UTF-16BE | sed '1s/^/\xFE\xFF/' \
     > "$seeds/biblebytes/utf16be"
 # A choice byte of 014 searches 창세기 to 민수기 with AND; the words follow up to a line feed.
-for word in 하나님 빛 God; do
+for word in 하나님 빛 God $'\001그 때에' $'\001God said'; do
     for file in "$seeds"/biblebytes/*; do
-        { printf '\014%s\n' "$word"; cat "$file"; } > "$seeds/wordsearch/$word-$(basename "$file")"
+        { printf '\014%s\n' "$word"; cat "$file"; } > "$seeds/wordsearch/${word#$'\001'}-$(basename "$file")"
     done
 done
 # The lookup and the view read the file after a few bytes that pick what they look up: book
