@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # srvl's cost of a run: a one-chapter lookup against srvl --help, which starts the program and
 # reads no settings and no data file, in one run; then the file system calls of each.
-# Usage: bench/fixed_cost.sh [build dir] [runs]     (defaults: build, 300)
+# Usage: bench/fixed_cost.sh [build dir] [runs] [other build dir]     (defaults: build, 300)
+# With another build dir, its srvl is measured in the same run (the cost before a change).
 # Needs: hyperfine (scripts/install-deps.sh bench); strace for the counts.
 set -euo pipefail
 
 build_dir="${1:-build}"
 runs="${2:-300}"
+other_dir="${3:-}"
 srvl="$build_dir/bin/srvl"
 [ -x "$srvl" ] || { echo "no $srvl: build first" >&2; exit 1; }
+[ -z "$other_dir" ] || [ -x "$other_dir/bin/srvl" ] || { echo "no $other_dir/bin/srvl" >&2; exit 1; }
 
 help=("$srvl" --help)
 lookup=("$srvl" lookup 요 3)
@@ -23,9 +26,13 @@ if command -v hyperfine > /dev/null; then
     quote() { printf '%q ' "$@"; }
     # Output into a pipe, as a user's pager or script reads it (see search_speed.sh). No shell
     # around the commands: a shell's start would take as long as srvl --help itself.
-    hyperfine -N --warmup 10 --runs "$runs" --output=pipe \
-        -n "srvl --help" "$(quote "${help[@]}")" \
-        -n "srvl lookup 요 3" "$(quote "${lookup[@]}")"
+    commands=(-n "srvl --help" "$(quote "${help[@]}")"
+              -n "srvl lookup 요 3" "$(quote "${lookup[@]}")")
+    if [ -n "$other_dir" ]; then
+        commands+=(-n "other srvl --help" "$(quote "$other_dir/bin/srvl" --help)"
+                   -n "other srvl lookup 요 3" "$(quote "$other_dir/bin/srvl" lookup 요 3)")
+    fi
+    hyperfine -N --warmup 10 --runs "$runs" --output=pipe "${commands[@]}"
 else
     # Without hyperfine: the mean wall time of a loop.
     mean_ms() {
