@@ -256,6 +256,12 @@ void TfrmSarovel::SetStatusText(const QString& text)
     FStatusLabel->setText(text);
 }
 
+bool TfrmSarovel::LookUpInShownMode(const QString& references)
+{
+    TSarovelMode* mode = ShownMode();
+    return mode && mode->LookUpReferences(references);
+}
+
 void TfrmSarovel::SetSyncWord(const QString& word)
 {
     FSyncLabel->setText(word);

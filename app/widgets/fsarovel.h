@@ -54,6 +54,7 @@ public:
     QString StatusText() const;
     void SetStatusText(const QString& text) override;
     void SetSyncWord(const QString& word) override;
+    bool LookUpInShownMode(const QString& references) override;
 
     // --- Translation panel and output switches (fsarovel_toolbar.cpp) ---
     TVersionChecks VersionChecks() const override;

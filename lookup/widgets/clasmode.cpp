@@ -445,6 +445,13 @@ void TClaSMode::DeleteAll()
     ClaS.edClaSWord->setFocus();
 }
 
+bool TClaSMode::LookUpReferences(const QString& references)
+{
+    ClaS.edClaSWord->setText(references);
+    btnOkClauseClick();
+    return true;
+}
+
 void TClaSMode::FocusDirectInput()
 {
     ClaS.edClaSWord->setFocus();

@@ -37,6 +37,7 @@ public:
     void DeleteAll() override;
     void FocusDirectInput() override;
     QAbstractButton* CommandButton(TModeCommand command) const override;
+    bool LookUpReferences(const QString& references) override;
 
     void ClaSEnter();
     void SaveClaSSettings();

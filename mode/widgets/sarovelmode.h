@@ -52,6 +52,8 @@ public:
     virtual void SetStatusText(const QString& text) = 0;
     // The status bar's word on BibleSync: whom the view follows; empty hides it.
     virtual void SetSyncWord(const QString& word) = 0;
+    // The shown mode looks the references up, if it is one that looks references up.
+    virtual bool LookUpInShownMode(const QString& references) = 0;
     // The translation panel's ticks.
     virtual TVersionChecks VersionChecks() const = 0;
     // Entering the word search or the lookup: the mode's ticks and output switches.
@@ -156,6 +158,9 @@ public:
     virtual void DataFilesChanged() {}
     // Opens the mode's BibleSync window, where it has one.
     virtual void ShowBibleSync() {}
+    // References from elsewhere ("요 3:16; 롬 8:28"), looked up as if typed; false where the
+    // mode looks nothing up.
+    virtual bool LookUpReferences(const QString& /*references*/) { return false; }
     // The button a command of several modes presses; nullptr where it does nothing here.
     virtual QAbstractButton* CommandButton(TModeCommand command) const = 0;
 };

@@ -51,6 +51,10 @@ struct TSyncWindow {
         PlaceBundledFiles(dir, BundledFileNames(), TDataFolder::TMode::Link);
         fixture.Write(u"성경보기"_s, u"번역판0"_s, u"개역한글판"_s);
         fixture.Write(u"성경보기"_s, u"번역판1"_s, u"영문KJV"_s);
+        // The lookup looks up in the KJV alone.
+        for (const QString& version : {u"바른성경"_s, u"바른국한문"_s})
+            fixture.Write(u"성경절찾기"_s, version, u"0"_s);
+        fixture.Write(u"성경절찾기"_s, u"영문KJV"_s, u"1"_s);
         if (on)
             fixture.Write(u"BibleSync"_s, u"사용"_s, u"1"_s);
         w = fixture.Start();
@@ -132,6 +136,26 @@ private slots:
         choices->setCurrentRow(1);
         emit choices->itemClicked(choices->item(1));
         QCOMPARE(Control<QLineEdit>(view.w, "edClause")->text(), u"롬 8:28"_s);
+        QVERIFY(view.fixture.Messages.isEmpty());
+    }
+
+    void aListOfVerses_isLookedUpWhenTheLookupIsShown()
+    {
+        TSyncWindow view;
+        QVERIFY(view.Start());
+        TLeader leader;
+        QCOMPARE(leader.link.Open(), QString());
+        QTRY_COMPARE(view.Word(), u"BibleSync: 목사 따라감"_s);
+        QTest::keyClick(view.w, Qt::Key_F3);
+        QCOMPARE(view.w->CurrentMode(), TMode::ClaS);
+        leader.link.Session().SendVerse(u"KJV"_s, u"John.3.16;Rom.8.28"_s, {});
+        QTextEdit* results = Control<QTextEdit>(view.w, "ClaSRE1");
+        QTRY_VERIFY(results->toPlainText().contains(u"롬 8:28"_s));
+        QVERIFY(results->toPlainText().contains(u"요 3:16"_s));
+        QVERIFY(!view.w->findChild<QWidget*>(u"frmBibleSync"_s));
+        // A stranger's Bible name moves the view by the reference, without a word about it.
+        leader.link.Session().SendVerse(u"Luther1912"_s, u"Rev.22.21"_s, {});
+        QTRY_COMPARE(Control<QLineEdit>(view.w, "edClause")->text(), u"계 22:21"_s);
         QVERIFY(view.fixture.Messages.isEmpty());
     }
 

@@ -50,7 +50,7 @@ TViewBMode::TViewBMode(TModeHost& host, QWidget* client, QWidget* toolbar, QWidg
     });
     connect(&FSync, &TViewBSync::ChoiceOffered, this,
             [this](const QString& speaker, const QList<TOsisVerse>& verses) {
-                SyncWindow().OfferChoice(speaker, verses);
+                OfferSyncChoice(speaker, verses);
             });
     BindViewBEvents();
 }
@@ -422,6 +422,16 @@ void TViewBMode::FollowSync(const TOsisVerse& verse)
     // A pane that lacks the verse says so in the status bar: the speaker moves on anyway.
     FSession.NavigateTo({verse.book, verse.chapter}, verse.verse,
                         [this](const QString& message) { FHost.SetStatusText(u' ' + message); });
+}
+
+void TViewBMode::OfferSyncChoice(const QString& speaker, const QList<TOsisVerse>& verses)
+{
+    // The view never moves to a list; a shown lookup looks it up as if typed.
+    QStringList references;
+    for (const TOsisVerse& verse : verses)
+        references.append(KoreanReference(verse));
+    if (!FHost.LookUpInShownMode(references.join(u"; "_s)))
+        SyncWindow().OfferChoice(speaker, verses);
 }
 
 TViewSyncWindow& TViewBMode::SyncWindow()

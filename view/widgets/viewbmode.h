@@ -131,6 +131,7 @@ private:
     // The translation the active pane shows.
     QString ActivePaneVersion() const;
     TViewSyncWindow& SyncWindow();
+    void OfferSyncChoice(const QString& speaker, const QList<TOsisVerse>& verses);
 
     TModeHost& FHost;
     TViewBControls ViewB;
