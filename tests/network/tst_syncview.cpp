@@ -71,6 +71,12 @@ struct TSyncWindow {
         return pane->cursorForPosition(QPoint(8, 8)).block().text().left(12);
     }
     QString Word() const { return Control<QLabel>(w, "sb1Sync")->text(); }
+    // The leader joins after the window and leads it from its first beacon.
+    bool FollowLeader(TLeader& leader)
+    {
+        return leader.link.Open().isEmpty() &&
+               QTest::qWaitFor([&] { return Word() == u"BibleSync: 목사 따라감"_s; });
+    }
 };
 
 } // namespace
@@ -87,8 +93,7 @@ private slots:
         QVERIFY(view.Start());
         QCOMPARE(view.Word(), u"BibleSync: 인도자 기다림"_s);
         TLeader leader;
-        QCOMPARE(leader.link.Open(), QString());
-        QTRY_COMPARE(view.Word(), u"BibleSync: 목사 따라감"_s);
+        QVERIFY(view.FollowLeader(leader));
         QVERIFY(leader.link.Session().SendVerse(u"KJV"_s, u"John.3.16"_s, u"John 3:16"_s));
         QTRY_COMPARE(Control<QLineEdit>(view.w, "edClause")->text(), u"요 3:16"_s);
         QVERIFY2(view.TopLine().contains(u"3:16"_s), qPrintable(view.TopLine()));
@@ -124,8 +129,7 @@ private slots:
         TSyncWindow view;
         QVERIFY(view.Start());
         TLeader leader;
-        QCOMPARE(leader.link.Open(), QString());
-        QTRY_COMPARE(view.Word(), u"BibleSync: 목사 따라감"_s);
+        QVERIFY(view.FollowLeader(leader));
         const QString before = view.TopLine();
         leader.link.Session().SendVerse(u"KJV"_s, u"John.3.16;Rom.8.28"_s, {});
         QListWidget* choices = nullptr;
@@ -144,8 +148,7 @@ private slots:
         TSyncWindow view;
         QVERIFY(view.Start());
         TLeader leader;
-        QCOMPARE(leader.link.Open(), QString());
-        QTRY_COMPARE(view.Word(), u"BibleSync: 목사 따라감"_s);
+        QVERIFY(view.FollowLeader(leader));
         QTest::keyClick(view.w, Qt::Key_F3);
         QCOMPARE(view.w->CurrentMode(), TMode::ClaS);
         leader.link.Session().SendVerse(u"KJV"_s, u"John.3.16;Rom.8.28"_s, {});
