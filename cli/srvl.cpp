@@ -40,7 +40,7 @@ const TSrvlCommand SrvlCommands[] = {
     {u"import"_s, SrvlImportHelp, RunSrvlImportProgram,
      u"설치된 SWORD 성경 모듈을 번역판의 성경 파일로 바꿉니다 (srvl import --list)\n"
      u"turns an installed SWORD Bible module into a translation's data files"_s},
-    {u"sync"_s, SrvlSyncHelp, RunSrvlSync,
+    {u"sync"_s, SrvlSyncHelp, RunSrvlSyncProgram,
      u"BibleSync 모임을 듣거나 성경절 하나를 보냅니다 (srvl sync --send 요 3:16)\n"
      u"listens to a BibleSync group, or sends it one verse"_s},
 };

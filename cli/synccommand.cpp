@@ -1,38 +1,18 @@
 #include "cli/synccommand.h"
 
 #include "base/errors.h"
+#include "base/exedir.h"
 #include "cli/commandline.h"
-#include "settings/sharedsettings.h"
-#include "store/catalogue.h"
-#include "sync/synclink.h"
-#include "view/viewnavigation.h"
-#include "view/viewsync.h"
+#include "cli/programhandover.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QSysInfo>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
-#include <QTimer>
-
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
-
-// Long enough to hear every speaker's beacon once.
-constexpr int MaxSeconds = 24 * 60 * 60;
-
-struct TSyncArguments {
-    std::optional<QString> send;
-    QString bible = u"KJV"_s;
-    std::optional<int> seconds;
-    std::optional<bool> network;
-    std::optional<QString> passphrase;
-    std::optional<QString> name;
-    bool help = false;
-};
 
 int SecondsOf(const QString& text)
 {
@@ -44,6 +24,13 @@ int SecondsOf(const QString& text)
                           QuotedArgument(text));
     return seconds;
 }
+
+QString SyncProgramPath()
+{
+    return ExeDir() + ProgramFile(u"srvl-sync"_s);
+}
+
+} // namespace
 
 TSyncArguments ParseSyncArguments(const QStringList& arguments)
 {
@@ -72,106 +59,6 @@ TSyncArguments ParseSyncArguments(const QStringList& arguments)
     return parsed;
 }
 
-// The event as one line: what, who (name@address), their program, and what it says.
-QString EventLine(const TSyncEvent& event)
-{
-    static const QStringList kinds = {u"presence"_s, u"speaker"_s, u"gone"_s,   u"sync"_s,
-                                      u"chat"_s,     u"ignored"_s, u"dropped"_s};
-    const TSyncPacket& packet = event.packet;
-    QString detail;
-    switch (event.kind) {
-    case TSyncEventKind::Navigation:
-        detail = packet.bibleAbbrev + u' ' + packet.verse + u' ' + packet.altVerse;
-        break;
-    case TSyncEventKind::Chat:
-        detail = packet.chat;
-        break;
-    case TSyncEventKind::Ignored:
-    case TSyncEventKind::Dropped:
-        detail = event.reason;
-        if (!packet.verse.isEmpty())
-            detail += u' ' + packet.verse;
-        break;
-    default:
-        break;
-    }
-    return kinds[int(event.kind)] + u'\t' + packet.user + u'@' + event.address + u'\t' +
-           packet.appName + u'\t' + detail.trimmed();
-}
-
-TSyncVerse VerseToSend(const QString& reference, QTextStream& err, bool& refused)
-{
-    const TViewReference ref =
-        ParseViewReference(reference, [&](const QString& message) { err << message << u'\n'; });
-    refused = ref.FOutcome != TViewEntry::Accepted;
-    return SyncVerseOf(ref.FPlace, ref.FViewVerse);
-}
-
-// The label of a translation ("개역", "KJV") goes out as its abbreviation; any other name as
-// it is written.
-QString BibleAbbrevOf(const QString& bible)
-{
-    for (const TVersionInfo& info : VersionTable())
-        if (info.label.compare(bible, Qt::CaseInsensitive) == 0)
-            return SyncBibleAbbrev(info.viewName);
-    return bible;
-}
-
-void Wait(int seconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-int RunSyncCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
-{
-    const TSyncArguments parsed = ParseSyncArguments(arguments);
-    if (parsed.help) {
-        out << SrvlSyncHelp();
-        return SrvlFound;
-    }
-    bool refused = false;
-    const std::optional<TSyncVerse> verse =
-        parsed.send ? std::optional(VerseToSend(*parsed.send, err, refused)) : std::nullopt;
-    if (refused)
-        return SrvlFailed;
-
-    const TViewSyncSettings settings = ReadViewSyncSettings(SettingsFile());
-    const QString name = parsed.name.value_or(settings.userName);
-    const TSyncIdentity identity{u"srvl"_s,
-                                 QCoreApplication::applicationVersion(),
-                                 QSysInfo::productType(),
-                                 QSysInfo::machineHostName(),
-                                 name.isEmpty() ? SystemUserName() : name,
-                                 parsed.passphrase.value_or(settings.passphrase)};
-    const bool privateToMachine = parsed.network ? !*parsed.network : settings.privateToMachine;
-    // Sending takes a speaker's part, whose beacon comes first; listening only listens.
-    TSyncLink link({identity, verse ? TSyncMode::Personal : TSyncMode::Audience, privateToMachine});
-    // A listener on the command line reports every speaker's navigation.
-    link.Session().SetFollow(TSyncFollow::AnySpeaker);
-    link.Session().SetEventListener([&](const TSyncEvent& event) {
-        out << EventLine(event) << u'\n';
-        out.flush();
-    });
-    const QString problem = link.Open();
-    if (!problem.isEmpty()) {
-        err << u"srvl sync: BibleSync 모임에 들 수 없습니다 (cannot join the group): "_s << problem
-            << u'\n';
-        return SrvlFailed;
-    }
-    if (verse) {
-        link.Session().SendVerse(BibleAbbrevOf(parsed.bible), verse->osis, verse->korean);
-        out << u"sent\t"_s << identity.user << u"\t\t"_s << BibleAbbrevOf(parsed.bible) << u' '
-            << verse->osis << u' ' << verse->korean << u'\n';
-        out.flush();
-    }
-    Wait(parsed.seconds.value_or(verse ? 0 : MaxSeconds));
-    return SrvlFound;
-}
-
-} // namespace
-
 QString SrvlSyncHelp()
 {
     return u"srvl sync [--send 참조] [옵션]\n"
@@ -197,12 +84,23 @@ QString SrvlSyncHelp()
            u"  BibleSync is not encrypted; the passphrase only keeps groups apart.\n"_s;
 }
 
-int RunSrvlSync(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int RunSrvlSyncProgram(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    try {
-        return RunSyncCommand(arguments, out, err);
-    } catch (const ConvertError& error) {
-        err << error.message() << u'\n';
-        return SrvlFailed;
+    // The help and a command line it refuses need no network.
+    if (ParseSyncArguments(arguments).help) {
+        out << SrvlSyncHelp();
+        return SrvlFound;
     }
+    const QString program = SyncProgramPath();
+    if (!QFileInfo(program).isExecutable())
+        throw TUsageError(u"srvl sync: BibleSync를 맡는 프로그램이 없습니다 (%1 is missing)."_s.arg(
+            QDir::toNativeSeparators(program)));
+    // What srvl wrote (a settings file's problem) comes before what the program writes.
+    out.flush();
+    err.flush();
+    const std::optional<int> exitCode = HandOverTo(program, arguments);
+    if (!exitCode)
+        throw TUsageError(u"srvl sync: %1을 실행할 수 없습니다 (cannot start it)."_s.arg(
+            QDir::toNativeSeparators(program)));
+    return *exitCode;
 }

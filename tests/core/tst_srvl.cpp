@@ -147,6 +147,9 @@ private slots:
         // Only srvl stands in the folder, as in a build without SWORD.
         QTest::newRow("import without its program")
             << QStringList{u"import"_s, u"engKJV2006eb"_s} << 1 << u"srvl-import"_s;
+        // srvl sync's session runs in srvl-sync, which is not there either.
+        QTest::newRow("sync without its program")
+            << QStringList{u"sync"_s, u"--send"_s, u"요 3:16"_s} << 1 << u"srvl-sync is missing"_s;
     }
     void failures()
     {
