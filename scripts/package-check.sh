@@ -3,7 +3,8 @@
 # entry and the AppStream metainfo, checks that the package recommends the icon theme, that the
 # desktop entry names one main menu category and that the README installs this very package,
 # then unpacks the package into a temporary folder with dpkg -x and looks up a verse with the
-# unpacked srvl: it must find its installed data folder.
+# unpacked srvl: it must find its installed data folder. srvl loads no network library: its
+# sync runs srvl-sync, which the package carries beside it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build package
@@ -42,6 +43,12 @@ fi
 # apt, unlike dpkg -i, brings the package's dependencies along.
 if ! grep -qF "apt install ./build/$(basename "$deb")" README.md; then
     echo "README.md does not install ./build/$(basename "$deb") with apt" >&2
+    exit 1
+fi
+
+test -x "$work/root/usr/bin/srvl-sync"
+if ldd "$work/root/usr/bin/srvl" | grep -i network; then
+    echo "srvl links the network; only srvl-sync should" >&2
     exit 1
 fi
 

@@ -290,6 +290,7 @@ portable_check() {
     manifest_check "$dir/sarovel.exe"
     manifest_check "$dir/srvl.exe"
     manifest_check "$dir/srvl-import.exe"
+    manifest_check "$dir/srvl-sync.exe"
 
     expected=$(srvl_lookup "$dir")
     case "$expected" in
@@ -341,7 +342,8 @@ installer_check() {
     rm -rf "$appdata"
     wine_run "$setup" /S
     wait_for_wine
-    for file in bin/sarovel.exe bin/srvl.exe bin/srvl-import.exe bin/Qt6Widgets.dll \
+    for file in bin/sarovel.exe bin/srvl.exe bin/srvl-import.exe bin/srvl-sync.exe \
+        bin/Qt6Widgets.dll \
         bin/plugins/platforms/qwindows.dll \
         bin/icons/Adwaita/index.theme bin/icons/Adwaita/24x24/legacy/document-save.png \
         share/sarovel/korhrv1.bdf share/sarovel/srvl.opt share/sarovel/manual/index.html \

@@ -47,12 +47,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         for (const char* path :
-             {"bin/sarovel", "bin/srvl", "share/sarovel/korhrv1.bdf", "share/sarovel/engkjv7.bdf",
-              "share/sarovel/srvl.opt", "share/sarovel/manual/index.html",
-              "share/sarovel/manual/ko/lookup.html", "share/sarovel/manual/en/lookup.html",
+             {"bin/sarovel", "bin/srvl", "bin/srvl-sync", "share/sarovel/korhrv1.bdf",
+              "share/sarovel/engkjv7.bdf", "share/sarovel/srvl.opt",
+              "share/sarovel/manual/index.html", "share/sarovel/manual/ko/lookup.html",
+              "share/sarovel/manual/en/lookup.html",
               "share/applications/kr.sarovel.Sarovel.desktop",
               "share/icons/hicolor/scalable/apps/kr.sarovel.Sarovel.svg",
-              "share/metainfo/kr.sarovel.Sarovel.metainfo.xml", "share/man/man1/srvl.1.gz"})
+              "share/metainfo/kr.sarovel.Sarovel.metainfo.xml", "share/man/man1/srvl.1.gz",
+              "share/man/man1/srvl-sync.1.gz"})
             QTest::newRow(path) << QString::fromLatin1(path);
     }
     void installedFiles_inTheUsualPlaces()
