@@ -126,8 +126,10 @@ int RunSrvlSync(const QStringList& arguments, QTextStream& out, QTextStream& err
 {
     try {
         return RunSyncCommand(arguments, out, err);
+    } catch (const TUsageError& error) {
+        err << error.Message() << u'\n';
     } catch (const ConvertError& error) {
         err << error.message() << u'\n';
-        return SrvlFailed;
     }
+    return SrvlFailed;
 }

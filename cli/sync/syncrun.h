@@ -6,5 +6,6 @@
 
 class QTextStream;
 
-// arguments: after "sync". The shared objects must be set up. Throws TUsageError.
+// arguments: after "sync". The shared objects must be set up. Reports a refused command line
+// on err.
 int RunSrvlSync(const QStringList& arguments, QTextStream& out, QTextStream& err);

@@ -1,3 +1,4 @@
+#include "base/exedir.h"
 #include "cli/consoleoutput.h"
 #include "settings/settingsfile.h"
 
@@ -149,7 +150,8 @@ private slots:
             << QStringList{u"import"_s, u"engKJV2006eb"_s} << 1 << u"srvl-import"_s;
         // srvl sync's session runs in srvl-sync, which is not there either.
         QTest::newRow("sync without its program")
-            << QStringList{u"sync"_s, u"--send"_s, u"요 3:16"_s} << 1 << u"srvl-sync is missing"_s;
+            << QStringList{u"sync"_s, u"--send"_s, u"요 3:16"_s} << 1
+            << ProgramFile(u"srvl-sync"_s) + u" is missing"_s;
     }
     void failures()
     {
