@@ -193,6 +193,12 @@ void RefuseUnreadableFiles(const QString& prefix, const std::array<QByteArray, G
     }
 }
 
+QString UnreadModuleMessage(const QString& module, const QStringList& errors)
+{
+    return u"srvl import: %1 모듈을 다 읽을 수 없어 번역판의 파일을 그대로 둡니다 (the module cannot be read whole; the slot's files are kept): %2"_s
+        .arg(module, NamedList(errors));
+}
+
 std::optional<TModuleInfo> FindModule(const std::vector<TModuleInfo>& modules, const QString& name)
 {
     for (const TModuleInfo& module : modules) {
@@ -221,15 +227,20 @@ int Import(const TImportArguments& arguments, TBibleModules& modules, QTextStrea
             u"srvl import: %1의 파일이 이미 있습니다. 바꾸려면 --force를 붙이세요 (the slot's files exist; --force replaces them): %2"_s
                 .arg(SlotName(slot), QDir::toNativeSeparators(folder) + existing.join(u", "_s)));
 
+    // What the user is told before the program ends, as main would tell it.
+    modules.SetRefusalNotice([&](const QStringList& errors) {
+        err << UnreadModuleMessage(module->name, errors) << u'\n';
+        err.flush();
+        return SrvlFailed;
+    });
     const std::optional<TModuleText> text = modules.ReadModule(module->name);
+    modules.SetRefusalNotice({});
     if (!text)
         throw TUsageError(
             u"srvl import: 모듈을 읽을 수 없습니다 (cannot read the module): %1"_s.arg(
                 module->name));
     if (!text->errors.isEmpty())
-        throw TUsageError(
-            u"srvl import: %1 모듈을 다 읽을 수 없어 번역판의 파일을 그대로 둡니다 (the module cannot be read whole; the slot's files are kept): %2"_s
-                .arg(module->name, NamedList(text->errors)));
+        throw TUsageError(UnreadModuleMessage(module->name, text->errors));
     const TImportedBible bible = AssembleBible(*text);
     if (bible.verses == 0)
         throw TUsageError(

@@ -47,12 +47,19 @@ struct TModuleText {
 // How far a reading has come: verses read, of the verses there are to read.
 using TReadProgress = std::function<void(int done, int total)>;
 
+// Tells the user that the module is refused for the errors, as the program does when
+// ReadModule returns them, and gives the program's exit code: for a reading stuck past its
+// time, which then ends the program.
+using TRefusalNotice = std::function<int(const QStringList& errors)>;
+
 class TBibleModules
 {
 public:
     virtual ~TBibleModules() = default;
     // Told while ReadModule reads, from the thread that called it.
     void SetReadProgress(TReadProgress progress) { FReadProgress = std::move(progress); }
+    // Told from another thread, where ReadModule cannot return in time.
+    void SetRefusalNotice(TRefusalNotice notice) { FRefusalNotice = std::move(notice); }
     // The installed Bible modules, sorted by name.
     virtual std::vector<TModuleInfo> BibleModules() = 0;
     // The whole text of an installed Bible module, or why it cannot be read; none when there is
@@ -65,7 +72,9 @@ protected:
         if (FReadProgress)
             FReadProgress(done, total);
     }
+    const TRefusalNotice& RefusalNotice() const { return FRefusalNotice; }
 
 private:
     TReadProgress FReadProgress;
+    TRefusalNotice FRefusalNotice;
 };

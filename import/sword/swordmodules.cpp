@@ -481,6 +481,6 @@ std::optional<TModuleText> TSwordModules::ReadModule(const QString& name)
     if (text.errors.isEmpty())
         RenderBooks(
             FFolder, name, books, [this](int done, int total) { ReportReadProgress(done, total); },
-            text);
+            RefusalNotice(), text);
     return text;
 }

@@ -31,10 +31,11 @@ struct TBookSize {
 using TBookSizes = std::vector<TBookSize>;
 
 // Renders the books of the module in the library folder (empty: where this system looks) into
-// text, or why it could not, within RenderTime, and on Linux within RenderMemory of address
-// space too; tells progress how many verses are read whenever that grows.
+// text, or why it could not, within RenderTime and RenderMemory; tells progress how many verses
+// are read whenever that grows. Where a render stuck past its time cannot return, stuck tells
+// the user why the module is refused and the program ends.
 void RenderBooks(const QString& folder, const QString& name, const TBookSizes& books,
-                 const TReadProgress& progress, TModuleText& text);
+                 const TReadProgress& progress, const TRefusalNotice& stuck, TModuleText& text);
 
 // A damaged module makes libsword read sizes and offsets that are not there: it then allocates
 // gigabytes, loops for minutes or waits on a file for good. A render stays under these bounds;

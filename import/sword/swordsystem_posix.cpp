@@ -208,9 +208,9 @@ private:
 // process-wide state that threads would share unguarded (its list of open files, its locale
 // caches), so each run renders in a child process of its own, under bounds of memory and time,
 // and hands its verses back in a file; the runs are joined in book order into text, or their
-// errors are.
+// errors are. A child stuck past its time is killed, so the render always returns.
 void RenderBooks(const QString& folder, const QString& name, const TBookSizes& books,
-                 const TReadProgress& progress, TModuleText& text)
+                 const TReadProgress& progress, const TRefusalNotice&, TModuleText& text)
 {
     const QString cannotRender =
         u"본문을 읽을 프로세스를 만들지 못했습니다 (no process to read the text)"_s;

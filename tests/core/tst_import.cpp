@@ -1,3 +1,6 @@
+#include "cli/commandline.h"
+#include "cli/importcommand.h"
+#include "import/deadlinewatch.h"
 #include "import/importedbible.h"
 #include "import/importprogram.h"
 #include "import/slotfiles.h"
@@ -10,6 +13,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +34,34 @@ std::array<QByteArray, GroupCount> Contents(const QByteArray& mark)
         contents[group] = mark + QByteArray::number(group + 1);
     return contents;
 }
+
+// The KJV module, whose reading gets stuck: it tells the user through the refusal notice, as a
+// render stuck inside libsword does before the program ends, then returns the same errors.
+class TStuckModules final : public TBibleModules
+{
+public:
+    explicit TStuckModules(const QString& err) : FErr(err) {}
+
+    std::vector<TModuleInfo> BibleModules() override
+    {
+        return {{u"engKJV2006eb"_s, u"KJV"_s, u"King James Version"_s, u"KJV"_s, u"Public Domain"_s,
+                 u"en"_s}};
+    }
+    std::optional<TModuleText> ReadModule(const QString&) override
+    {
+        TModuleText text;
+        text.errors = {u"stuck"_s};
+        noticeExitCode = RefusalNotice()(text.errors);
+        notice = FErr;
+        return text;
+    }
+
+    QString notice;         // what the notice wrote on the standard error
+    int noticeExitCode = 0; // and the exit code it gave
+
+private:
+    const QString& FErr;
+};
 
 } // namespace
 
@@ -247,6 +281,51 @@ private slots:
         // A folder that cannot be made, under a file.
         QVERIFY(WriteFileBytes(folder + u"plain"_s, "x"));
         QVERIFY(!WriteSlotFiles(folder + u"plain/data/"_s, u"engESV"_s, Contents("new")).isEmpty());
+    }
+
+    // A reading stuck past its time is ended by a watch from another thread; one that ends in
+    // time never is, also when its deadline passes right after.
+    void aDeadlineWatchActsOnlyOnAnOverrun_data()
+    {
+        QTest::addColumn<int>("deadlineMs");
+        QTest::addColumn<int>("workMs");
+        QTest::addColumn<bool>("overrun");
+        QTest::newRow("work that ends in time") << 200 << 0 << false;
+        QTest::newRow("work stuck past its deadline") << 10 << 300 << true;
+    }
+    void aDeadlineWatchActsOnlyOnAnOverrun()
+    {
+        QFETCH(int, deadlineMs);
+        QFETCH(int, workMs);
+        QFETCH(bool, overrun);
+        std::atomic<int> overruns = 0;
+        {
+            const TDeadlineWatch watch(std::chrono::steady_clock::now() +
+                                           std::chrono::milliseconds(deadlineMs),
+                                       [&] { ++overruns; });
+            std::this_thread::sleep_for(std::chrono::milliseconds(workMs));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(deadlineMs));
+        QCOMPARE(overruns.load(), overrun ? 1 : 0);
+    }
+
+    // What a stuck reading tells the user before the program ends is what srvl-import says
+    // when the reading returns the same errors: the message line and the exit code.
+    void aStuckReadingIsRefusedAsAReturnedOne()
+    {
+        QString outText;
+        QString errText;
+        QTextStream out(&outText);
+        QTextStream err(&errText);
+        TStuckModules modules(errText);
+        try {
+            RunSrvlImport({u"--force"_s, u"engKJV2006eb"_s}, modules, out, err);
+            QFAIL("the stuck module was imported");
+        } catch (const TUsageError& error) {
+            QCOMPARE(modules.notice, error.Message() + u'\n');
+            QVERIFY2(error.Message().contains(u"stuck"_s), qPrintable(error.Message()));
+        }
+        QCOMPARE(modules.noticeExitCode, SrvlFailed);
     }
 };
 
