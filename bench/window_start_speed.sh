@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Start to a shown window: 사로벨 (this build, and another build's in the same run) against
-# Xiphos, on a display of the benchmark's own (Xvfb with openbox). Each program is started
+# Xiphos and BibleTime (those installed), on a display of the benchmark's own (Xvfb with openbox). Each program is started
 # afresh per run and timed until its main window is mapped on the screen (xdotool asked over
 # and over, a few milliseconds apart), then closed; the medians and the ratio at the end.
 # Usage: bench/window_start_speed.sh [build dir] [runs] [other build dir]  (defaults: build, 10)
-# Needs: Xvfb, openbox, xdotool; xiphos for the reference (scripts/install-deps.sh bench).
+# Needs: Xvfb, openbox, xdotool; xiphos and bibletime for the references (scripts/install-deps.sh
+# bench).
 set -euo pipefail
 
 build_dir="${1:-build}"
@@ -56,8 +57,11 @@ measure() {
 echo "load before: $(cat /proc/loadavg)"
 ours=$(measure "sarovel" "사로벨" "$build_dir/bin/sarovel")
 [ -z "$other_dir" ] || measure "other sarovel" "사로벨" "$other_dir/bin/sarovel" > /dev/null
-if command -v xiphos > /dev/null; then
-    theirs=$(measure "xiphos" "Xiphos" xiphos)
-    echo "sarovel / xiphos: $(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.3f", a / b }')"
-fi
+# Each reference by its program and the title its main window shows.
+for reference in xiphos:Xiphos bibletime:BibleTime; do
+    program=${reference%%:*}
+    command -v "$program" > /dev/null || continue
+    theirs=$(measure "$program" "${reference#*:}" "$program")
+    echo "sarovel / $program: $(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.3f", a / b }')"
+done
 echo "load after: $(cat /proc/loadavg)"

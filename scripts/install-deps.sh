@@ -12,7 +12,7 @@ for purpose in "$@"; do
                        libreoffice-writer sword-text-kjv libsword-utils libbiblesync-dev) ;;
         run)   packages+=(fonts-nanum adwaita-icon-theme qt6-gtk-platformtheme xdg-utils
                        qt6-translations-l10n) ;;
-        bench) packages+=(diatheke sword-text-kjv sword-text-web libsword-utils hyperfine) ;;
+        bench) packages+=(diatheke sword-text-kjv sword-text-web libsword-utils hyperfine xiphos bibletime) ;;
         # The BibleSync check against the real Xiphos (scripts/xiphos-check.sh): Xiphos and
         # its KJV module on a virtual display, driven through the accessibility bus.
         xiphos) packages+=(xiphos sword-text-kjv xvfb dbus at-spi2-core python3-pyatspi xdotool
