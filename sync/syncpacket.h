@@ -29,17 +29,22 @@ inline const QString DefaultPassphrase = QStringLiteral("BibleSync");
 
 enum class TSyncKind : quint8 { Announce = 1, Sync = 2, Beacon = 3, Chat = 4 };
 
-struct TSyncPacket {
-    TSyncKind kind = TSyncKind::Announce;
-    quint8 protocol = SyncWire::Protocol;
-    QUuid uuid;
-    // Every message.
+// Who sends a packet: the fields every message carries.
+struct TSyncIdentity {
     QString appName;
     QString appVersion;
     QString appOs;
     QString appDevice;
     QString user;
     QString passphrase;
+
+    bool operator==(const TSyncIdentity&) const = default;
+};
+
+struct TSyncPacket : TSyncIdentity {
+    TSyncKind kind = TSyncKind::Announce;
+    quint8 protocol = SyncWire::Protocol;
+    QUuid uuid;
     // A sync.
     QString bibleAbbrev;
     QString verse;

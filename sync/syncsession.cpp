@@ -102,12 +102,7 @@ TSyncPacket TSyncSession::Packet(TSyncKind kind) const
     TSyncPacket packet;
     packet.kind = kind;
     packet.uuid = FSelf;
-    packet.appName = FIdentity.appName;
-    packet.appVersion = FIdentity.appVersion;
-    packet.appOs = FIdentity.appOs;
-    packet.appDevice = FIdentity.appDevice;
-    packet.user = FIdentity.user;
-    packet.passphrase = FIdentity.passphrase;
+    static_cast<TSyncIdentity&>(packet) = FIdentity;
     return packet;
 }
 

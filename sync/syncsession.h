@@ -38,16 +38,6 @@ protected:
     Q_DISABLE_COPY_MOVE(TSyncTransport)
 };
 
-// Who this program is to the others.
-struct TSyncIdentity {
-    QString appName;
-    QString appVersion;
-    QString appOs;
-    QString appDevice;
-    QString user;
-    QString passphrase;
-};
-
 struct TSyncSpeaker {
     QUuid uuid;
     QString address; // of its first beacon; packets from elsewhere are not its
